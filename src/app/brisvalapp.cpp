@@ -1,0 +1,157 @@
+#include "brisvalapp.h"
+
+#include "platform/clock.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cassert>
+#include <cstdlib>
+#include <filesystem>
+
+#ifndef BRISVAL_VERSION
+#define BRISVAL_VERSION "0.0.0"
+#endif
+
+namespace app {
+namespace fs = std::filesystem;
+
+namespace {
+CBrisvalApp* g_app = nullptr;
+
+// The default layout files of each view word, by grid control id.
+std::vector<std::string> LayoutNames(const std::string& viewWord) {
+    std::vector<int> ids;
+    if (viewWord == "Logbook") ids = {1032, 1039};
+    if (viewWord == "Equipment") ids = {1155, 1156, 1157};
+    std::vector<std::string> names;
+    for (int id : ids) names.push_back("Grid_" + viewWord + "_" + std::to_string(id) + ".lyt");
+    return names;
+}
+
+bool CopyFile(const std::string& from, const std::string& to, bool overwrite) {
+    std::error_code ec;
+    if (!fs::exists(from, ec)) return false;
+    fs::copy_file(from, to, overwrite ? fs::copy_options::overwrite_existing : fs::copy_options::skip_existing, ec);
+    return !ec;
+}
+}  // namespace
+
+CBrisvalApp::CBrisvalApp(CPaths paths, Services services)
+    : m_paths(std::move(paths)),
+      m_services(services),
+      m_settings(m_paths.GetIniPath(), [this] { return m_paths.GetDataDir(); }),
+      m_log(CDiagLog::Context{[this] { return m_paths.GetLogPath(); }, [this] { return m_paths.GetNmeaLogPath(); },
+                              [this] { return m_paths.GetIniPath(); }, services.ui, services.clock}) {
+    assert(g_app == nullptr && "one application object at a time");
+    m_paths.SetSettings(&m_settings);
+    g_app = this;
+}
+
+CBrisvalApp::~CBrisvalApp() {
+    if (g_app == this) g_app = nullptr;
+}
+
+CBrisvalApp* CBrisvalApp::Instance() { return g_app; }
+
+CBrisvalApp& GetApp() {
+    assert(g_app);
+    return *g_app;
+}
+
+const char* CBrisvalApp::ProductName() { return "Brisval"; }
+const char* CBrisvalApp::ProductVersion() { return BRISVAL_VERSION; }
+
+void CBrisvalApp::SeedStandardFiles() {
+    std::error_code ec;
+    const std::string settingsDir = m_paths.GetSettingsDir();
+    if (!fs::is_directory(settingsDir, ec)) {
+        fs::create_directories(settingsDir, ec);
+        if (!fs::is_directory(settingsDir)) {
+            Log("settings could not be created", 1);
+            return;
+        }
+    }
+    CopyFile(m_paths.GetStdIniPath(), m_paths.GetIniPath(), false);
+    const std::string layoutDir = m_paths.GetGridLayoutDir();
+    fs::create_directories(layoutDir, ec);
+    if (!fs::is_directory(layoutDir)) Log("grid layouts dir for logbook could not be created", 1);
+    CopyDefaultLayouts("Logbook", false);
+    CopyDefaultLayouts("Equipment", false);
+    CopyDefaultOptions(false);
+    const std::string dataDir = m_paths.GetDefaultDataDir();
+    fs::create_directories(dataDir, ec);
+    if (!fs::is_directory(dataDir)) Log("data directory could not be created", 1);
+}
+
+void CBrisvalApp::CopyDefaultLayouts(const std::string& viewWord, bool overwrite) {
+    const std::string language = m_settings.GetLanguage();
+    for (const std::string& name : LayoutNames(viewWord)) {
+        // Per-language defaults first, then language-neutral ones.
+        const std::string target = m_paths.GetGridLayoutDir() + name;
+        if (!CopyFile(m_paths.GetStdDir() + language + "/" + name, target, overwrite)) {
+            CopyFile(m_paths.GetStdDir() + name, target, overwrite);
+        }
+    }
+}
+
+void CBrisvalApp::CopyDefaultOptions(bool overwrite) {
+    CopyFile(m_paths.GetStdDir() + "Brisval.opt", m_paths.GetOptionsPath(), overwrite);
+}
+
+void CBrisvalApp::LoadOptions() { m_options.Load(m_paths.GetOptionsPath(), m_paths.GetStdDir() + "Brisval.opt"); }
+
+void CBrisvalApp::SaveOptions() { m_options.Save(m_paths.GetOptionsPath()); }
+
+std::string ReadLogonName() {
+    std::string name;
+    if (const passwd* pw = ::getpwuid(::geteuid()); pw && pw->pw_name) name = pw->pw_name;
+    if (name.empty()) {
+        if (const char* u = std::getenv("USER")) name = u;
+    }
+    return name;
+}
+
+const std::string& CBrisvalApp::GetUserName() {
+    if (m_userName.empty()) {
+        m_userName = ReadLogonName();
+        if (m_userName.size() > 199) m_userName.resize(199);
+        if (m_userName.empty()) m_userName = "Unknown";
+    }
+    return m_userName;
+}
+
+int CBrisvalApp::GetShipTimeZoneOffset() {
+    const auto minutes = m_services.clock ? m_services.clock->GetUtcOffsetMinutes() : std::nullopt;
+    if (!minutes) {
+        Log("GetTimeZoneInformation failed\n", 1);
+        return 0;
+    }
+    // bias = -minutes; -bias / 60 with integer division
+    return *minutes / 60;
+}
+
+void CBrisvalApp::SetShipTimeZoneOffset(int hours) {
+    if (!m_services.clock || !m_services.clock->GetUtcOffsetMinutes()) {
+        Log("GetTimeZoneInformation in SetTimeZoneOffset failed\n", 1);
+    } else if (!m_services.clock->SetUtcOffsetHours(hours)) {
+        Log("SetTimeZoneInformation to " + std::to_string(-60 * hours) + " failed\n", 1);
+    }
+    if (m_zoneSink) m_zoneSink(hours * 3600);
+}
+
+void Log(const std::string& message, int level) {
+    if (g_app) g_app->DiagLog().Log(message, level);
+}
+void LogNmeaChar(char ch, int level) {
+    if (g_app) g_app->DiagLog().LogNmeaChar(ch, level);
+}
+void LogTo(const std::string& message, const std::string& path, int level) {
+    if (g_app) g_app->DiagLog().LogTo(message, path, level);
+}
+int GetLogLevel() { return g_app ? g_app->DiagLog().GetLogLevel() : 0; }
+void SetLogLevel(int level) {
+    if (g_app) g_app->DiagLog().SetLogLevel(level);
+}
+
+}  // namespace app

@@ -1,0 +1,97 @@
+// CBrisvalApp: the application object of the core, reached through GetApp().
+//
+// It owns the paths, the settings accessors, the options block, the diagnostic
+// log, the user name and the ship's time-zone offset, and holds the platform
+// services the core talks to. Exactly one exists while the program (or a test)
+// runs; the Qt program builds it before anything else.
+#pragma once
+
+#include "app/diaglog.h"
+#include "app/options.h"
+#include "app/paths.h"
+#include "app/settings.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+class Ui;
+class Clock;
+class Shell;
+}  // namespace platform
+
+namespace app {
+
+struct Services {
+    platform::Ui* ui = nullptr;
+    platform::Clock* clock = nullptr;
+    platform::Shell* shell = nullptr;
+};
+
+class CBrisvalApp {
+public:
+    CBrisvalApp(CPaths paths, Services services);
+    ~CBrisvalApp();
+    CBrisvalApp(const CBrisvalApp&) = delete;
+    CBrisvalApp& operator=(const CBrisvalApp&) = delete;
+
+    static CBrisvalApp* Instance();
+
+    const CPaths& Paths() const { return m_paths; }
+    const CSettings& Settings() const { return m_settings; }
+    CDiagLog& DiagLog() { return m_log; }
+    COptions& Options() { return m_options; }
+    const Services& GetServices() const { return m_services; }
+    platform::Ui* GetUi() const { return m_services.ui; }
+    platform::Clock* GetClock() const { return m_services.clock; }
+    platform::Shell* GetShell() const { return m_services.shell; }
+
+    // Seeding of the standard folders and files, first step of start-up.
+    void SeedStandardFiles();
+    // Copies the default layouts of a view word ("Logbook", "Equipment") from the
+    // standard folder; existing files stay unless overwrite is set.
+    void CopyDefaultLayouts(const std::string& viewWord, bool overwrite);
+    void CopyDefaultOptions(bool overwrite);
+
+    void LoadOptions();
+    void SaveOptions();
+
+    // The log-on name, taken once: at most 199 characters, "Unknown" when unknown.
+    const std::string& GetUserName();
+
+    int GetShipTimeZoneOffset();
+    void SetShipTimeZoneOffset(int hours);
+    // Receives the offset in seconds whenever it is set (the astronomy library's class-wide offset).
+    void SetTimeZoneOffsetSink(std::function<void(int seconds)> sink) { m_zoneSink = std::move(sink); }
+
+    // Reads General/Debug into the log level.
+    void ReadLogLevel() { m_log.SetLogLevel(m_settings.GetDebug()); }
+
+    static const char* ProductName();
+    static const char* ProductVersion();
+
+private:
+    CPaths m_paths;
+    Services m_services;
+    CSettings m_settings;
+    CDiagLog m_log;
+    COptions m_options;
+    std::string m_userName;
+    std::function<void(int)> m_zoneSink;
+};
+
+CBrisvalApp& GetApp();
+
+// The log functions of the application object; silent while no application exists.
+void Log(const std::string& message, int level);
+void LogNmeaChar(char ch, int level);
+void LogTo(const std::string& message, const std::string& path, int level);
+int GetLogLevel();
+void SetLogLevel(int level);
+
+// Reads the log-on name of this process (used once by the application object).
+std::string ReadLogonName();
+
+}  // namespace app

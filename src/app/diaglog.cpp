@@ -1,0 +1,89 @@
+#include "diaglog.h"
+
+#include "outside/fileutil.h"
+#include "platform/clock.h"
+#include "platform/ui.h"
+
+#include <cstdio>
+#include <ctime>
+#include <iomanip>
+#include <locale>
+#include <sstream>
+
+namespace app {
+
+std::string CDiagLog::FormatLocaleDateTime(const outside::CSystemTime& t) {
+    std::tm tm{};
+    tm.tm_year = t.GetYear() - 1900;
+    tm.tm_mon = t.GetMonth() - 1;
+    tm.tm_mday = t.GetDay();
+    tm.tm_hour = t.GetHour();
+    tm.tm_min = t.GetMinute();
+    tm.tm_sec = static_cast<int>(t.GetSecond());
+    tm.tm_wday = t.GetDayOfWeek();
+    tm.tm_yday = t.GetDayOfYear() - 1;
+    std::ostringstream out;
+    // The user's locale on this stream only: the process locale stays as it is.
+    try {
+        out.imbue(std::locale(""));
+    } catch (const std::exception&) {
+        out.imbue(std::locale::classic());
+    }
+    out << std::put_time(&tm, "%x %X");
+    return out.str();
+}
+
+void CDiagLog::Write(const std::string& payload, const std::string& path, int level, bool& busy, bool stamped) {
+    if (busy) return;
+    busy = true;
+    if (Enabled(level)) {
+        if (std::FILE* f = outside::IsReadOnlyFile(path) ? nullptr : std::fopen(path.c_str(), "a")) {
+            if (stamped) {
+                const outside::CSystemTime now = m_ctx.clock ? m_ctx.clock->Now() : outside::CSystemTime::CurrentLocal();
+                const std::string stamp = FormatLocaleDateTime(now) + ": ";
+                std::fwrite(stamp.data(), 1, stamp.size(), f);
+            }
+            std::fwrite(payload.data(), 1, payload.size(), f);
+            std::fclose(f);
+        } else if (m_ctx.ui) {
+            char buf[64];
+            std::snprintf(buf, sizeof buf, "%d", m_level);
+            m_ctx.ui->ShowText(std::string("Debug logging not possible, Logfile not opened") + "\nDebug Level=" + buf +
+                               "\nIniPath: " + (m_ctx.iniPath ? m_ctx.iniPath() : std::string()) +
+                               "\nLogfile path: " + path + "\n");
+        }
+    }
+    busy = false;
+}
+
+void CDiagLog::Log(const std::string& message, int level) {
+    if (!Enabled(level)) return;  // level 0 touches no file, nor asks for the path
+    LogTo(message, m_ctx.logPath(), level);
+}
+
+void CDiagLog::LogTo(const std::string& message, const std::string& path, int level) {
+    if (!Enabled(level)) return;
+    const bool nmea = m_ctx.nmeaLogPath && path == m_ctx.nmeaLogPath();
+    Write(message, path, level, nmea ? m_nmeaBusy : m_logBusy, true);
+}
+
+void CDiagLog::LogNmeaChar(char ch, int level) {
+    if (!Enabled(level)) return;
+    Write(std::string(1, ch), m_ctx.nmeaLogPath(), level, m_nmeaBusy, false);
+}
+
+void CDiagLog::WriteStartBanner(const std::string& productName, const std::string& version) {
+    const std::string stars(41, '*');
+    const outside::CSystemTime now = m_ctx.clock ? m_ctx.clock->Now() : outside::CSystemTime::CurrentLocal();
+    const std::string lines[] = {
+        stars + "\n",
+        "Debug Logging started at " + FormatLocaleDateTime(now) + ", (-" + productName + " - Version " + version + "-)\n",
+        stars + "\n",
+    };
+    for (const std::string& line : lines) {
+        Log(line, 1);
+        LogTo(line, m_ctx.nmeaLogPath(), 1);
+    }
+}
+
+}  // namespace app

@@ -1,0 +1,66 @@
+// CPaths: where every file of the program lives.
+//
+// All folder paths end with "/" and are joined by plain concatenation.
+//   document root     $BRISVAL_HOME, else ~/Documents/Brisval/   (all writable data)
+//   program folder    $BRISVAL_PROGRAM_DIR, else share/brisval/ beside the
+//                     executable's folder (installed tree and build tree alike)
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace app {
+
+class CSettings;
+
+class CPaths {
+public:
+    // The roots come from the environment and the executable's location.
+    static CPaths FromEnvironment();
+    CPaths(std::string programDir, std::string documentRoot, std::string executableDir);
+
+    // The settings are asked for the keys that move folders (data folder, language).
+    void SetSettings(const CSettings* settings) { m_settings = settings; }
+
+    std::string GetProgramDir() const { return m_programDir; }
+    std::string GetExecutableDir() const { return m_exeDir; }
+    std::string GetDocumentRoot() const { return m_documentRoot; }
+    std::string GetSettingsDir() const { return m_documentRoot + "Settings/"; }
+    std::string GetIniPath() const { return GetSettingsDir() + "Brisval.Ini"; }
+    std::string GetStdIniPath() const { return m_programDir + "Brisval.Ini"; }
+    std::string GetOptionsPath() const { return GetSettingsDir() + "Brisval.opt"; }
+    std::string GetDefaultDataDir() const { return m_documentRoot + "Data/"; }
+    std::string GetDataDir() const;
+    std::string GetStdDataDir() const { return m_programDir + "Data/Std/"; }
+    std::string GetStdDir() const { return m_programDir + "std/"; }
+    std::string GetLogPath() const { return m_documentRoot + "log.dat"; }
+    std::string GetNmeaLogPath() const { return m_documentRoot + "nmea_log.dat"; }
+    std::string GetTemplateDir() const { return m_programDir + "Nmea Templates/" + Language() + "/"; }
+    std::string GetDocDir() const { return m_programDir + "doc/" + Language() + "/"; }
+    std::string GetGridLayoutDir() const { return GetSettingsDir() + "gridlayouts/" + Language() + "/"; }
+    // "brisval_<Language>.qm"; empty when no language is set.
+    std::string GetLanguageLibraryName() const;
+    std::string GetEquipmentDbPath() const;
+    std::string GetStdEquipmentDbPath() const { return GetStdDataDir() + "equipment.mdb"; }
+    std::string GetWaypointDir() const;
+    std::string GetGeoMagModelPath() const { return GetStdDataDir() + "wmm.cof"; }
+    std::string GetBackupCommand() const;
+    std::string GetRestoreCommand() const;
+
+    // A configured program: used as given when it names an existing file, else
+    // taken from the program folder, else from the executable's folder.
+    std::string ResolveProgram(const std::string& configured) const;
+
+private:
+    std::string Language() const;
+
+    std::string m_programDir;
+    std::string m_documentRoot;
+    std::string m_exeDir;
+    const CSettings* m_settings = nullptr;
+};
+
+// "dir" with a trailing "/" unless empty.
+std::string WithSlash(std::string dir);
+
+}  // namespace app

@@ -1,0 +1,119 @@
+// CSettings: one read and one write accessor per key of "Brisval.Ini".
+//
+// Every accessor goes to the file (IniFile caches nothing). The key lists
+// below are the single place that names section, key, buffer size or format
+// and default; the accessors are generated from them.
+#pragma once
+
+#include "outside/inifile.h"
+
+#include <functional>
+#include <string>
+
+namespace app {
+
+// X(section, key, buffer size, default)
+#define BRISVAL_STRING_SETTINGS(X)                          \
+    X(General, Language, 260, "")                           \
+    X(General, DefaultShipsName, 260, "")                   \
+    X(General, NavSoftPath, 259, "")                        \
+    X(General, DefaultChartsReport, 260, "")                \
+    X(General, DefaultEquipmentReport, 260, "")             \
+    X(General, DefaultCrewReport, 260, "")                  \
+    X(General, BackupLogbookDir, 149, "/media/")            \
+    X(General, BackupLogbookCommand, 149, "brisval-compress") \
+    X(General, RestoreLogbookCommand, 149, "brisval-expand") \
+    X(Logbook, UserDataDir, 259, "")                        \
+    X(Logbook, DefaultLogbookReport, 260, "")               \
+    X(Logbook, CriteriaFulltext, 259, "")                   \
+    X(Logbook, CriteriaSea, 259, "")                        \
+    X(Logbook, CriteriaWind, 259, "")                       \
+    X(NmeaData, DefaultPort, 19, "/dev/ttyUSB0")            \
+    X(NmeaData, Baudrate, 19, "4800")
+
+// X(section, key, default)
+#define BRISVAL_INT_SETTINGS(X)                \
+    X(General, Debug, 0)                       \
+    X(General, ColorScheme, 2)                 \
+    X(General, CurrentTipIndex, 1)             \
+    X(Logbook, AutoEintraegeIntervall, 1)      \
+    X(Logbook, IdealLbListHeight, 150)         \
+    X(Logbook, IdealLbMaskHeight, 1)           \
+    X(Logbook, PrintRange, 2)                  \
+    X(Logbook, DefaultEndOfDayHour, 12)        \
+    X(Logbook, PrinterChoice, 0)               \
+    X(Logbook, ShowPrintPreview, 1)            \
+    X(Logbook, PrintWithChangedProtocol, 0)
+
+// X(section, key, default)
+#define BRISVAL_BOOL_SETTINGS(X)                  \
+    X(General, Tracking, true)                    \
+    X(General, AllowGridMultipleLines, false)     \
+    X(General, TipsAtStartup, true)               \
+    X(Logbook, UseDefaultDataDir, true)           \
+    X(Logbook, AutoEintraegePersistent, false)    \
+    X(Logbook, PrintChecks, false)                \
+    X(Logbook, SearchFullText, true)              \
+    X(Logbook, SearchSea, false)                  \
+    X(Logbook, SearchWind, false)                 \
+    X(Logbook, ClearSoundOnCompact, true)         \
+    X(NmeaData, AttachToOtherProcess, false)
+
+// X(section, key, decimals written, default text)
+#define BRISVAL_REAL_SETTINGS(X)                         \
+    X(Logbook, MinSignificantSogChange, 6, "2")          \
+    X(Logbook, MinSignificantCogChange, 1, "30")         \
+    X(Logbook, MinMovement4AutoLogEntry, 1, "0,1")       \
+    X(Logbook, MinMovement4Tracking, 1, "30")            \
+    X(Logbook, LogAveragingPeriod, 1, "120")             \
+    X(Celvadra, IB, 6, "0")
+
+class CSettings {
+public:
+    // dataDir supplies the default of the keys whose default is the data folder.
+    CSettings(std::string iniPath, std::function<std::string()> dataDir)
+        : m_ini(std::move(iniPath)), m_dataDir(std::move(dataDir)) {}
+
+    const outside::IniFile& File() const { return m_ini; }
+
+#define BRISVAL_DECLARE_STRING(section, key, size, def) \
+    std::string Get##key() const { return m_ini.ReadString(#section, #key, def, size); } \
+    bool Set##key(const std::string& v) const { return m_ini.WriteString(#section, #key, v); }
+#define BRISVAL_DECLARE_INT(section, key, def) \
+    int Get##key() const { return m_ini.ReadInt(#section, #key, def); } \
+    bool Set##key(int v) const { return m_ini.WriteInt(#section, #key, v); }
+#define BRISVAL_DECLARE_BOOL(section, key, def) \
+    bool Get##key() const { return m_ini.ReadBool(#section, #key, def); } \
+    bool Set##key(bool v) const { return m_ini.WriteBool(#section, #key, v); }
+#define BRISVAL_DECLARE_REAL(section, key, decimals, def) \
+    double Get##key() const { return m_ini.ReadReal(#section, #key, def); } \
+    bool Set##key(double v) const { return m_ini.WriteReal(#section, #key, v, decimals); }
+
+    BRISVAL_STRING_SETTINGS(BRISVAL_DECLARE_STRING)
+    BRISVAL_INT_SETTINGS(BRISVAL_DECLARE_INT)
+    BRISVAL_BOOL_SETTINGS(BRISVAL_DECLARE_BOOL)
+    BRISVAL_REAL_SETTINGS(BRISVAL_DECLARE_REAL)
+
+#undef BRISVAL_DECLARE_STRING
+#undef BRISVAL_DECLARE_INT
+#undef BRISVAL_DECLARE_BOOL
+#undef BRISVAL_DECLARE_REAL
+
+    // Keys whose default is the data folder.
+    std::string GetDefaultExportDir() const;
+    bool SetDefaultExportDir(const std::string& v) const;
+    std::string GetDbPath() const;  // GpsWaypoints/DbPath
+    bool SetDbPath(const std::string& v) const;
+
+    // NmeaData/NmeaTemplateN; N is taken as a 16-bit number.
+    std::string GetNmeaTemplate(int monitor) const;
+    bool SetNmeaTemplate(int monitor, const std::string& v) const;
+
+    int GetBaudrateValue() const { return outside::IniFile::ParseLeadingInt(GetBaudrate()); }
+
+private:
+    outside::IniFile m_ini;
+    std::function<std::string()> m_dataDir;
+};
+
+}  // namespace app

@@ -1,0 +1,125 @@
+// Recording fakes of the platform services, for tests and headless programs.
+#pragma once
+
+#include "platform/clock.h"
+#include "platform/nmeaport.h"
+#include "platform/shell.h"
+#include "platform/sound.h"
+#include "platform/ui.h"
+
+#include <deque>
+#include <map>
+
+namespace platform {
+
+// Records every call; questions are answered from a queue (default: no).
+class RecordingUi : public Ui {
+public:
+    struct Message {
+        int id;
+        std::vector<std::string> args;
+    };
+
+    std::string FormatMessage(int messageId, const std::vector<std::string>& args = {}) override;
+    void ShowMessage(int messageId, const std::vector<std::string>& args = {}) override;
+    void ShowText(const std::string& text) override;
+    bool AskYesNo(int messageId, const std::vector<std::string>& args = {}) override;
+    void SetStatusText(const std::string& text) override;
+    void ClearStatusText() override;
+    void ShowBusy() override { ++busyShown; }
+    void HideBusy() override { ++busyHidden; }
+    std::optional<std::string> GetOpenFileName(const std::string&, const std::string&, const std::string&) override;
+    std::optional<std::string> GetSaveFileName(const std::string&, const std::string&, const std::string&) override;
+
+    bool HasMessage(int id) const;
+
+    // Texts by id for FormatMessage; without one the text is "<id>" followed by the arguments.
+    std::map<int, std::string> texts;
+    std::vector<Message> messages;
+    std::vector<Message> questions;
+    std::deque<bool> answers;
+    std::vector<std::string> shownTexts;
+    std::vector<std::string> statusTexts;
+    std::string status;
+    std::deque<std::optional<std::string>> fileAnswers;
+    int busyShown = 0;
+    int busyHidden = 0;
+};
+
+// A clock that stands still until told to move.
+class FakeClock : public Clock {
+public:
+    outside::CSystemTime Now() override { return now; }
+    outside::CSystemTime NowUtc() override { return now - utcOffsetMinutes.value_or(0) * 60.0; }
+    std::int64_t MonotonicMs() override { return monotonicMs; }
+    std::optional<int> GetUtcOffsetMinutes() override { return utcOffsetMinutes; }
+    bool SetUtcOffsetHours(int hours) override;
+    bool SetSystemTimeUtc(const outside::CSystemTime& utc) override;
+
+    void Advance(double seconds);
+
+    outside::CSystemTime now{2026, 6, 1, 12, 0, 0};
+    std::int64_t monotonicMs = 1000000;
+    std::optional<int> utcOffsetMinutes = 0;
+    bool allowZoneChange = true;
+    bool allowClockSet = true;
+    std::vector<int> zoneRequests;
+    std::vector<outside::CSystemTime> clockSets;
+};
+
+class RecordingShell : public Shell {
+public:
+    struct Started {
+        std::string program;
+        std::vector<std::string> args;
+    };
+    bool Open(const std::string& pathOrUrl) override;
+    std::unique_ptr<Process> Start(const std::string& program, const std::vector<std::string>& args) override;
+
+    std::vector<std::string> opened;
+    std::vector<Started> started;
+    bool startSucceeds = true;
+    int exitCode = 0;
+};
+
+class FakeSound : public Sound {
+public:
+    bool CanRecord() override { return available; }
+    bool CanPlay() override { return available; }
+    void SetListener(Listener l) override { listener = std::move(l); }
+    bool StartRecording(int) override;
+    void StopRecording() override;
+    std::vector<std::uint8_t> GetRecording() override { return recording; }
+    bool Play(const std::vector<std::uint8_t>& wav) override;
+    bool PlayWavFile(const std::string& path) override;
+    void Stop() override;
+
+    bool available = true;
+    bool recordingNow = false;
+    bool playingNow = false;
+    std::vector<std::uint8_t> recording;
+    std::vector<std::vector<std::uint8_t>> played;
+    Listener listener;
+};
+
+// A port fed by the test: Feed() delivers text as the real ports do.
+class FakeNmeaPort : public NmeaPort {
+public:
+    bool Open(const std::string& source, int baudRate, Sink sink) override;
+    void Close() override { open = false; }
+    bool IsOpen() const override { return open; }
+    std::string GetLastErrorMsg() const override { return lastError; }
+
+    // Characters one by one, then each complete line as a sentence.
+    void Feed(const std::string& text);
+
+    bool open = false;
+    bool openSucceeds = true;
+    std::string source;
+    int baudRate = 0;
+    std::string lastError = "port not available";
+    Sink sink;
+    std::string pending;
+};
+
+}  // namespace platform

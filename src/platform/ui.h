@@ -1,0 +1,36 @@
+// Ui: what the core asks of the desktop. Messages are numbered texts of the
+// translation files; arguments fill their %s / %d placeholders in order.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class Ui {
+public:
+    virtual ~Ui() = default;
+
+    // The text of a numbered message with its arguments filled in.
+    virtual std::string FormatMessage(int messageId, const std::vector<std::string>& args = {}) = 0;
+    // A message box with a numbered text.
+    virtual void ShowMessage(int messageId, const std::vector<std::string>& args = {}) = 0;
+    // A message box with a text made elsewhere (log failures, error details).
+    virtual void ShowText(const std::string& text) = 0;
+    // A yes/no question with a numbered text; true for yes.
+    virtual bool AskYesNo(int messageId, const std::vector<std::string>& args = {}) = 0;
+
+    virtual void SetStatusText(const std::string& text) = 0;
+    virtual void ClearStatusText() = 0;
+    virtual void ShowBusy() = 0;
+    virtual void HideBusy() = 0;
+
+    // nullopt when the user cancels.
+    virtual std::optional<std::string> GetOpenFileName(const std::string& title, const std::string& folder,
+                                                       const std::string& filter) = 0;
+    virtual std::optional<std::string> GetSaveFileName(const std::string& title, const std::string& suggestedPath,
+                                                       const std::string& filter) = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,28 @@
+// QtClock: the Clock service on Linux. The zone and the clock are changed
+// through systemd-timedated over the system D-Bus; a refusal changes nothing.
+#pragma once
+
+#include "platform/clock.h"
+
+#include <QElapsedTimer>
+
+namespace uiplatform {
+
+class QtClock : public platform::Clock {
+public:
+    QtClock();
+    outside::CSystemTime Now() override;
+    outside::CSystemTime NowUtc() override;
+    std::int64_t MonotonicMs() override;
+    std::optional<int> GetUtcOffsetMinutes() override;
+    bool SetUtcOffsetHours(int hours) override;
+    bool SetSystemTimeUtc(const outside::CSystemTime& utc) override;
+
+    // "Etc/GMT-2" for UTC+2: the tz database inverts the sign of these names.
+    static QString ZoneNameForOffset(int hours);
+
+private:
+    QElapsedTimer m_steady;
+};
+
+}  // namespace uiplatform

@@ -1,0 +1,69 @@
+#include "qtui.h"
+
+#include "messages.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace uiplatform {
+namespace {
+QStringList ToQt(const std::vector<std::string>& args) {
+    QStringList out;
+    for (const auto& a : args) out << QString::fromStdString(a);
+    return out;
+}
+const QString kTitle = QStringLiteral("Brisval");
+}  // namespace
+
+std::string QtUi::FormatMessage(int messageId, const std::vector<std::string>& args) {
+    return Message(messageId, ToQt(args)).toStdString();
+}
+
+void QtUi::ShowMessage(int messageId, const std::vector<std::string>& args) {
+    QMessageBox::information(m_parent, kTitle, Message(messageId, ToQt(args)));
+}
+
+void QtUi::ShowText(const std::string& text) { QMessageBox::warning(m_parent, kTitle, QString::fromStdString(text)); }
+
+bool QtUi::AskYesNo(int messageId, const std::vector<std::string>& args) {
+    return QMessageBox::question(m_parent, kTitle, Message(messageId, ToQt(args)),
+                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+void QtUi::SetStatusText(const std::string& text) {
+    if (statusHook) statusHook(QString::fromStdString(text));
+}
+
+void QtUi::ClearStatusText() {
+    if (statusHook) statusHook(QString());
+}
+
+void QtUi::ShowBusy() {
+    if (busyHook) busyHook(true);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+void QtUi::HideBusy() {
+    QApplication::restoreOverrideCursor();
+    if (busyHook) busyHook(false);
+}
+
+std::optional<std::string> QtUi::GetOpenFileName(const std::string& title, const std::string& folder,
+                                                 const std::string& filter) {
+    const QString f = QFileDialog::getOpenFileName(m_parent, QString::fromStdString(title),
+                                                   QString::fromStdString(folder), QString::fromStdString(filter));
+    if (f.isEmpty()) return std::nullopt;
+    return f.toStdString();
+}
+
+std::optional<std::string> QtUi::GetSaveFileName(const std::string& title, const std::string& suggestedPath,
+                                                 const std::string& filter) {
+    const QString f = QFileDialog::getSaveFileName(m_parent, QString::fromStdString(title),
+                                                   QString::fromStdString(suggestedPath),
+                                                   QString::fromStdString(filter));
+    if (f.isEmpty()) return std::nullopt;
+    return f.toStdString();
+}
+
+}  // namespace uiplatform

@@ -1,0 +1,37 @@
+// QtUi: the Ui service on Qt Widgets. The main window lends its status bar and
+// busy window through the hooks.
+#pragma once
+
+#include "platform/ui.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+
+namespace uiplatform {
+
+class QtUi : public platform::Ui {
+public:
+    std::string FormatMessage(int messageId, const std::vector<std::string>& args = {}) override;
+    void ShowMessage(int messageId, const std::vector<std::string>& args = {}) override;
+    void ShowText(const std::string& text) override;
+    bool AskYesNo(int messageId, const std::vector<std::string>& args = {}) override;
+    void SetStatusText(const std::string& text) override;
+    void ClearStatusText() override;
+    void ShowBusy() override;
+    void HideBusy() override;
+    std::optional<std::string> GetOpenFileName(const std::string& title, const std::string& folder,
+                                               const std::string& filter) override;
+    std::optional<std::string> GetSaveFileName(const std::string& title, const std::string& suggestedPath,
+                                               const std::string& filter) override;
+
+    void SetParentWindow(QWidget* w) { m_parent = w; }
+    std::function<void(const QString&)> statusHook;
+    std::function<void(bool)> busyHook;
+
+private:
+    QPointer<QWidget> m_parent;
+};
+
+}  // namespace uiplatform

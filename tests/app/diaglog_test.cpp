@@ -1,0 +1,62 @@
+#include "apptestfixture.h"
+
+#include <sys/stat.h>
+
+namespace fs = std::filesystem;
+
+TEST_F(AppTest, LogLevelDecidesWhatIsWritten) {
+    fs::create_directories(docRoot);
+    const std::string log = docRoot + "log.dat";
+    struct Row { int level; int messageLevel; bool written; };
+    const Row rows[] = {{0, 1, false}, {-1, 0, false}, {-1, 1, false}, {1, 1, true}, {1, 2, false}, {3, 3, true}, {3, 2, true}};
+    for (const Row& r : rows) {
+        fs::remove(log);
+        app::SetLogLevel(r.level);
+        app::Log("message\n", r.messageLevel);
+        app::LogNmeaChar('$', r.messageLevel);
+        EXPECT_EQ(fs::exists(log), r.written) << r.level << "/" << r.messageLevel;
+        EXPECT_EQ(fs::exists(docRoot + "nmea_log.dat"), r.written) << r.level;
+        fs::remove(docRoot + "nmea_log.dat");
+    }
+    EXPECT_TRUE(ui.shownTexts.empty());
+}
+
+TEST_F(AppTest, RecordsCarryTheLocaleTimeAndRunOnWithoutLineEnd) {
+    fs::create_directories(docRoot);
+    clock.now = outside::CSystemTime(2026, 5, 17, 9, 8, 7);
+    app::SetLogLevel(1);
+    app::Log("first ", 1);
+    app::Log("second\n", 1);
+    const std::string stamp = app::CDiagLog::FormatLocaleDateTime(clock.now);
+    EXPECT_EQ(ReadFile(docRoot + "log.dat"), stamp + ": first " + stamp + ": second\n");
+    app::LogNmeaChar('$', 1);
+    app::LogNmeaChar('G', 1);
+    EXPECT_EQ(ReadFile(docRoot + "nmea_log.dat"), "$G");  // raw characters, no stamps
+}
+
+TEST_F(AppTest, StartBannerGoesToBothFiles) {
+    fs::create_directories(docRoot);
+    app::SetLogLevel(1);
+    app->DiagLog().WriteStartBanner("Brisval", "1.2.3");
+    const std::string log = ReadFile(docRoot + "log.dat");
+    const std::string nmea = ReadFile(docRoot + "nmea_log.dat");
+    const std::string stars(41, '*');
+    for (const std::string& text : {log, nmea}) {
+        EXPECT_NE(text.find(": " + stars + "\n"), std::string::npos);
+        EXPECT_NE(text.find("Debug Logging started at "), std::string::npos);
+        EXPECT_NE(text.find(", (-Brisval - Version 1.2.3-)\n"), std::string::npos);
+    }
+}
+
+TEST_F(AppTest, ReadOnlyLogShowsTheFailureBoxOncePerRecord) {
+    fs::create_directories(docRoot);
+    const std::string log = docRoot + "log.dat";
+    WriteFile(log, "");
+    ::chmod(log.c_str(), 0444);
+    app::SetLogLevel(2);
+    app::Log("x\n", 1);
+    ASSERT_EQ(ui.shownTexts.size(), 1u);
+    EXPECT_EQ(ui.shownTexts[0], "Debug logging not possible, Logfile not opened\nDebug Level=2\nIniPath: " + docRoot +
+                                    "Settings/Brisval.Ini\nLogfile path: " + log + "\n");
+    EXPECT_EQ(ReadFile(log), "");
+}

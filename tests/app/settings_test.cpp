@@ -1,0 +1,83 @@
+#include "apptestfixture.h"
+
+// Every accessor reads its default when the key is missing, and reads back what it wrote.
+TEST_F(AppTest, SettingsDefaultsWithoutAFile) {
+    const app::CSettings& s = app->Settings();
+    EXPECT_EQ(s.GetLanguage(), "");
+    EXPECT_EQ(s.GetDebug(), 0);
+    EXPECT_TRUE(s.GetTracking());
+    EXPECT_FALSE(s.GetAllowGridMultipleLines());
+    EXPECT_EQ(s.GetColorScheme(), 2);
+    EXPECT_EQ(s.GetCurrentTipIndex(), 1);
+    EXPECT_TRUE(s.GetUseDefaultDataDir());
+    EXPECT_DOUBLE_EQ(s.GetMinSignificantSogChange(), 2.0);
+    EXPECT_DOUBLE_EQ(s.GetMinSignificantCogChange(), 30.0);
+    // "0,1" reads as 0.1 whatever the locale.
+    EXPECT_DOUBLE_EQ(s.GetMinMovement4AutoLogEntry(), 0.1);
+    EXPECT_DOUBLE_EQ(s.GetMinMovement4Tracking(), 30.0);
+    EXPECT_DOUBLE_EQ(s.GetLogAveragingPeriod(), 120.0);
+    EXPECT_EQ(s.GetAutoEintraegeIntervall(), 1);
+    EXPECT_EQ(s.GetIdealLbListHeight(), 150);
+    EXPECT_EQ(s.GetDefaultEndOfDayHour(), 12);
+    EXPECT_EQ(s.GetShowPrintPreview(), 1);
+    EXPECT_TRUE(s.GetClearSoundOnCompact());
+    EXPECT_EQ(s.GetBaudrate(), "4800");
+    EXPECT_EQ(s.GetBaudrateValue(), 4800);
+    EXPECT_EQ(s.GetNmeaTemplate(3), "gps_receiver_data");
+    EXPECT_EQ(s.GetDefaultExportDir(), docRoot + "Data/");
+    EXPECT_EQ(s.GetDbPath(), docRoot + "Data/");
+    EXPECT_DOUBLE_EQ(s.GetIB(), 0.0);
+}
+
+TEST_F(AppTest, SettingsWriteInTheDesignedFormats) {
+    app->SeedStandardFiles();
+    const app::CSettings& s = app->Settings();
+    ASSERT_TRUE(s.SetMinSignificantSogChange(2.5));
+    ASSERT_TRUE(s.SetMinMovement4AutoLogEntry(0.25));
+    ASSERT_TRUE(s.SetNmeaTemplate(3, "instruments"));
+    ASSERT_TRUE(s.SetTracking(false));
+    ASSERT_TRUE(s.SetIB(-1.5));
+    const std::string ini = ReadFile(app->Paths().GetIniPath());
+    EXPECT_NE(ini.find("MinSignificantSogChange=2.500000"), std::string::npos);
+    EXPECT_NE(ini.find("MinMovement4AutoLogEntry=0.2"), std::string::npos);  // "%.1f"
+    EXPECT_NE(ini.find("NmeaTemplate3=instruments"), std::string::npos);
+    EXPECT_NE(ini.find("Tracking=0"), std::string::npos);
+    EXPECT_NE(ini.find("IB=-1.500000"), std::string::npos);
+    EXPECT_EQ(s.GetNmeaTemplate(3), "instruments");
+    EXPECT_EQ(s.GetNmeaTemplate(65539), "instruments");  // the monitor number is 16 bits
+    EXPECT_FALSE(s.GetTracking());
+}
+
+TEST_F(AppTest, PathsFollowTheSettings) {
+    const app::CPaths& p = app->Paths();
+    EXPECT_EQ(p.GetSettingsDir(), docRoot + "Settings/");
+    EXPECT_EQ(p.GetIniPath(), docRoot + "Settings/Brisval.Ini");
+    EXPECT_EQ(p.GetDataDir(), docRoot + "Data/");
+    EXPECT_EQ(p.GetStdDataDir(), programDir + "Data/Std/");
+    EXPECT_EQ(p.GetLanguageLibraryName(), "");
+    EXPECT_EQ(p.GetEquipmentDbPath(), docRoot + "Data//equipment.mdb");
+    app->SeedStandardFiles();
+    ASSERT_TRUE(app->Settings().SetDefaultShipsName("Seeschwalbe"));
+    ASSERT_TRUE(app->Settings().SetLanguage("German"));
+    EXPECT_EQ(p.GetEquipmentDbPath(), docRoot + "Data//Seeschwalbe_equipment.mdb");
+    EXPECT_EQ(p.GetLanguageLibraryName(), "brisval_German.qm");
+    EXPECT_EQ(p.GetTemplateDir(), programDir + "Nmea Templates/German/");
+    EXPECT_EQ(p.GetDocDir(), programDir + "doc/German/");
+    // No default folder and no user folder: an empty data folder, database paths become relative.
+    ASSERT_TRUE(app->Settings().SetUseDefaultDataDir(false));
+    EXPECT_EQ(p.GetDataDir(), "");
+    EXPECT_EQ(p.GetEquipmentDbPath(), "/Seeschwalbe_equipment.mdb");
+    ASSERT_TRUE(app->Settings().SetUserDataDir("/srv/boat"));
+    EXPECT_EQ(p.GetDataDir(), "/srv/boat");
+    EXPECT_EQ(p.GetWaypointDir(), "/srv/boat/wpts/");  // DbPath defaults to the data folder
+}
+
+TEST_F(AppTest, ConfiguredProgramsResolveInTheProgramFolder) {
+    app->SeedStandardFiles();
+    WriteFile(programDir + "brisval-compress", "#!/bin/sh\n");
+    EXPECT_EQ(app->Paths().GetBackupCommand(), programDir + "brisval-compress");
+    const std::string absolute = (base / "bin" / "mybackup").string();
+    WriteFile(absolute, "#!/bin/sh\n");
+    ASSERT_TRUE(app->Settings().SetBackupLogbookCommand(absolute));
+    EXPECT_EQ(app->Paths().GetBackupCommand(), absolute);
+}

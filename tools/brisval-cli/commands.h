@@ -1,0 +1,14 @@
+// The subcommands of brisval-cli. Each returns the process exit status:
+// 0 done, 1 the work failed (message on standard error), 2 unreadable arguments.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace cli {
+
+using Args = std::vector<std::string>;
+
+int MagVar(const Args& args);
+
+}  // namespace cli

@@ -1,0 +1,33 @@
+// brisval-cli: the headless companion of Brisval for scripts and checks.
+#include "commands.h"
+
+#include <cstring>
+#include <iostream>
+#include <map>
+
+namespace {
+
+void Usage() {
+    std::cerr << "usage: brisval-cli COMMAND ...\n"
+                 "  magvar LAT LON DATE [ALTITUDE_KM]   magnetic variation in degrees (east positive)\n"
+                 "                                      DATE is YYYY-MM-DD or a decimal year\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2 || std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) {
+        Usage();
+        return argc < 2 ? 2 : 0;
+    }
+    const std::map<std::string, int (*)(const cli::Args&)> commands = {
+        {"magvar", cli::MagVar},
+    };
+    const auto it = commands.find(argv[1]);
+    if (it == commands.end()) {
+        std::cerr << "brisval-cli: unknown command '" << argv[1] << "'\n";
+        Usage();
+        return 2;
+    }
+    return it->second(cli::Args(argv + 2, argv + argc));
+}

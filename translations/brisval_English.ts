@@ -1,0 +1,29 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_GB">
+<context>
+    <name></name>
+    <message id="30783">
+        <source>The database could not be accessed. The database interface could not be created.</source>
+        <translation>The database could not be accessed. The database interface could not be created.</translation>
+    </message>
+    <message id="30784">
+        <source>An error occurred:
+%s</source>
+        <translation>An error occurred:
+%s</translation>
+    </message>
+    <message id="30785">
+        <source>A program error occurred:
+%s</source>
+        <translation>A program error occurred:
+%s</translation>
+    </message>
+    <message id="30798">
+        <source>Error in %s:
+%s</source>
+        <translation>Error in %s:
+%s</translation>
+    </message>
+</context>
+</TS>
