@@ -25,6 +25,11 @@ public:
     virtual void ClearStatusText() = 0;
     virtual void ShowBusy() = 0;
     virtual void HideBusy() = 0;
+    // The busy window with a text of its own.
+    virtual void ShowBusyWithText(const std::string& text) {
+        (void)text;
+        ShowBusy();
+    }
 
     // nullopt when the user cancels.
     virtual std::optional<std::string> GetOpenFileName(const std::string& title, const std::string& folder,

@@ -28,6 +28,10 @@ public:
     void ClearStatusText() override;
     void ShowBusy() override { ++busyShown; }
     void HideBusy() override { ++busyHidden; }
+    void ShowBusyWithText(const std::string& text) override {
+        busyText = text;
+        ++busyShown;
+    }
     std::optional<std::string> GetOpenFileName(const std::string&, const std::string&, const std::string&) override;
     std::optional<std::string> GetSaveFileName(const std::string&, const std::string&, const std::string&) override;
 
@@ -42,6 +46,7 @@ public:
     std::vector<std::string> statusTexts;
     std::string status;
     std::deque<std::optional<std::string>> fileAnswers;
+    std::string busyText;
     int busyShown = 0;
     int busyHidden = 0;
 };

@@ -1,0 +1,157 @@
+#include "backuprestore.h"
+
+#include "app/brisvalapp.h"
+#include "outside/fileutil.h"
+#include "platform/clock.h"
+#include "platform/shell.h"
+#include "platform/ui.h"
+
+#include <filesystem>
+
+namespace app {
+namespace fs = std::filesystem;
+
+namespace {
+std::string FolderOf(const std::string& path) { return WithSlash(fs::path(path).parent_path().string()); }
+
+bool WritableFile(const std::string& path) {
+    std::error_code ec;
+    return fs::is_regular_file(path, ec) && !outside::IsReadOnlyFile(path);
+}
+
+std::string JoinArgs(const std::vector<std::string>& args) {
+    std::string s;
+    for (const auto& a : args) s += (s.empty() ? "\"" : " \"") + a + "\"";
+    return s;
+}
+}  // namespace
+
+CLogbookBackupRestore::~CLogbookBackupRestore() = default;
+
+std::string CLogbookBackupRestore::GetDatabasePath() const {
+    return WithSlash(GetApp().Paths().GetDataDir()) + "Logbuch.mdb";
+}
+
+bool CLogbookBackupRestore::StartBackup(const std::string& target) {
+    CBrisvalApp& a = GetApp();
+    platform::Ui* ui = a.GetUi();
+    if (BackupRunning() || RestoreRunning()) return false;
+    std::error_code ec;
+    if (fs::exists(target, ec)) {
+        if (outside::IsReadOnlyFile(target) || !fs::remove(target, ec)) {
+            ui->ShowMessage(32791, {target});
+            return false;
+        }
+    }
+    // Checked before the start: a backup into a missing folder can only fail.
+    const std::string folder = FolderOf(target);
+    if (!fs::is_directory(folder, ec)) {
+        ui->ShowMessage(32791, {target});
+        return false;
+    }
+    const std::string program = a.Paths().GetBackupCommand();
+    const std::vector<std::string> args = {"-z", GetDatabasePath(), target};
+    a.Settings().SetBackupLogbookDir(folder);
+    Log("Starting backup logbook with commandline: " + program + ",\n\tparameters: " + JoinArgs(args) +
+            "\n\tPath: " + folder + "\n",
+        1);
+    m_process = a.GetShell()->Start(program, args);
+    if (!m_process) {
+        ui->ShowMessage(32792);
+        return false;
+    }
+    m_backupTarget = target;
+    m_start = a.GetClock()->Now();
+    ui->ShowBusyWithText(ui->FormatMessage(30033));
+    return true;
+}
+
+bool CLogbookBackupRestore::StartRestore(const std::string& archive) {
+    CBrisvalApp& a = GetApp();
+    platform::Ui* ui = a.GetUi();
+    if (BackupRunning() || RestoreRunning()) return false;
+    if (!ui->AskYesNo(32795, {archive})) return false;
+    const std::string db = GetDatabasePath();
+    std::error_code ec;
+    if (fs::exists(db, ec)) {
+        fs::copy_file(db, db + ".sik", fs::copy_options::overwrite_existing, ec);
+        if (ec) {
+            Log("Backup before restore failed\n", 1);
+            ui->ShowMessage(32794);
+            return false;
+        }
+        if (!fs::remove(db, ec)) {
+            Log("Delete before restore failed\n", 1);
+            ui->ShowMessage(32794);
+            return false;
+        }
+    } else {
+        fs::remove(db + ".sik", ec);  // no database: nothing to keep, nothing to put back later
+    }
+    const std::string program = a.Paths().GetRestoreCommand();
+    const std::vector<std::string> args = {archive, db};
+    const std::string folder = FolderOf(archive);
+    a.Settings().SetBackupLogbookDir(folder);
+    Log("Starting restore logbook with commandline: " + program + ",\n\tparameters: " + JoinArgs(args) +
+            "\n\tPath: " + folder + "\n",
+        1);
+    m_process = a.GetShell()->Start(program, args);
+    if (!m_process) {
+        Log("Expand command for restore logbook not found\n", 1);
+        PutSafetyCopyBack();
+        ui->ShowMessage(32794);
+        return false;
+    }
+    m_restoreDatabase = db;
+    m_start = a.GetClock()->Now();
+    ui->ShowBusyWithText(ui->FormatMessage(30034));
+    return true;
+}
+
+void CLogbookBackupRestore::PutSafetyCopyBack() {
+    const std::string db = GetDatabasePath();
+    std::error_code ec;
+    if (!fs::exists(db, ec) && fs::exists(db + ".sik", ec)) {
+        fs::copy_file(db + ".sik", db, ec);
+        if (ec) Log("Putting back the database before restore failed\n", 1);
+    }
+}
+
+void CLogbookBackupRestore::Poll() {
+    if (!BackupRunning() && !RestoreRunning()) return;
+    const bool running = m_process && m_process->IsRunning();
+    // A program that is still working is waited for: a large logbook takes
+    // longer than a fixed limit, and reporting a running backup as failed helps nobody.
+    if (running) return;
+    const auto exitCode = m_process ? m_process->ExitCode() : std::optional<int>();
+    const bool failedExit = exitCode.has_value() && *exitCode != 0;
+    const double elapsed = GetApp().GetClock()->Now() - m_start;
+    const std::string file = BackupRunning() ? m_backupTarget : m_restoreDatabase;
+    if (!failedExit && WritableFile(file)) {
+        BackupRunning() ? FinishBackup(true) : FinishRestore(true);
+    } else if (failedExit || elapsed > kGraceSeconds) {
+        BackupRunning() ? FinishBackup(false) : FinishRestore(false);
+    }
+}
+
+void CLogbookBackupRestore::FinishBackup(bool ok) {
+    platform::Ui* ui = GetApp().GetUi();
+    ui->HideBusy();
+    m_backupTarget.clear();
+    m_process.reset();
+    if (!ok) ui->ShowMessage(32792);
+}
+
+void CLogbookBackupRestore::FinishRestore(bool ok) {
+    platform::Ui* ui = GetApp().GetUi();
+    ui->HideBusy();
+    m_restoreDatabase.clear();
+    m_process.reset();
+    if (!ok) {
+        PutSafetyCopyBack();
+        ui->ShowMessage(32799);
+    }
+    if (m_openLogbook) m_openLogbook();
+}
+
+}  // namespace app

@@ -1,0 +1,56 @@
+// CLogbookBackupRestore: backup and restore of the logbook database through
+// the configured external programs, and the watch that finishes them.
+//
+// Backup:  <BackupLogbookCommand> -z <data folder>/Logbuch.mdb <target>
+// Restore: <RestoreLogbookCommand> <archive> <data folder>/Logbuch.mdb
+// Programs get an argument list, never a shell command line. Before a restore
+// the database is kept as "Logbuch.mdb.sik"; whenever the restore does not
+// produce a database, that copy is put back so no logbook is ever lost.
+//
+// States: idle -> backup running -> idle, idle -> restore running -> idle.
+// Poll() is called every 500 ms by the main frame's timer.
+#pragma once
+
+#include "outside/systemtime.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace platform { class Process; }
+
+namespace app {
+
+class CLogbookBackupRestore {
+public:
+    // Called after a restore produced a database, to open the logbook again.
+    explicit CLogbookBackupRestore(std::function<void()> openLogbook) : m_openLogbook(std::move(openLogbook)) {}
+    ~CLogbookBackupRestore();
+
+    std::string GetDatabasePath() const;
+
+    // Starts a backup to target (chosen by the user). False when it did not start.
+    bool StartBackup(const std::string& target);
+    // Starts a restore from archive (chosen by the user), after asking. False when it did not start.
+    bool StartRestore(const std::string& archive);
+    void Poll();
+
+    bool BackupRunning() const { return !m_backupTarget.empty(); }
+    bool RestoreRunning() const { return !m_restoreDatabase.empty(); }
+
+    // A finished external program gets this long for its file to appear.
+    static constexpr double kGraceSeconds = 5.0;
+
+private:
+    void FinishBackup(bool ok);
+    void FinishRestore(bool ok);
+    void PutSafetyCopyBack();
+
+    std::function<void()> m_openLogbook;
+    std::unique_ptr<platform::Process> m_process;
+    std::string m_backupTarget;
+    std::string m_restoreDatabase;
+    outside::CSystemTime m_start{0.0};
+};
+
+}  // namespace app

@@ -1,0 +1,137 @@
+// The small shell pieces of the core: tips, languages, backup and restore.
+#include "apptestfixture.h"
+
+#include "app/backuprestore.h"
+#include "app/languages.h"
+#include "app/tips.h"
+
+#include <sys/stat.h>
+
+namespace fs = std::filesystem;
+
+TEST_F(AppTest, TipsWrapAndAdvanceAsDesigned) {
+    const std::string doc = docRoot + "doc/";
+    WriteFile(doc + "tips_tricks.txt", "first\r\nsecond\r\nthird\r\n");
+    WriteFile(doc + "rtf_hdr.dat", "{\\rtf1 ");
+    WriteFile(doc + "rtf_foot.dat", "}");
+    struct Row { int start; std::string shown; int afterOk; };
+    const Row rows[] = {{5, "first", 2}, {3, "third", 1}, {1, "first", 2}, {0, "first", 2}};
+    for (const Row& r : rows) {
+        app::CTipsFile tips(doc, r.start);
+        ASSERT_TRUE(tips.HasTip());
+        EXPECT_EQ(tips.GetTipLine(), r.shown) << r.start;
+        EXPECT_EQ(tips.GetRichText(), "{\\rtf1  " + r.shown + " }");
+        tips.Next();  // OK and Cancel both advance once
+        EXPECT_EQ(tips.GetIndex(), r.afterOk) << r.start;
+    }
+    app::CTipsFile none(docRoot + "missing/", 2);
+    EXPECT_FALSE(none.HasTip());
+    none.Next();
+    EXPECT_FALSE(none.HasTip());
+}
+
+TEST_F(AppTest, LanguagesAreTheInstalledTranslations) {
+    const auto list = app::ListLanguages(programDir);
+    ASSERT_EQ(list.size(), 2u);
+    for (const auto& l : list) {
+        EXPECT_TRUE(l.name == "English" || l.name == "German") << l.name;
+        EXPECT_FALSE(l.flagPath.empty());
+    }
+    EXPECT_EQ(list[static_cast<std::size_t>(app::InitialLanguageIndex(list, "German"))].name, "German");
+    EXPECT_EQ(app::InitialLanguageIndex(list, "Klingon"), 0);
+    EXPECT_EQ(app::InitialLanguageIndex(list, "german"), 0);  // byte-wise comparison
+    EXPECT_EQ(app::InitialLanguageIndex({}, "German"), -1);
+}
+
+class BackupTest : public AppTest {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        app->SeedStandardFiles();
+        app::SetLogLevel(1);
+        db = docRoot + "Data/Logbuch.mdb";
+        WriteFile(db, "logbook bytes");
+    }
+    std::string db;
+    int reopened = 0;
+};
+
+TEST_F(BackupTest, BackupStartsTheProgramWithAnArgumentList) {
+    app::CLogbookBackupRestore br([this] { ++reopened; });
+    const std::string target = (base / "usb" / "logbook.cab").string();
+    fs::create_directories(base / "usb");
+    ASSERT_TRUE(br.StartBackup(target));
+    ASSERT_EQ(shell.started.size(), 1u);
+    EXPECT_EQ(shell.started[0].args, (std::vector<std::string>{"-z", db, target}));
+    EXPECT_EQ(app->Settings().GetBackupLogbookDir(), (base / "usb").string() + "/");
+    EXPECT_EQ(ui.busyShown, 1);
+    WriteFile(target, "archive");
+    br.Poll();
+    EXPECT_FALSE(br.BackupRunning());
+    EXPECT_EQ(ui.busyHidden, 1);
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(BackupTest, BackupRefusedForReadOnlyTargetOrMissingFolder) {
+    app::CLogbookBackupRestore br(nullptr);
+    const std::string target = (base / "ro.cab").string();
+    WriteFile(target, "old");
+    ::chmod(target.c_str(), 0444);
+    EXPECT_FALSE(br.StartBackup(target));
+    EXPECT_FALSE(br.StartBackup((base / "nowhere" / "logbook.cab").string()));
+    EXPECT_TRUE(shell.started.empty());
+    ASSERT_EQ(ui.messages.size(), 2u);
+    EXPECT_EQ(ui.messages[0].id, 32791);
+    EXPECT_EQ(ui.messages[1].id, 32791);
+}
+
+TEST_F(BackupTest, FailedBackupIsReportedAfterTheGraceTime) {
+    app::CLogbookBackupRestore br(nullptr);
+    shell.exitCode = 0;
+    ASSERT_TRUE(br.StartBackup((base / "logbook.cab").string()));
+    br.Poll();
+    EXPECT_TRUE(br.BackupRunning());  // no file yet, within the grace time
+    clock.Advance(6);
+    br.Poll();
+    EXPECT_FALSE(br.BackupRunning());
+    EXPECT_TRUE(ui.HasMessage(32792));
+}
+
+TEST_F(BackupTest, RestoreKeepsASafetyCopyAndPutsItBackOnFailure) {
+    app::CLogbookBackupRestore br([this] { ++reopened; });
+    ui.answers = {true};
+    shell.exitCode = 1;  // the expander runs and fails
+    ASSERT_TRUE(br.StartRestore("/media/usb/logbook.cab"));
+    EXPECT_EQ(shell.started[0].args, (std::vector<std::string>{"/media/usb/logbook.cab", db}));
+    EXPECT_EQ(ReadFile(db + ".sik"), "logbook bytes");
+    EXPECT_FALSE(fs::exists(db));
+    br.Poll();
+    EXPECT_FALSE(br.RestoreRunning());
+    EXPECT_TRUE(ui.HasMessage(32799));
+    EXPECT_EQ(ReadFile(db), "logbook bytes");
+    EXPECT_EQ(reopened, 1);
+}
+
+TEST_F(BackupTest, RestoreWhoseExpanderCannotStartLosesNothing) {
+    app::CLogbookBackupRestore br(nullptr);
+    ui.answers = {true};
+    shell.startSucceeds = false;
+    EXPECT_FALSE(br.StartRestore("/media/usb/logbook.cab"));
+    EXPECT_TRUE(ui.HasMessage(32794));
+    EXPECT_EQ(ReadFile(db), "logbook bytes");
+    EXPECT_NE(ReadFile(docRoot + "log.dat").find("Expand command for restore logbook not found\n"), std::string::npos);
+}
+
+TEST_F(BackupTest, RestoreWithoutDatabaseSkipsTheSafetyCopy) {
+    fs::remove(db);
+    app::CLogbookBackupRestore br([this] { ++reopened; });
+    ui.answers = {false, true};
+    EXPECT_FALSE(br.StartRestore("/x.cab"));  // No: nothing happens
+    EXPECT_TRUE(shell.started.empty());
+    ASSERT_TRUE(br.StartRestore("/x.cab"));
+    EXPECT_FALSE(fs::exists(db + ".sik"));
+    WriteFile(db, "restored");
+    br.Poll();
+    EXPECT_EQ(reopened, 1);
+    EXPECT_TRUE(ui.messages.empty());
+}
