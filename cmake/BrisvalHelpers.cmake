@@ -1,8 +1,14 @@
-# brisval_add_test(NAME SOURCES... LIBS ...): one GoogleTest program, registered with CTest.
+# brisval_add_test(NAME [QT_MAIN] SOURCES... LIBS ...): one GoogleTest program, registered with CTest.
 function(brisval_add_test name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS;ENV" ${ARGN})
-  add_executable(${name} ${T_SOURCES})
-  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
+  cmake_parse_arguments(T "QT_MAIN" "" "SOURCES;LIBS;ENV" ${ARGN})
+  if(T_QT_MAIN)
+    # Widget tests: a main() that builds the QApplication (tests/ui/qtestmain.cpp).
+    add_executable(${name} ${T_SOURCES} ${PROJECT_SOURCE_DIR}/tests/ui/qtestmain.cpp)
+    target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest)
+  else()
+    add_executable(${name} ${T_SOURCES})
+    target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
+  endif()
   target_compile_definitions(${name} PRIVATE
     BRISVAL_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data"
     BRISVAL_STAGE_DIR="${BRISVAL_STAGE_DIR}"

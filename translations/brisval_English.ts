@@ -25,5 +25,267 @@
         <translation>Error in %s:
 %s</translation>
     </message>
+    <message id="MENU_FILE">
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message id="MENU_NAVIGATION">
+        <source>&amp;Navigation</source>
+        <translation>&amp;Navigation</translation>
+    </message>
+    <message id="MENU_EXTRAS">
+        <source>E&amp;xtras</source>
+        <translation>E&amp;xtras</translation>
+    </message>
+    <message id="MENU_VIEW">
+        <source>&amp;View</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message id="MENU_WINDOW">
+        <source>&amp;Window</source>
+        <translation>&amp;Window</translation>
+    </message>
+    <message id="MENU_HELP">
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message id="MENU_TOOLBAR">
+        <source>Toolbar</source>
+        <translation>Toolbar</translation>
+    </message>
+    <message id="M40005">
+        <source>&amp;New NMEA Monitor	Ctrl + N</source>
+        <translation>&amp;New NMEA Monitor	Ctrl + N</translation>
+    </message>
+    <message id="M40001">
+        <source>&amp;Logbook	Ctrl + L</source>
+        <translation>&amp;Logbook	Ctrl + L</translation>
+    </message>
+    <message id="M32829">
+        <source>E&amp;quipment	Ctrl + A</source>
+        <translation>E&amp;quipment	Ctrl + A</translation>
+    </message>
+    <message id="M32821">
+        <source>&amp;Waypoints...</source>
+        <translation>&amp;Waypoints...</translation>
+    </message>
+    <message id="M32834">
+        <source>Stowage &amp;plan	F3</source>
+        <translation>Stowage &amp;plan	F3</translation>
+    </message>
+    <message id="M32826">
+        <source>Print pre&amp;view	F4</source>
+        <translation>Print pre&amp;view	F4</translation>
+    </message>
+    <message id="M32827">
+        <source>&amp;Print	F5</source>
+        <translation>&amp;Print	F5</translation>
+    </message>
+    <message id="M40015">
+        <source>Back up logbook</source>
+        <translation>Back up logbook</translation>
+    </message>
+    <message id="M40016">
+        <source>Restore logbook</source>
+        <translation>Restore logbook</translation>
+    </message>
+    <message id="M32815">
+        <source>Compact and repair logbook</source>
+        <translation>Compact and repair logbook</translation>
+    </message>
+    <message id="M32831">
+        <source>Back up equipment database</source>
+        <translation>Back up equipment database</translation>
+    </message>
+    <message id="M32832">
+        <source>Restore equipment database</source>
+        <translation>Restore equipment database</translation>
+    </message>
+    <message id="M32833">
+        <source>Compact equipment database</source>
+        <translation>Compact equipment database</translation>
+    </message>
+    <message id="M57665">
+        <source>E&amp;xit</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message id="M32773">
+        <source>&amp;Ephemerides</source>
+        <translation>&amp;Ephemerides</translation>
+    </message>
+    <message id="M32774">
+        <source>&amp;Total correction</source>
+        <translation>&amp;Total correction</translation>
+    </message>
+    <message id="M40011">
+        <source>&amp;Fix	Ctrl + F</source>
+        <translation>&amp;Fix	Ctrl + F</translation>
+    </message>
+    <message id="M32813">
+        <source>Course computer	Ctrl + C</source>
+        <translation>Course computer	Ctrl + C</translation>
+    </message>
+    <message id="M32814">
+        <source>Sun and moon rise and &amp;set	Ctrl + U</source>
+        <translation>Sun and moon rise and &amp;set	Ctrl + U</translation>
+    </message>
+    <message id="M40000">
+        <source>&amp;Options</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message id="M40013">
+        <source>&amp;Language</source>
+        <translation>&amp;Language</translation>
+    </message>
+    <message id="M40028">
+        <source>Reset column layouts</source>
+        <translation>Reset column layouts</translation>
+    </message>
+    <message id="M32837">
+        <source>Watch leader</source>
+        <translation>Watch leader</translation>
+    </message>
+    <message id="M59392">
+        <source>&amp;Toolbar</source>
+        <translation>&amp;Toolbar</translation>
+    </message>
+    <message id="M59393">
+        <source>&amp;Status bar</source>
+        <translation>&amp;Status bar</translation>
+    </message>
+    <message id="M40024">
+        <source>&amp;Day colour scheme	Shift + Ctrl + T</source>
+        <translation>&amp;Day colour scheme	Shift + Ctrl + T</translation>
+    </message>
+    <message id="M40025">
+        <source>&amp;Night colour scheme	Shift + Ctrl + N</source>
+        <translation>&amp;Night colour scheme	Shift + Ctrl + N</translation>
+    </message>
+    <message id="M57650">
+        <source>&amp;Cascade</source>
+        <translation>&amp;Cascade</translation>
+    </message>
+    <message id="M57651">
+        <source>Tile &amp;horizontally</source>
+        <translation>Tile &amp;horizontally</translation>
+    </message>
+    <message id="M57652">
+        <source>Tile &amp;vertically</source>
+        <translation>Tile &amp;vertically</translation>
+    </message>
+    <message id="M57649">
+        <source>&amp;Arrange icons</source>
+        <translation>&amp;Arrange icons</translation>
+    </message>
+    <message id="M57666">
+        <source>&amp;Contents	F1</source>
+        <translation>&amp;Contents	F1</translation>
+    </message>
+    <message id="M57664">
+        <source>&amp;About Brisval...</source>
+        <translation>&amp;About Brisval...</translation>
+    </message>
+    <message id="M40012">
+        <source>Show &amp;readme file</source>
+        <translation>Show &amp;readme file</translation>
+    </message>
+    <message id="M40014">
+        <source>&amp;Tips &amp;&amp; tricks</source>
+        <translation>&amp;Tips &amp;&amp; tricks</translation>
+    </message>
+    <message id="M32820">
+        <source>Brisval &amp;home page</source>
+        <translation>Brisval &amp;home page</translation>
+    </message>
+    <message id="TIPS_TITLE">
+        <source>Tips &amp; Tricks</source>
+        <translation>Tips &amp; Tricks</translation>
+    </message>
+    <message id="TIPS_AT_START">
+        <source>Show tips at start-up</source>
+        <translation>Show tips at start-up</translation>
+    </message>
+    <message id="TIPS_NEXT">
+        <source>&amp;Next tip</source>
+        <translation>&amp;Next tip</translation>
+    </message>
+    <message id="ABOUT_TITLE">
+        <source>About Brisval</source>
+        <translation>About Brisval</translation>
+    </message>
+    <message id="ABOUT_TEXT">
+        <source>Logbook, instruments and celestial navigation for the skipper.</source>
+        <translation>Logbook, instruments and celestial navigation for the skipper.</translation>
+    </message>
+    <message id="USER_TITLE">
+        <source>Watch leader</source>
+        <translation>Watch leader</translation>
+    </message>
+    <message id="USER_NAME">
+        <source>Name of the watch leader:</source>
+        <translation>Name of the watch leader:</translation>
+    </message>
+    <message id="30027">
+        <source>The help file could not be opened.</source>
+        <translation>The help file could not be opened.</translation>
+    </message>
+    <message id="30033">
+        <source>Backing up the logbook ...</source>
+        <translation>Backing up the logbook ...</translation>
+    </message>
+    <message id="30034">
+        <source>Restoring the logbook ...</source>
+        <translation>Restoring the logbook ...</translation>
+    </message>
+    <message id="30039">
+        <source>https://brisval.example.org/</source>
+        <translation>https://brisval.example.org/</translation>
+    </message>
+    <message id="30042">
+        <source>The column layouts have been reset to their defaults.</source>
+        <translation>The column layouts have been reset to their defaults.</translation>
+    </message>
+    <message id="30054">
+        <source>Please enter the ship's name in the options first: the equipment database is kept per ship.</source>
+        <translation>Please enter the ship's name in the options first: the equipment database is kept per ship.</translation>
+    </message>
+    <message id="30868">
+        <source>Language changed
+Change will be applied on next program start.</source>
+        <translation>Language changed
+Change will be applied on next program start.</translation>
+    </message>
+    <message id="32791">
+        <source>The backup cannot be written to
+%s
+The file is write-protected or the folder does not exist.</source>
+        <translation>The backup cannot be written to
+%s
+The file is write-protected or the folder does not exist.</translation>
+    </message>
+    <message id="32792">
+        <source>The backup of the logbook failed.</source>
+        <translation>The backup of the logbook failed.</translation>
+    </message>
+    <message id="32794">
+        <source>The logbook could not be restored. The previous logbook has been kept.</source>
+        <translation>The logbook could not be restored. The previous logbook has been kept.</translation>
+    </message>
+    <message id="32795">
+        <source>Restore the logbook from
+%s?
+The current logbook will be replaced; a copy is kept as Logbuch.mdb.sik.</source>
+        <translation>Restore the logbook from
+%s?
+The current logbook will be replaced; a copy is kept as Logbuch.mdb.sik.</translation>
+    </message>
+    <message id="32798">
+        <source>Please save or cancel the entry you are editing first.</source>
+        <translation>Please save or cancel the entry you are editing first.</translation>
+    </message>
+    <message id="32799">
+        <source>The restore of the logbook failed. The previous logbook has been put back.</source>
+        <translation>The restore of the logbook failed. The previous logbook has been put back.</translation>
+    </message>
 </context>
 </TS>

@@ -25,5 +25,267 @@
         <translation>Fehler bei %s:
 %s</translation>
     </message>
+    <message id="MENU_FILE">
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message id="MENU_NAVIGATION">
+        <source>&amp;Navigation</source>
+        <translation>&amp;Navigation</translation>
+    </message>
+    <message id="MENU_EXTRAS">
+        <source>E&amp;xtras</source>
+        <translation>E&amp;xtras</translation>
+    </message>
+    <message id="MENU_VIEW">
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message id="MENU_WINDOW">
+        <source>&amp;Window</source>
+        <translation>&amp;Fenster</translation>
+    </message>
+    <message id="MENU_HELP">
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message id="MENU_TOOLBAR">
+        <source>Toolbar</source>
+        <translation>Symbolleiste</translation>
+    </message>
+    <message id="M40005">
+        <source>&amp;New NMEA Monitor	Ctrl + N</source>
+        <translation>&amp;Neuer Nmea Monitor	Strg + N</translation>
+    </message>
+    <message id="M40001">
+        <source>&amp;Logbook	Ctrl + L</source>
+        <translation>&amp;Logbuch	Strg + L</translation>
+    </message>
+    <message id="M32829">
+        <source>E&amp;quipment	Ctrl + A</source>
+        <translation>A&amp;usrüstung	Strg + A</translation>
+    </message>
+    <message id="M32821">
+        <source>&amp;Waypoints...</source>
+        <translation>&amp;Wegpunkte...</translation>
+    </message>
+    <message id="M32834">
+        <source>Stowage &amp;plan	F3</source>
+        <translation>Stau&amp;plan	F3</translation>
+    </message>
+    <message id="M32826">
+        <source>Print pre&amp;view	F4</source>
+        <translation>Druck&amp;ansicht	F4</translation>
+    </message>
+    <message id="M32827">
+        <source>&amp;Print	F5</source>
+        <translation>&amp;Drucken	F5</translation>
+    </message>
+    <message id="M40015">
+        <source>Back up logbook</source>
+        <translation>Logbuch sichern</translation>
+    </message>
+    <message id="M40016">
+        <source>Restore logbook</source>
+        <translation>Logbuch wiederherstellen</translation>
+    </message>
+    <message id="M32815">
+        <source>Compact and repair logbook</source>
+        <translation>Logbuch komprimieren und  reparieren</translation>
+    </message>
+    <message id="M32831">
+        <source>Back up equipment database</source>
+        <translation>Ausrüstungsdatenbank sichern</translation>
+    </message>
+    <message id="M32832">
+        <source>Restore equipment database</source>
+        <translation>Ausrüstungsdatenbank wiederherstellen</translation>
+    </message>
+    <message id="M32833">
+        <source>Compact equipment database</source>
+        <translation>Ausrüstungsdatenbank komprimieren</translation>
+    </message>
+    <message id="M57665">
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message id="M32773">
+        <source>&amp;Ephemerides</source>
+        <translation>&amp;Ephemeriden</translation>
+    </message>
+    <message id="M32774">
+        <source>&amp;Total correction</source>
+        <translation>&amp;Gesamtbeschickung</translation>
+    </message>
+    <message id="M40011">
+        <source>&amp;Fix	Ctrl + F</source>
+        <translation>&amp;Fix	Strg + F</translation>
+    </message>
+    <message id="M32813">
+        <source>Course computer	Ctrl + C</source>
+        <translation>Kursrechner	Strg + C</translation>
+    </message>
+    <message id="M32814">
+        <source>Sun and moon rise and &amp;set	Ctrl + U</source>
+        <translation>A&amp;uf- und Untergang von Sonne und Mond	Strg + U</translation>
+    </message>
+    <message id="M40000">
+        <source>&amp;Options</source>
+        <translation>&amp;Optionen</translation>
+    </message>
+    <message id="M40013">
+        <source>&amp;Language</source>
+        <translation>&amp;Sprache</translation>
+    </message>
+    <message id="M40028">
+        <source>Reset column layouts</source>
+        <translation>Spalten-Layout zurücksetzen</translation>
+    </message>
+    <message id="M32837">
+        <source>Watch leader</source>
+        <translation>Wachführer</translation>
+    </message>
+    <message id="M59392">
+        <source>&amp;Toolbar</source>
+        <translation>&amp;Symbolleiste</translation>
+    </message>
+    <message id="M59393">
+        <source>&amp;Status bar</source>
+        <translation>S&amp;tatusleiste</translation>
+    </message>
+    <message id="M40024">
+        <source>&amp;Day colour scheme	Shift + Ctrl + T</source>
+        <translation>&amp;Tages-Farbschema	Umschalt + Strg + T</translation>
+    </message>
+    <message id="M40025">
+        <source>&amp;Night colour scheme	Shift + Ctrl + N</source>
+        <translation>&amp;Nacht-Farbschema	Umschalt + Strg + N </translation>
+    </message>
+    <message id="M57650">
+        <source>&amp;Cascade</source>
+        <translation>&amp;Überlappend</translation>
+    </message>
+    <message id="M57651">
+        <source>Tile &amp;horizontally</source>
+        <translation>Über&amp;einander</translation>
+    </message>
+    <message id="M57652">
+        <source>Tile &amp;vertically</source>
+        <translation>&amp;Nebeneinander</translation>
+    </message>
+    <message id="M57649">
+        <source>&amp;Arrange icons</source>
+        <translation>&amp;Anordnen</translation>
+    </message>
+    <message id="M57666">
+        <source>&amp;Contents	F1</source>
+        <translation>&amp;Inhalt	F1</translation>
+    </message>
+    <message id="M57664">
+        <source>&amp;About Brisval...</source>
+        <translation>Inf&amp;o über Brisval...</translation>
+    </message>
+    <message id="M40012">
+        <source>Show &amp;readme file</source>
+        <translation>&amp;Readme Datei anzeigen</translation>
+    </message>
+    <message id="M40014">
+        <source>&amp;Tips &amp;&amp; tricks</source>
+        <translation>&amp;Tips &amp;&amp; Tricks</translation>
+    </message>
+    <message id="M32820">
+        <source>Brisval &amp;home page</source>
+        <translation>Brisval &amp;Homepage</translation>
+    </message>
+    <message id="TIPS_TITLE">
+        <source>Tips &amp; Tricks</source>
+        <translation>Tips &amp; Tricks</translation>
+    </message>
+    <message id="TIPS_AT_START">
+        <source>Show tips at start-up</source>
+        <translation>Tips beim Start anzeigen</translation>
+    </message>
+    <message id="TIPS_NEXT">
+        <source>&amp;Next tip</source>
+        <translation>&amp;Nächster Tip</translation>
+    </message>
+    <message id="ABOUT_TITLE">
+        <source>About Brisval</source>
+        <translation>Info über Brisval</translation>
+    </message>
+    <message id="ABOUT_TEXT">
+        <source>Logbook, instruments and celestial navigation for the skipper.</source>
+        <translation>Logbuch, Instrumente und astronomische Navigation für den Skipper.</translation>
+    </message>
+    <message id="USER_TITLE">
+        <source>Watch leader</source>
+        <translation>Wachführer</translation>
+    </message>
+    <message id="USER_NAME">
+        <source>Name of the watch leader:</source>
+        <translation>Name des Wachführers:</translation>
+    </message>
+    <message id="30027">
+        <source>The help file could not be opened.</source>
+        <translation>Die Hilfedatei konnte nicht geöffnet werden.</translation>
+    </message>
+    <message id="30033">
+        <source>Backing up the logbook ...</source>
+        <translation>Das Logbuch wird gesichert ...</translation>
+    </message>
+    <message id="30034">
+        <source>Restoring the logbook ...</source>
+        <translation>Das Logbuch wird wiederhergestellt ...</translation>
+    </message>
+    <message id="30039">
+        <source>https://brisval.example.org/</source>
+        <translation>https://brisval.example.org/</translation>
+    </message>
+    <message id="30042">
+        <source>The column layouts have been reset to their defaults.</source>
+        <translation>Die Spalten-Layouts wurden auf die Vorgaben zurückgesetzt.</translation>
+    </message>
+    <message id="30054">
+        <source>Please enter the ship's name in the options first: the equipment database is kept per ship.</source>
+        <translation>Bitte zuerst den Schiffsnamen in den Optionen eintragen: die Ausrüstungsdatenbank wird je Schiff geführt.</translation>
+    </message>
+    <message id="30868">
+        <source>Language changed
+Change will be applied on next program start.</source>
+        <translation>Sprache geändert
+Die Änderung wird beim nächsten Programmstart wirksam.</translation>
+    </message>
+    <message id="32791">
+        <source>The backup cannot be written to
+%s
+The file is write-protected or the folder does not exist.</source>
+        <translation>Die Sicherung kann nicht geschrieben werden:
+%s
+Die Datei ist schreibgeschützt oder der Ordner existiert nicht.</translation>
+    </message>
+    <message id="32792">
+        <source>The backup of the logbook failed.</source>
+        <translation>Die Sicherung des Logbuchs ist fehlgeschlagen.</translation>
+    </message>
+    <message id="32794">
+        <source>The logbook could not be restored. The previous logbook has been kept.</source>
+        <translation>Das Logbuch konnte nicht wiederhergestellt werden. Das bisherige Logbuch bleibt erhalten.</translation>
+    </message>
+    <message id="32795">
+        <source>Restore the logbook from
+%s?
+The current logbook will be replaced; a copy is kept as Logbuch.mdb.sik.</source>
+        <translation>Das Logbuch aus
+%s
+wiederherstellen? Das aktuelle Logbuch wird ersetzt; eine Kopie bleibt als Logbuch.mdb.sik erhalten.</translation>
+    </message>
+    <message id="32798">
+        <source>Please save or cancel the entry you are editing first.</source>
+        <translation>Bitte zuerst den bearbeiteten Eintrag speichern oder verwerfen.</translation>
+    </message>
+    <message id="32799">
+        <source>The restore of the logbook failed. The previous logbook has been put back.</source>
+        <translation>Die Wiederherstellung des Logbuchs ist fehlgeschlagen. Das bisherige Logbuch wurde zurückgelegt.</translation>
+    </message>
 </context>
 </TS>

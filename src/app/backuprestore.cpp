@@ -26,6 +26,9 @@ std::string JoinArgs(const std::vector<std::string>& args) {
 }
 }  // namespace
 
+CLogbookBackupRestore::CLogbookBackupRestore(std::function<void()> openLogbook)
+    : m_openLogbook(std::move(openLogbook)) {}
+
 CLogbookBackupRestore::~CLogbookBackupRestore() = default;
 
 std::string CLogbookBackupRestore::GetDatabasePath() const {

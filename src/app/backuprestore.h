@@ -24,7 +24,7 @@ namespace app {
 class CLogbookBackupRestore {
 public:
     // Called after a restore produced a database, to open the logbook again.
-    explicit CLogbookBackupRestore(std::function<void()> openLogbook) : m_openLogbook(std::move(openLogbook)) {}
+    explicit CLogbookBackupRestore(std::function<void()> openLogbook);
     ~CLogbookBackupRestore();
 
     std::string GetDatabasePath() const;

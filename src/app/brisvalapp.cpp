@@ -121,6 +121,11 @@ const std::string& CBrisvalApp::GetUserName() {
     return m_userName;
 }
 
+void CBrisvalApp::SetUserName(const std::string& name) {
+    m_userName = name.substr(0, 40);
+    if (m_userName.empty()) m_userName = "Unknown";
+}
+
 int CBrisvalApp::GetShipTimeZoneOffset() {
     const auto minutes = m_services.clock ? m_services.clock->GetUtcOffsetMinutes() : std::nullopt;
     if (!minutes) {

@@ -60,6 +60,8 @@ public:
 
     // The log-on name, taken once: at most 199 characters, "Unknown" when unknown.
     const std::string& GetUserName();
+    // The watch leader: the name that entries written by the user carry (at most 40 characters).
+    void SetUserName(const std::string& name);
 
     int GetShipTimeZoneOffset();
     void SetShipTimeZoneOffset(int hours);

@@ -1,16 +1,16 @@
 // brisval: the desktop program.
 #include "app/brisvalapp.h"
-#include "ui/app/mainwindow.h"
-#include "ui/platform/qtclock.h"
-#include "ui/platform/qtshell.h"
-#include "ui/platform/qtui.h"
+#include "ui/app/brisvalqtapp.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QTimer>
-#include <QTranslator>
+
+#include <unistd.h>
 
 int main(int argc, char** argv) {
+    // The web view refuses to run as root with its sandbox on.
+    if (::geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(app::CBrisvalApp::ProductName()));
     QApplication::setApplicationVersion(QString::fromLatin1(app::CBrisvalApp::ProductVersion()));
@@ -24,35 +24,12 @@ int main(int argc, char** argv) {
     parser.addOption(quitAfter);
     parser.process(qapp);
 
-    uiplatform::QtUi ui;
-    uiplatform::QtClock clock;
-    uiplatform::QtShell shell;
-    app::CBrisvalApp theApp(app::CPaths::FromEnvironment(), app::Services{&ui, &clock, &shell});
-
-    theApp.SeedStandardFiles();
-    theApp.GetUserName();
-    theApp.LoadOptions();
-    theApp.ReadLogLevel();
-    if (theApp.DiagLog().GetLogLevel() > 0) {
-        theApp.DiagLog().WriteStartBanner(app::CBrisvalApp::ProductName(), app::CBrisvalApp::ProductVersion());
-    }
-
-    QTranslator translator;
-    const std::string qm = theApp.Paths().GetLanguageLibraryName();
-    if (!qm.empty() &&
-        translator.load(QString::fromStdString(qm), QString::fromStdString(theApp.Paths().GetProgramDir()))) {
-        QApplication::installTranslator(&translator);
-    }
-
-    uiapp::CMainFrame frame;
-    ui.SetParentWindow(&frame);
-    ui.statusHook = [&frame](const QString& t) { frame.SetStatusText(t); };
-    frame.show();
-
+    uiapp::CBrisvalQtApp brisval;
+    if (!brisval.InitInstance()) return 1;
     if (parser.isSet(quitAfter)) {
-        QTimer::singleShot(parser.value(quitAfter).toInt(), &qapp, &QApplication::quit);
+        QTimer::singleShot(parser.value(quitAfter).toInt(), &qapp, &QApplication::closeAllWindows);
     }
     const int rc = QApplication::exec();
-    theApp.SaveOptions();
+    brisval.ExitInstance();
     return rc;
 }

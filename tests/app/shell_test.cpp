@@ -2,6 +2,7 @@
 #include "apptestfixture.h"
 
 #include "app/backuprestore.h"
+#include "app/framestate.h"
 #include "app/languages.h"
 #include "app/tips.h"
 
@@ -134,4 +135,29 @@ TEST_F(BackupTest, RestoreWithoutDatabaseSkipsTheSafetyCopy) {
     br.Poll();
     EXPECT_EQ(reopened, 1);
     EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST(FrameState, StatusBarTexts) {
+    EXPECT_EQ(app::ClockPaneText(outside::CSystemTime(2026, 6, 1, 7, 5, 9.7), 2), "07:05:09 (Zone: +2)");
+    EXPECT_EQ(app::ClockPaneText(outside::CSystemTime(2026, 6, 1, 23, 0, 0), 0), "23:00:00 (Zone: +0)");
+    EXPECT_EQ(app::ClockPaneText(outside::CSystemTime(2026, 6, 1, 23, 0, 0), -5), "23:00:00 (Zone: -5)");
+    const struct { int mode; bool persistent; const char* text; } rows[] = {
+        {0, false, ""}, {1, true, "Auto:1/4"}, {2, false, "Auto:1/2 | S"}, {3, true, "Auto:1"}, {4, false, "Auto:2 | S"}, {5, true, ""},
+    };
+    for (const auto& r : rows) EXPECT_EQ(app::AutoEntryIndicatorText(r.mode, r.persistent), r.text) << r.mode;
+}
+
+TEST(FrameState, PlacementTracking) {
+    app::COptions o = app::COptions::Defaults();
+    app::TrackResize(o, false, false, 800, 600);
+    EXPECT_EQ(o.mainWidth, 800);
+    EXPECT_EQ(o.mainMaximized, 0);
+    app::TrackResize(o, false, true, 160, 30);  // minimised: size kept
+    app::TrackResize(o, true, false, 1280, 800);  // maximised: only the flag
+    EXPECT_EQ(o.mainWidth, 800);
+    EXPECT_EQ(o.mainHeight, 600);
+    EXPECT_EQ(o.mainMaximized, 1);
+    app::TrackMove(o, -4, 20);
+    EXPECT_EQ(o.mainLeft, -4);
+    EXPECT_EQ(o.mainTop, 20);
 }

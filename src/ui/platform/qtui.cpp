@@ -21,14 +21,26 @@ std::string QtUi::FormatMessage(int messageId, const std::vector<std::string>& a
 }
 
 void QtUi::ShowMessage(int messageId, const std::vector<std::string>& args) {
-    QMessageBox::information(m_parent, kTitle, Message(messageId, ToQt(args)));
+    const QString text = Message(messageId, ToQt(args));
+    if (boxHook) {
+        boxHook(text, false);
+        return;
+    }
+    QMessageBox::information(m_parent, kTitle, text);
 }
 
-void QtUi::ShowText(const std::string& text) { QMessageBox::warning(m_parent, kTitle, QString::fromStdString(text)); }
+void QtUi::ShowText(const std::string& text) {
+    if (boxHook) {
+        boxHook(QString::fromStdString(text), false);
+        return;
+    }
+    QMessageBox::warning(m_parent, kTitle, QString::fromStdString(text));
+}
 
 bool QtUi::AskYesNo(int messageId, const std::vector<std::string>& args) {
-    return QMessageBox::question(m_parent, kTitle, Message(messageId, ToQt(args)),
-                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    const QString text = Message(messageId, ToQt(args));
+    if (boxHook) return boxHook(text, true);
+    return QMessageBox::question(m_parent, kTitle, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 void QtUi::SetStatusText(const std::string& text) {
@@ -39,14 +51,16 @@ void QtUi::ClearStatusText() {
     if (statusHook) statusHook(QString());
 }
 
-void QtUi::ShowBusy() {
-    if (busyHook) busyHook(true);
+void QtUi::ShowBusy() { ShowBusyWithText({}); }
+
+void QtUi::ShowBusyWithText(const std::string& text) {
+    if (busyHook) busyHook(true, QString::fromStdString(text));
     QApplication::setOverrideCursor(Qt::WaitCursor);
 }
 
 void QtUi::HideBusy() {
     QApplication::restoreOverrideCursor();
-    if (busyHook) busyHook(false);
+    if (busyHook) busyHook(false, {});
 }
 
 std::optional<std::string> QtUi::GetOpenFileName(const std::string& title, const std::string& folder,

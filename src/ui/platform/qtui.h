@@ -26,9 +26,14 @@ public:
     std::optional<std::string> GetSaveFileName(const std::string& title, const std::string& suggestedPath,
                                                const std::string& filter) override;
 
+    void ShowBusyWithText(const std::string& text) override;
+
     void SetParentWindow(QWidget* w) { m_parent = w; }
     std::function<void(const QString&)> statusHook;
-    std::function<void(bool)> busyHook;
+    std::function<void(bool, const QString&)> busyHook;
+    // Tests answer message boxes here instead of on the screen: the box's text
+    // and whether it is a question; the result is the answer to a question.
+    std::function<bool(const QString& text, bool question)> boxHook;
 
 private:
     QPointer<QWidget> m_parent;

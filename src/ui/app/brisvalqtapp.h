@@ -1,0 +1,70 @@
+// CBrisvalQtApp: the program's start sequence, its application-level commands
+// and its orderly exit, around the core application object.
+//
+// Start (InitInstance), in order: seeding, user name, single instance, options,
+// log level and banner, language choice on first start, translation, main
+// frame, splash window, logbook, the navigation program to attach, the ship's
+// time-zone offset, tips. Any stop ends start-up with nothing left open.
+#pragma once
+
+#include "app/brisvalapp.h"
+#include "ui/platform/qtclock.h"
+#include "ui/platform/qtshell.h"
+#include "ui/platform/qtui.h"
+#include "ui/app/splashwindow.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QTranslator>
+
+#include <functional>
+#include <memory>
+
+class QDialog;
+
+namespace uiapp {
+
+class CMainFrame;
+class CSingleInstance;
+class CSplashWindow;
+
+class CBrisvalQtApp : public QObject {
+    Q_OBJECT
+public:
+    CBrisvalQtApp();
+    ~CBrisvalQtApp() override;
+
+    bool InitInstance();
+    void ExitInstance();
+
+    app::CBrisvalApp& Core() { return *m_core; }
+    uiplatform::QtUi& Ui() { return m_ui; }
+    CMainFrame* MainFrame() const { return m_frame.get(); }
+    CSplashWindow* Splash() const { return m_splash; }
+    void CloseSplash();
+
+    void OnCommand(int id);
+    void OpenLogbook();
+
+    // Modal dialogs run through here, so tests can answer them.
+    std::function<int(QDialog&)> execDialog;
+    // Whether start-up shows the splash window and the tips (tests switch them off).
+    bool showSplash = true;
+
+private:
+    int Exec(QDialog& dialog);
+    bool LoadTranslation();
+    bool ChooseLanguage();
+
+    uiplatform::QtUi m_ui;
+    uiplatform::QtClock m_clock;
+    uiplatform::QtShell m_shell;
+    std::unique_ptr<app::CBrisvalApp> m_core;
+    std::unique_ptr<CSingleInstance> m_instance;
+    std::unique_ptr<CMainFrame> m_frame;
+    QPointer<CSplashWindow> m_splash;
+    QTranslator m_translator;
+    bool m_translatorInstalled = false;
+};
+
+}  // namespace uiapp

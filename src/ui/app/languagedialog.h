@@ -1,0 +1,23 @@
+// CLanguageDialog: chooses the user-interface language among the installed
+// translations; OK writes the choice to General/Language. Its own texts are
+// fixed English, since no translation is loaded when it first appears.
+#pragma once
+
+#include <QDialog>
+
+class QComboBox;
+
+namespace uiapp {
+
+class CLanguageDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit CLanguageDialog(QWidget* parent = nullptr);
+    QComboBox* Combo() const { return m_combo; }
+    void accept() override;
+
+private:
+    QComboBox* m_combo;
+};
+
+}  // namespace uiapp

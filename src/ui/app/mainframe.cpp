@@ -1,0 +1,221 @@
+#include "mainframe.h"
+
+#include "app/brisvalapp.h"
+#include "app/framestate.h"
+#include "commandids.h"
+#include "dlgprogress.h"
+#include "menus.h"
+#include "platform/clock.h"
+#include "ui/platform/messages.h"
+
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTimer>
+#include <QToolBar>
+#include <QUrl>
+
+namespace uiapp {
+namespace {
+// Commands whose windows arrive with later parts of the program.
+constexpr int kNotYetAvailable[] = {
+    ID_EQUIPMENT, ID_WAYPOINTS, ID_PRINT, ID_EPHEMERIDES, ID_TOTAL_CORRECTION, ID_ASTRO_FIX, ID_COURSE_COMPUTER,
+    ID_RISE_AND_SET, ID_OPTIONS, ID_DAY_COLORS, ID_NIGHT_COLORS, ID_COMPACT_LOGBOOK, ID_OPEN_LOGBOOK,
+    ID_NEW_NMEA_MONITOR,
+};
+// Commands without a handler at all, shown disabled.
+constexpr int kNoHandler[] = {ID_STOWAGE_PLAN, ID_PRINT_PREVIEW, ID_EQUIPMENT_BACKUP, ID_EQUIPMENT_RESTORE,
+                              ID_EQUIPMENT_COMPACT};
+}  // namespace
+
+CMainFrame::CMainFrame(QWidget* parent)
+    : QMainWindow(parent), m_mdi(new QMdiArea(this)), m_timer(new QTimer(this)) {
+    setObjectName(QStringLiteral("BrisvalClass"));
+    setWindowTitle(QString::fromLatin1(app::CBrisvalApp::ProductName()));
+    m_mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setCentralWidget(m_mdi);
+
+    m_actions = BuildMenus(this);
+    for (int id : kNotYetAvailable) m_actions.value(id)->setEnabled(false);
+    for (int id : kNoHandler) m_actions.value(id)->setEnabled(false);
+    // One connection per action: menus, toolbar and keys all trigger the same action.
+    for (QAction* a : std::as_const(m_actions)) connect(a, &QAction::triggered, this, [this, a] { OnAction(a); });
+    CreateToolBar();
+    CreateStatusBar();
+
+    m_backupRestore = std::make_unique<app::CLogbookBackupRestore>([this] { emit command(ID_OPEN_LOGBOOK); });
+    connect(m_timer, &QTimer::timeout, this, &CMainFrame::OnTimer);
+    m_timer->start(500);
+    OnTimer();
+}
+
+CMainFrame::~CMainFrame() = default;
+
+void CMainFrame::CreateToolBar() {
+    QToolBar* bar = addToolBar(qtTrId("MENU_TOOLBAR"));
+    bar->setObjectName(QStringLiteral("MainToolBar"));
+    const struct { int id; QStyle::StandardPixmap icon; } buttons[] = {
+        {ID_NEW_NMEA_MONITOR, QStyle::SP_ComputerIcon}, {ID_OPEN_LOGBOOK, QStyle::SP_FileDialogDetailedView},
+        {ID_WAYPOINTS, QStyle::SP_DirOpenIcon},         {ID_EQUIPMENT, QStyle::SP_DriveHDIcon},
+        {ID_ASTRO_FIX, QStyle::SP_DialogApplyButton},   {ID_PRINT, QStyle::SP_DialogSaveButton},
+        {ID_APP_ABOUT, QStyle::SP_MessageBoxInformation},
+    };
+    for (const auto& b : buttons) {
+        QAction* a = m_actions.value(b.id);
+        a->setIcon(style()->standardIcon(b.icon));
+        bar->addAction(a);
+    }
+    QAction* toggle = m_actions.value(ID_VIEW_TOOLBAR);
+    toggle->setCheckable(true);
+    toggle->setChecked(true);
+    connect(toggle, &QAction::toggled, bar, &QToolBar::setVisible);
+}
+
+void CMainFrame::CreateStatusBar() {
+    QStatusBar* bar = statusBar();
+    m_autoPane = new QLabel(bar);
+    m_autoPane->setMinimumWidth(60);
+    m_iconPane = new QLabel(bar);
+    m_iconPane->setFixedWidth(30);
+    m_clockPane = new QLabel(bar);
+    m_clockPane->setMinimumWidth(110);
+    bar->addPermanentWidget(m_autoPane);
+    bar->addPermanentWidget(m_iconPane);
+    bar->addPermanentWidget(m_clockPane);
+    QAction* toggle = m_actions.value(ID_VIEW_STATUS_BAR);
+    toggle->setCheckable(true);
+    toggle->setChecked(true);
+    connect(toggle, &QAction::toggled, bar, &QStatusBar::setVisible);
+}
+
+void CMainFrame::ApplyPlacement() {
+    const app::COptions& o = app::GetApp().Options();
+    setGeometry(o.mainLeft, o.mainTop, o.mainWidth, o.mainHeight);
+    if (o.mainMaximized) {
+        showMaximized();
+    } else {
+        show();
+    }
+    m_trackPlacement = true;
+}
+
+void CMainFrame::resizeEvent(QResizeEvent* e) {
+    QMainWindow::resizeEvent(e);
+    if (!m_trackPlacement) return;
+    const QSize s = isMaximized() || isMinimized() ? size() : geometry().size();
+    app::TrackResize(app::GetApp().Options(), isMaximized(), isMinimized(), s.width(), s.height());
+}
+
+void CMainFrame::moveEvent(QMoveEvent* e) {
+    QMainWindow::moveEvent(e);
+    if (!m_trackPlacement || isMaximized() || isMinimized()) return;
+    app::TrackMove(app::GetApp().Options(), geometry().left(), geometry().top());
+}
+
+void CMainFrame::closeEvent(QCloseEvent* e) {
+    m_timer->stop();
+    m_mdi->closeAllSubWindows();
+    if (!m_mdi->subWindowList().isEmpty()) {
+        e->ignore();  // a window kept itself open (unsaved entry)
+        m_timer->start(500);
+        return;
+    }
+    QMainWindow::closeEvent(e);
+}
+
+void CMainFrame::SetStatusText(const QString& text) { statusBar()->showMessage(text); }
+
+void CMainFrame::SetAutoEntryIndicator(int mode, bool persistent) {
+    m_autoPane->setText(QString::fromStdString(app::AutoEntryIndicatorText(mode, persistent)));
+}
+
+QString CMainFrame::AutoEntryText() const { return m_autoPane->text(); }
+QString CMainFrame::ClockText() const { return m_clockPane->text(); }
+
+void CMainFrame::SetNmeaIcon(bool on) {
+    m_nmeaIconOn = on;
+    m_iconPane->setPixmap(on ? style()->standardIcon(QStyle::SP_MediaPlay).pixmap(16, 16) : QPixmap());
+}
+
+void CMainFrame::ShowBusy(const QString& text) {
+    if (!m_busy) m_busy = new CDlgProgress(this);
+    menuBar()->setEnabled(false);
+    centralWidget()->setEnabled(false);
+    m_busy->SetText(text);
+    m_busy->adjustSize();
+    m_busy->move(geometry().center() - m_busy->rect().center());
+    m_busy->show();
+    m_busy->raise();
+    m_busy->repaint();
+}
+
+void CMainFrame::HideBusy() {
+    menuBar()->setEnabled(true);
+    centralWidget()->setEnabled(true);
+    if (m_busy) m_busy->hide();
+}
+
+void CMainFrame::OnTimer() {
+    app::CBrisvalApp& a = app::GetApp();
+    m_clockPane->setText(
+        QString::fromStdString(app::ClockPaneText(a.GetClock()->Now(), a.GetShipTimeZoneOffset())));
+    m_backupRestore->Poll();
+}
+
+void CMainFrame::OpenDocFile(const QString& fileName, int failureMessage) {
+    const QString path = QString::fromStdString(app::GetApp().Paths().GetDocDir()) + fileName;
+    if (!QFileInfo::exists(path) || !QDesktopServices::openUrl(QUrl::fromLocalFile(path))) {
+        if (failureMessage) QMessageBox::information(this, windowTitle(), uiplatform::Message(failureMessage));
+    }
+}
+
+void CMainFrame::Backup() {
+    app::CBrisvalApp& a = app::GetApp();
+    const QString start = QString::fromStdString(a.Settings().GetBackupLogbookDir()) + QStringLiteral("logbook.cab");
+    QFileDialog dialog(this, QStringLiteral("Backup Logbook"), start, QStringLiteral("Cab Files (*.cab)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("cab"));
+    dialog.selectFile(start);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    m_backupRestore->StartBackup(dialog.selectedFiles().first().toStdString());
+}
+
+void CMainFrame::Restore() {
+    app::CBrisvalApp& a = app::GetApp();
+    QFileDialog dialog(this, QStringLiteral("Restore Logbook from Backup"),
+                       QString::fromStdString(a.Settings().GetBackupLogbookDir()), QStringLiteral("Cab Files (*.cab)"));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix(QStringLiteral("cab"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    if (closeLogbookForRestore && !closeLogbookForRestore()) return;
+    m_backupRestore->StartRestore(dialog.selectedFiles().first().toStdString());
+}
+
+void CMainFrame::OnAction(QAction* action) {
+    if (!action || !action->data().isValid()) return;
+    switch (action->data().toInt()) {
+        case ID_BACKUP_LOGBOOK: Backup(); break;
+        case ID_RESTORE_LOGBOOK: Restore(); break;
+        case ID_APP_EXIT: close(); break;
+        case ID_WINDOW_CASCADE: m_mdi->cascadeSubWindows(); break;
+        case ID_WINDOW_TILE_HORZ:
+        case ID_WINDOW_TILE_VERT:
+        case ID_WINDOW_ARRANGE: m_mdi->tileSubWindows(); break;
+        case ID_HELP_CONTENTS: OpenDocFile(QStringLiteral("brisval.html"), 30027); break;
+        case ID_README: OpenDocFile(QStringLiteral("ReadMe.html"), 0); break;
+        case ID_HOMEPAGE: QDesktopServices::openUrl(QUrl(qtTrId("30039"))); break;
+        case ID_VIEW_TOOLBAR:
+        case ID_VIEW_STATUS_BAR: break;  // checkable: toggled() does the work
+        default: emit command(action->data().toInt()); break;
+    }
+}
+
+}  // namespace uiapp

@@ -1,0 +1,84 @@
+// CMainFrame: the MDI main window with its menus, toolbar, status bar (message,
+// automatic-entry indicator, icon pane, clock), busy window, remembered
+// placement, and the backup and restore of the logbook.
+//
+// Commands that belong to the application (documents, about box, watch leader,
+// layouts) leave the frame through the command() signal.
+#pragma once
+
+#include "app/backuprestore.h"
+
+#include <QHash>
+#include <QMainWindow>
+
+#include <functional>
+#include <memory>
+
+class QLabel;
+class QMdiArea;
+class QTimer;
+
+namespace uiapp {
+
+class CDlgProgress;
+
+class CMainFrame : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit CMainFrame(QWidget* parent = nullptr);
+    ~CMainFrame() override;
+
+    QMdiArea* MdiArea() const { return m_mdi; }
+    QAction* Action(int id) const { return m_actions.value(id); }
+
+    // Size and place the window from the options block, then track changes.
+    void ApplyPlacement();
+
+    void SetStatusText(const QString& text);
+    void SetAutoEntryIndicator(int mode, bool persistent);
+    void SetNmeaIcon(bool on);
+    QString ClockText() const;
+    QString AutoEntryText() const;
+    bool NmeaIconShown() const { return m_nmeaIconOn; }
+
+    void ShowBusy(const QString& text);
+    void HideBusy();
+    CDlgProgress* BusyWindow() const { return m_busy; }
+
+    // Asked before a restore: closes the logbook, false when it refuses.
+    std::function<bool()> closeLogbookForRestore;
+
+    void Backup();
+    void Restore();
+    // One beat of the 500 ms timer: the clock pane and the backup/restore watch.
+    void OnTimer();
+    app::CLogbookBackupRestore& BackupRestore() { return *m_backupRestore; }
+
+signals:
+    void command(int id);
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+
+    void OnAction(QAction* action);
+    void OpenDocFile(const QString& fileName, int failureMessage);
+    void CreateToolBar();
+    void CreateStatusBar();
+
+    QMdiArea* m_mdi;
+    QHash<int, QAction*> m_actions;
+    QLabel* m_autoPane = nullptr;
+    QLabel* m_iconPane = nullptr;
+    QLabel* m_clockPane = nullptr;
+    QTimer* m_timer;
+    CDlgProgress* m_busy = nullptr;
+    std::unique_ptr<app::CLogbookBackupRestore> m_backupRestore;
+    bool m_trackPlacement = false;
+    bool m_nmeaIconOn = false;
+};
+
+}  // namespace uiapp

@@ -1,0 +1,77 @@
+#include "menus.h"
+
+#include "commandids.h"
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMenuBar>
+
+namespace uiapp {
+namespace {
+
+struct Item {
+    int id;          // 0 = separator
+    const char* key; // accelerator, or nullptr
+};
+
+struct Menu {
+    const char* titleId;
+    std::initializer_list<Item> items;
+};
+
+// Keys of the accelerator table; other keys named in menu texts stay hints only,
+// since Ctrl+C and Ctrl+A belong to the editing fields.
+const Menu kMenus[] = {
+    {"MENU_FILE",
+     {{ID_NEW_NMEA_MONITOR, "Ctrl+N"}, {ID_OPEN_LOGBOOK, "Ctrl+L"}, {ID_EQUIPMENT, nullptr}, {ID_WAYPOINTS, nullptr},
+      {0, nullptr}, {ID_STOWAGE_PLAN, nullptr}, {ID_PRINT_PREVIEW, nullptr}, {ID_PRINT, nullptr}, {0, nullptr},
+      {ID_BACKUP_LOGBOOK, nullptr}, {ID_RESTORE_LOGBOOK, nullptr}, {ID_COMPACT_LOGBOOK, nullptr}, {0, nullptr},
+      {ID_EQUIPMENT_BACKUP, nullptr}, {ID_EQUIPMENT_RESTORE, nullptr}, {ID_EQUIPMENT_COMPACT, nullptr}, {0, nullptr},
+      {ID_APP_EXIT, nullptr}}},
+    {"MENU_NAVIGATION",
+     {{ID_EPHEMERIDES, nullptr}, {ID_TOTAL_CORRECTION, nullptr}, {ID_ASTRO_FIX, "Ctrl+F"},
+      {ID_COURSE_COMPUTER, nullptr}, {ID_RISE_AND_SET, nullptr}}},
+    {"MENU_EXTRAS",
+     {{ID_OPTIONS, nullptr}, {ID_LANGUAGE, nullptr}, {ID_RESET_LAYOUTS, nullptr}, {ID_WATCH_LEADER, nullptr}}},
+    {"MENU_VIEW",
+     {{ID_VIEW_TOOLBAR, nullptr}, {ID_VIEW_STATUS_BAR, nullptr}, {0, nullptr}, {ID_DAY_COLORS, nullptr},
+      {ID_NIGHT_COLORS, nullptr}}},
+    {"MENU_WINDOW",
+     {{ID_WINDOW_CASCADE, nullptr}, {ID_WINDOW_TILE_HORZ, nullptr}, {ID_WINDOW_TILE_VERT, nullptr},
+      {ID_WINDOW_ARRANGE, nullptr}}},
+    {"MENU_HELP",
+     {{ID_HELP_CONTENTS, "F1"}, {ID_README, nullptr}, {ID_TIPS, nullptr}, {ID_HOMEPAGE, nullptr}, {0, nullptr},
+      {ID_APP_ABOUT, nullptr}}},
+};
+
+}  // namespace
+
+QHash<int, QAction*> BuildMenus(QMainWindow* window) {
+    QHash<int, QAction*> actions;
+    for (const Menu& m : kMenus) {
+        QMenu* menu = window->menuBar()->addMenu(qtTrId(m.titleId));
+        for (const Item& item : m.items) {
+            if (item.id == 0) {
+                menu->addSeparator();
+                continue;
+            }
+            const QByteArray textId = "M" + QByteArray::number(item.id);
+            QAction* action = menu->addAction(qtTrId(textId.constData()));
+            action->setData(item.id);
+            if (item.key) action->setShortcut(QKeySequence(QString::fromLatin1(item.key)));
+            actions.insert(item.id, action);
+        }
+    }
+    // Keys without a menu entry of their own: trips, days, next and previous pane.
+    for (const auto& [id, key] : {std::pair{ID_LOGBOOK_TRIPS, "F10"}, std::pair{ID_LOGBOOK_DAYS, "F11"}}) {
+        auto* action = new QAction(window);
+        action->setData(id);
+        action->setShortcut(QKeySequence(QString::fromLatin1(key)));
+        action->setEnabled(false);
+        window->addAction(action);
+        actions.insert(id, action);
+    }
+    return actions;
+}
+
+}  // namespace uiapp

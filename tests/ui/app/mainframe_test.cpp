@@ -1,0 +1,135 @@
+#include "app/brisvalapp.h"
+#include "app/options.h"
+#include "platform/fakes/fakes.h"
+#include "ui/app/commandids.h"
+#include "ui/app/dlgprogress.h"
+#include "ui/app/mainframe.h"
+#include "ui/app/tipsdialog.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QMenuBar>
+#include <QTextBrowser>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+using namespace uiapp;
+
+class MainFrameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        base = fs::temp_directory_path() / ("brisval_frame_" + std::to_string(::getpid()));
+        fs::remove_all(base);
+        core = std::make_unique<app::CBrisvalApp>(
+            app::CPaths(BRISVAL_STAGE_DIR, (base / "home").string(), BRISVAL_BIN_DIR),
+            app::Services{&ui, &clock, &shell});
+        core->SeedStandardFiles();
+        core->LoadOptions();
+    }
+    void TearDown() override {
+        core.reset();
+        fs::remove_all(base);
+    }
+    fs::path base;
+    platform::RecordingUi ui;
+    platform::FakeClock clock;
+    platform::RecordingShell shell;
+    std::unique_ptr<app::CBrisvalApp> core;
+};
+
+TEST_F(MainFrameTest, ClockPaneShowsTimeAndSignedZone) {
+    CMainFrame frame;
+    clock.now = outside::CSystemTime(2026, 8, 1, 14, 30, 5);
+    clock.utcOffsetMinutes = 120;
+    frame.OnTimer();
+    EXPECT_EQ(frame.ClockText(), QStringLiteral("14:30:05 (Zone: +2)"));
+    clock.utcOffsetMinutes = 0;
+    frame.OnTimer();
+    EXPECT_EQ(frame.ClockText(), QStringLiteral("14:30:05 (Zone: +0)"));
+}
+
+TEST_F(MainFrameTest, MenusCarryTheCommandsAndKeys) {
+    CMainFrame frame;
+    for (int id : {ID_NEW_NMEA_MONITOR, ID_OPEN_LOGBOOK, ID_BACKUP_LOGBOOK, ID_RESTORE_LOGBOOK, ID_APP_EXIT, ID_LANGUAGE,
+                   ID_RESET_LAYOUTS, ID_WATCH_LEADER, ID_WINDOW_CASCADE, ID_APP_ABOUT, ID_TIPS, ID_HELP_CONTENTS}) {
+        ASSERT_NE(frame.Action(id), nullptr) << id;
+    }
+    EXPECT_EQ(frame.Action(ID_OPEN_LOGBOOK)->shortcut(), QKeySequence(QStringLiteral("Ctrl+L")));
+    EXPECT_EQ(frame.Action(ID_NEW_NMEA_MONITOR)->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
+    EXPECT_EQ(frame.Action(ID_ASTRO_FIX)->shortcut(), QKeySequence(QStringLiteral("Ctrl+F")));
+    EXPECT_FALSE(frame.Action(ID_STOWAGE_PLAN)->isEnabled());
+    EXPECT_TRUE(frame.Action(ID_BACKUP_LOGBOOK)->isEnabled());
+    EXPECT_TRUE(frame.Action(ID_WATCH_LEADER)->isEnabled());
+
+    std::vector<int> commands;
+    QObject::connect(&frame, &CMainFrame::command, [&](int id) { commands.push_back(id); });
+    frame.Action(ID_WATCH_LEADER)->trigger();
+    frame.Action(ID_APP_ABOUT)->trigger();
+    EXPECT_EQ(commands, (std::vector<int>{ID_WATCH_LEADER, ID_APP_ABOUT}));  // each exactly once
+}
+
+TEST_F(MainFrameTest, PlacementIsAppliedAndTracked) {
+    app::COptions& o = core->Options();
+    o.mainMaximized = 0;
+    o.mainLeft = 40;
+    o.mainTop = 30;
+    o.mainWidth = 900;
+    o.mainHeight = 640;
+    CMainFrame frame;
+    frame.ApplyPlacement();
+    QApplication::processEvents();
+    EXPECT_EQ(frame.width(), 900);
+    EXPECT_EQ(frame.height(), 640);
+    frame.resize(1000, 700);
+    QApplication::processEvents();
+    EXPECT_EQ(o.mainWidth, 1000);
+    EXPECT_EQ(o.mainHeight, 700);
+    frame.showMaximized();
+    QApplication::processEvents();
+    EXPECT_EQ(o.mainMaximized, 1);
+    EXPECT_EQ(o.mainWidth, 1000);  // a maximised window stores only the flag
+}
+
+TEST_F(MainFrameTest, BusyWindowDisablesTheFrame) {
+    CMainFrame frame;
+    frame.show();
+    frame.ShowBusy(QStringLiteral("Backing up"));
+    ASSERT_NE(frame.BusyWindow(), nullptr);
+    EXPECT_TRUE(frame.BusyWindow()->isVisible());
+    EXPECT_EQ(frame.BusyWindow()->Text(), QStringLiteral("Backing up"));
+    EXPECT_EQ(frame.BusyWindow()->windowTitle(), QStringLiteral("Waiting ..."));
+    EXPECT_FALSE(frame.menuBar()->isEnabled());
+    frame.HideBusy();
+    EXPECT_FALSE(frame.BusyWindow()->isVisible());
+    EXPECT_TRUE(frame.menuBar()->isEnabled());
+}
+
+TEST_F(MainFrameTest, AutoEntryIndicator) {
+    CMainFrame frame;
+    frame.SetAutoEntryIndicator(2, false);
+    EXPECT_EQ(frame.AutoEntryText(), QStringLiteral("Auto:1/2 | S"));
+    frame.SetAutoEntryIndicator(0, true);
+    EXPECT_EQ(frame.AutoEntryText(), QString());
+}
+
+TEST_F(MainFrameTest, TipsDialogCancelStoresWhatOkStores) {
+    ASSERT_TRUE(core->Settings().SetLanguage("English"));
+    for (bool ok : {true, false}) {
+        ASSERT_TRUE(core->Settings().SetCurrentTipIndex(3));
+        CDlgTipsAndTricks dialog;
+        EXPECT_TRUE(dialog.TipView()->toPlainText().contains(QStringLiteral("Back up the logbook"))) << ok;  // the third tip
+        dialog.ShowAtStart()->setChecked(false);
+        ok ? dialog.accept() : dialog.reject();
+        EXPECT_EQ(core->Settings().GetCurrentTipIndex(), 4) << ok;
+        EXPECT_FALSE(core->Settings().GetTipsAtStartup());
+    }
+    ASSERT_TRUE(core->Settings().SetLanguage("Klingon"));  // no documentation folder
+    CDlgTipsAndTricks none;
+    EXPECT_EQ(none.TipView()->toPlainText(), QStringLiteral("Tips and tricks file not available"));
+}

@@ -1,0 +1,111 @@
+#include "ui/app/brisvalqtapp.h"
+#include "ui/app/languagedialog.h"
+#include "ui/app/mainframe.h"
+#include "ui/app/singleinstance.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QMenuBar>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+using namespace uiapp;
+
+class StartupTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        home = fs::temp_directory_path() / ("brisval_start_" + std::to_string(::getpid()));
+        fs::remove_all(home);
+        qputenv("BRISVAL_HOME", QByteArray::fromStdString(home.string()));
+        qputenv("BRISVAL_PROGRAM_DIR", BRISVAL_STAGE_DIR);
+    }
+    void TearDown() override { fs::remove_all(home); }
+
+    // Answers the language dialog with the given language, or cancels it.
+    static std::function<int(QDialog&)> ChooseLanguage(const QString& language, std::vector<QString>* seen) {
+        return [language, seen](QDialog& d) {
+            seen->push_back(QString::fromLatin1(d.metaObject()->className()));
+            auto* lang = qobject_cast<CLanguageDialog*>(&d);
+            if (!lang || language.isEmpty()) return int(QDialog::Rejected);
+            lang->Combo()->setCurrentIndex(lang->Combo()->findText(language));
+            lang->accept();
+            return int(QDialog::Accepted);
+        };
+    }
+    fs::path home;
+};
+
+TEST_F(StartupTest, FirstStartSeedsThenAsksForTheLanguage) {
+    std::vector<QString> seen;
+    CBrisvalQtApp app;
+    app.showSplash = false;
+    app.execDialog = ChooseLanguage(QString(), &seen);
+    EXPECT_FALSE(app.InitInstance());  // cancelled: start-up stops without a message
+    EXPECT_TRUE(fs::is_regular_file(home / "Settings" / "Brisval.Ini"));
+    EXPECT_TRUE(fs::is_regular_file(home / "Settings" / "Brisval.opt"));
+    EXPECT_TRUE(fs::is_directory(home / "Data"));
+    EXPECT_EQ(seen, std::vector<QString>{QStringLiteral("uiapp::CLanguageDialog")});
+    EXPECT_EQ(app.MainFrame(), nullptr);
+}
+
+TEST_F(StartupTest, ChosenLanguageIsLoadedAndKept) {
+    std::vector<QString> seen;
+    {
+        CBrisvalQtApp app;
+        app.showSplash = false;
+        app.execDialog = ChooseLanguage(QStringLiteral("German"), &seen);
+        ASSERT_TRUE(app.InitInstance());
+        ASSERT_NE(app.MainFrame(), nullptr);
+        EXPECT_EQ(app.Core().Settings().GetLanguage(), "German");
+        EXPECT_EQ(app.MainFrame()->menuBar()->actions().first()->text(), QStringLiteral("&Datei"));
+        app.Core().Options().mainWidth = 777;
+        app.ExitInstance();
+    }
+    std::ifstream opt(home / "Settings" / "Brisval.opt", std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(opt)), {});
+    ASSERT_EQ(bytes.size(), 172u);
+    EXPECT_EQ((static_cast<unsigned char>(bytes[168]) | static_cast<unsigned char>(bytes[169]) << 8), 777);
+}
+
+TEST_F(StartupTest, UnknownLanguageGivesTheFatalMessageAndOneMoreChance) {
+    fs::create_directories(home / "Settings");
+    std::ofstream(home / "Settings" / "Brisval.Ini") << "[General]\nLanguage=Klingon\nTipsAtStartup=0\n";
+    std::vector<QString> seen, boxes;
+    CBrisvalQtApp app;
+    app.showSplash = false;
+    app.Ui().boxHook = [&](const QString& text, bool) {
+        boxes.push_back(text);
+        return false;
+    };
+    app.execDialog = ChooseLanguage(QStringLiteral("English"), &seen);
+    ASSERT_TRUE(app.InitInstance());
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0], QStringLiteral("Fatal Error\nCould not load language specific resources for this program"));
+    EXPECT_EQ(app.MainFrame()->menuBar()->actions().first()->text(), QStringLiteral("&File"));
+}
+
+TEST_F(StartupTest, SecondInstanceFindsTheFirst) {
+    const QString root = QString::fromStdString(home.string());
+    CSingleInstance first(root);
+    ASSERT_FALSE(first.OtherInstanceRunning());
+    ASSERT_TRUE(first.Listen());
+    int activations = 0;
+    QObject::connect(&first, &CSingleInstance::activationRequested, [&] { ++activations; });
+
+    CSingleInstance second(root);
+    EXPECT_TRUE(second.OtherInstanceRunning());
+    QElapsedTimer t;
+    t.start();
+    while (activations == 0 && t.elapsed() < 2000) QApplication::processEvents();
+    EXPECT_EQ(activations, 1);
+
+    CSingleInstance elsewhere(root + QStringLiteral("/other"));
+    EXPECT_FALSE(elsewhere.OtherInstanceRunning());
+}
