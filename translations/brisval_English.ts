@@ -287,5 +287,13 @@ The current logbook will be replaced; a copy is kept as Logbuch.mdb.sik.</transl
         <source>The restore of the logbook failed. The previous logbook has been put back.</source>
         <translation>The restore of the logbook failed. The previous logbook has been put back.</translation>
     </message>
+    <message id="NMEA_PAUSE">
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message id="NMEA_SENTENCES">
+        <source>Sentences</source>
+        <translation>Sentences</translation>
+    </message>
 </context>
 </TS>

@@ -287,5 +287,13 @@ wiederherstellen? Das aktuelle Logbuch wird ersetzt; eine Kopie bleibt als Logbu
         <source>The restore of the logbook failed. The previous logbook has been put back.</source>
         <translation>Die Wiederherstellung des Logbuchs ist fehlgeschlagen. Das bisherige Logbuch wurde zurückgelegt.</translation>
     </message>
+    <message id="NMEA_PAUSE">
+        <source>Pause</source>
+        <translation>Anhalten</translation>
+    </message>
+    <message id="NMEA_SENTENCES">
+        <source>Sentences</source>
+        <translation>Datensätze</translation>
+    </message>
 </context>
 </TS>

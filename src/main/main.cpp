@@ -11,6 +11,7 @@
 int main(int argc, char** argv) {
     // The web view refuses to run as root with its sandbox on.
     if (::geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(app::CBrisvalApp::ProductName()));
     QApplication::setApplicationVersion(QString::fromLatin1(app::CBrisvalApp::ProductVersion()));
