@@ -295,5 +295,25 @@ The current logbook will be replaced; a copy is kept as Logbuch.mdb.sik.</transl
         <source>Sentences</source>
         <translation>Sentences</translation>
     </message>
+    <message id="NEWMON_TITLE">
+        <source>New NMEA monitor</source>
+        <translation>New NMEA monitor</translation>
+    </message>
+    <message id="NEWMON_TEMPLATE">
+        <source>Display template:</source>
+        <translation>Display template:</translation>
+    </message>
+    <message id="NEWMON_PORT">
+        <source>Source:</source>
+        <translation>Source:</translation>
+    </message>
+    <message id="NEWMON_PORT_HINT">
+        <source>A serial port such as /dev/ttyUSB0, a network source tcp://host:port or udp://:port, or a recorded log file:///path.</source>
+        <translation>A serial port such as /dev/ttyUSB0, a network source tcp://host:port or udp://:port, or a recorded log file:///path.</translation>
+    </message>
+    <message id="NEWMON_MISSING">
+        <source>Please choose a display template and a source.</source>
+        <translation>Please choose a display template and a source.</translation>
+    </message>
 </context>
 </TS>

@@ -295,5 +295,25 @@ wiederherstellen? Das aktuelle Logbuch wird ersetzt; eine Kopie bleibt als Logbu
         <source>Sentences</source>
         <translation>Datensätze</translation>
     </message>
+    <message id="NEWMON_TITLE">
+        <source>New NMEA monitor</source>
+        <translation>Neuer NMEA-Monitor</translation>
+    </message>
+    <message id="NEWMON_TEMPLATE">
+        <source>Display template:</source>
+        <translation>Anzeigevorlage:</translation>
+    </message>
+    <message id="NEWMON_PORT">
+        <source>Source:</source>
+        <translation>Quelle:</translation>
+    </message>
+    <message id="NEWMON_PORT_HINT">
+        <source>A serial port such as /dev/ttyUSB0, a network source tcp://host:port or udp://:port, or a recorded log file:///path.</source>
+        <translation>Eine serielle Schnittstelle wie /dev/ttyUSB0, eine Netzquelle tcp://host:port oder udp://:port oder eine Aufzeichnung file:///pfad.</translation>
+    </message>
+    <message id="NEWMON_MISSING">
+        <source>Please choose a display template and a source.</source>
+        <translation>Bitte eine Anzeigevorlage und eine Quelle wählen.</translation>
+    </message>
 </context>
 </TS>

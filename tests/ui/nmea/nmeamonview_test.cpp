@@ -1,3 +1,4 @@
+#include "ui/nmea/dlgnewnmeamon.h"
 #include "ui/nmea/nmeamonview.h"
 
 #include <QApplication>
@@ -108,4 +109,17 @@ TEST_F(MonitorViewTest, SentencePaneKeepsTheLastLinesAndPauses) {
     for (int i = 0; i < CNmeaMonView::kSentenceLines + 50; ++i) view.AddSentence(QStringLiteral("$GPRMC,%1").arg(i));
     EXPECT_EQ(view.SentencePane()->blockCount(), CNmeaMonView::kSentenceLines);
     EXPECT_TRUE(view.SentencePane()->toPlainText().endsWith(QStringLiteral("$GPRMC,249")));
+}
+
+TEST(NewMonitorDialog, PreselectsTheDefaultTemplate) {
+    using uinmea::CDlgNewNmeaMon;
+    const QStringList names = {QStringLiteral("gps_receiver_data"), QStringLiteral("gps_receiver_data_big"),
+                               QStringLiteral("instruments")};
+    EXPECT_EQ(CDlgNewNmeaMon::PreselectTemplate(names, QStringLiteral("gps_receiver_data")), 0);  // exact match wins
+    EXPECT_EQ(CDlgNewNmeaMon::PreselectTemplate(names, QStringLiteral("GPS_RECEIVER")), 1);       // prefix, from the second
+    EXPECT_EQ(CDlgNewNmeaMon::PreselectTemplate(names, QStringLiteral("instr")), 2);
+    EXPECT_EQ(CDlgNewNmeaMon::PreselectTemplate({QStringLiteral("radar_a"), QStringLiteral("wind")},
+                                                QStringLiteral("radar")), 0);  // the first entry is checked last
+    EXPECT_EQ(CDlgNewNmeaMon::PreselectTemplate(names, QStringLiteral("radar")), -1);
+    EXPECT_EQ(CDlgNewNmeaMon::ListTemplates(QStringLiteral(BRISVAL_STAGE_DIR "/Nmea Templates/English")), names);
 }
