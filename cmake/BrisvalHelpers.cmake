@@ -4,7 +4,7 @@ function(brisval_add_test name)
   if(T_QT_MAIN)
     # Widget tests: a main() that builds the QApplication (tests/ui/qtestmain.cpp).
     add_executable(${name} ${T_SOURCES} ${PROJECT_SOURCE_DIR}/tests/ui/qtestmain.cpp)
-    target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest)
+    target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest Qt6::Test)
   else()
     add_executable(${name} ${T_SOURCES})
     target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
