@@ -8,6 +8,11 @@
  * light time and annual aberration (eraAb). TT = UT + Delta T (IERS values).
  * Stars: the catalogue's J2000.0 places taken as mean places (no proper motion).
  *
+ * With the argument "riseset" it prints the sunrise and sunset table of
+ * timesforaltitude_test.cpp instead: UT times at which the apparent centre of
+ * the Sun (same model) is 50' below the horizon, the convention of published
+ * sunrise and sunset tables (34' refraction plus 16' semi-diameter).
+ *
  *   cc make_reference.c -lerfa -lm -o make_reference && ./make_reference
  */
 #include <erfa.h>
@@ -39,7 +44,59 @@ static void Emit(const struct Instant* in, const char* kind, const char* name, d
            in->mi, kind, name, gha * kDeg, dec * kDeg, hp, eraAnp(gast) * kDeg, sha * kDeg);
 }
 
-int main(void) {
+static void SunGhaDec(double ut1, double ut2, double dt, double* gha, double* dec) {
+    const double tt1 = ut1, tt2 = ut2 + dt / 86400.0;
+    double rbpn[3][3], pvh[2][3], pvb[2][3], v[3], vn = 0.0, s[3], u[3], pa[3], q[3], ra, r;
+    eraPnm06a(tt1, tt2, rbpn);
+    const double gast = eraGst06a(ut1, ut2, tt1, tt2);
+    eraEpv00(tt1, tt2, pvh, pvb);
+    for (int k = 0; k < 3; ++k) { v[k] = pvb[1][k] * ERFA_AULT / ERFA_DAYSEC; vn += v[k] * v[k]; }
+    for (int k = 0; k < 3; ++k) s[k] = -pvh[0][k];
+    eraPn(s, &r, u);
+    eraAb(u, v, r, sqrt(1.0 - vn), pa);
+    eraRxp(rbpn, pa, q);
+    eraC2s(q, &ra, dec);
+    *gha = gast - ra;
+}
+
+static double SunAltitude(double ut1, double ut2, double dt, double lat, double lon) {
+    double gha, dec;
+    SunGhaDec(ut1, ut2, dt, &gha, &dec);
+    return asin(sin(lat) * sin(dec) + cos(lat) * cos(dec) * cos(gha + lon));
+}
+
+static void RiseSet(void) {
+    static const struct { const char* place; double lat, lon; int y, m, d; } kPlaces[] = {
+        {"Hamburg", 53.55, 9.99, 2024, 6, 21},     {"Hamburg", 53.55, 9.99, 2024, 12, 21},
+        {"Reykjavik", 64.15, -21.94, 2024, 6, 21}, {"Sydney", -33.87, 151.21, 2024, 3, 20},
+        {"Cape Town", -33.92, 18.42, 2024, 12, 21}, {"Equator", 0.0, -78.5, 2024, 9, 22},
+    };
+    const double h0 = -50.0 / 60.0 / kDeg;
+    for (size_t i = 0; i < sizeof kPlaces / sizeof kPlaces[0]; ++i) {
+        double ut1, ut2, rise = -1, set = -1;
+        eraCal2jd(kPlaces[i].y, kPlaces[i].m, kPlaces[i].d, &ut1, &ut2);
+        const double lat = kPlaces[i].lat / kDeg, lon = kPlaces[i].lon / kDeg;
+        for (int h = 0; h < 24; ++h) {
+            double a = h / 24.0, b = (h + 1) / 24.0;
+            double fa = SunAltitude(ut1, ut2 + a, 69.2, lat, lon) - h0, fb = SunAltitude(ut1, ut2 + b, 69.2, lat, lon) - h0;
+            if (fa * fb >= 0) continue;
+            const int rising = fa < 0;
+            for (int it = 0; it < 60; ++it) {
+                const double m = 0.5 * (a + b), fm = SunAltitude(ut1, ut2 + m, 69.2, lat, lon) - h0;
+                if ((fm < 0) == (fa < 0)) { a = m; fa = fm; } else { b = m; }
+            }
+            if (rising) rise = a * 86400.0; else set = a * 86400.0;
+        }
+        printf("    {\"%s\", %.2f, %.2f, %d, %d, %d, %.0f, %.0f},\n", kPlaces[i].place, kPlaces[i].lat, kPlaces[i].lon,
+               kPlaces[i].y, kPlaces[i].m, kPlaces[i].d, rise, set);
+    }
+}
+
+int main(int argc, char** argv) {
+    if (argc > 1 && strcmp(argv[1], "riseset") == 0) {
+        RiseSet();
+        return 0;
+    }
     for (size_t i = 0; i < sizeof kInstants / sizeof kInstants[0]; ++i) {
         const struct Instant* in = &kInstants[i];
         double ut1, ut2, tt1, tt2;
