@@ -1,0 +1,304 @@
+// Ephemerides of Sun, Moon, planets and stars. See ephemeriden.h for the methods
+// and their sources; the constants below are those of the design, kept with
+// the precision it was computed with.
+#include "ephemeriden.h"
+
+#include "datamatrix.h"
+#include "stardata.h"
+
+#include <cmath>
+#include <cstring>
+#include <fstream>
+
+namespace celvadra {
+namespace {
+
+CEphemeriden::MessageHook& Hook() {
+    static CEphemeriden::MessageHook hook;
+    return hook;
+}
+
+void ShowMessage(const std::string& text) {
+    if (const auto& hook = Hook()) hook(text);
+}
+
+std::shared_ptr<const SeriesSet> SharedSeries() {
+    static const std::shared_ptr<const SeriesSet> series = std::make_shared<const SeriesSet>();
+    return series;
+}
+
+double Sgn(double x) { return x < 0.0 ? -1.0 : 1.0; }
+
+}  // namespace
+
+double ScaleTo0_360(double x) {
+    double r = std::fmod(std::fabs(x), 360.0);
+    if (x < 0.0) r = -r;
+    while (r < 0.0) r += 360.0;
+    return r;
+}
+
+double RadiansToDegrees(double rad, double* minutes) {
+    const double deg = rad * kRadToDeg;
+    const double whole = std::trunc(deg);
+    if (minutes) *minutes = std::fabs(deg - whole) * 60.0;
+    return whole;
+}
+
+CEphemeriden::CEphemeriden() : m_Tables(SharedSeries()), m_Catalogue(SharedStarCatalogue()) {}
+CEphemeriden::CEphemeriden(const CEphemeriden& other) = default;
+CEphemeriden& CEphemeriden::operator=(const CEphemeriden& other) = default;
+CEphemeriden::~CEphemeriden() = default;
+
+void CEphemeriden::SetMessageHook(MessageHook hook) { Hook() = std::move(hook); }
+
+std::vector<CatalogueStar> CEphemeriden::GetStarCatalogue() {
+    std::vector<CatalogueStar> stars;
+    stars.reserve(kStarCount);
+    for (const StarEntry& e : kStarTable) {
+        stars.push_back({e.number, e.key, e.siderealHourAngleDeg, e.declinationDeg});
+    }
+    return stars;
+}
+
+int CEphemeriden::Save(std::ostream&) { return 0; }
+int CEphemeriden::Load(std::istream&) { return 0; }
+
+AstroErrorCode CEphemeriden::SetDatum(const outside::CSystemTime& utc, StarType kind, const char* name) {
+    m_Decl = m_Grt = m_Beta = m_HP = 0.0;
+
+    const outside::SystemTimeFields f = utc.GetSystemTime();
+    // Each part of the hour in single precision, as the design computed it.
+    const float second = static_cast<float>(f.second) + static_cast<float>(f.milliseconds) / 1000.0f;
+    m_Hours = static_cast<double>(static_cast<float>(f.hour)) +
+              static_cast<double>(static_cast<float>(f.minute) / 60.0f) +
+              static_cast<double>(second / 3600.0f);
+    m_Day = f.day;
+    m_Month = f.month;
+    m_Year = f.year;
+    m_Kind = kind;
+    m_Name = name ? name : "";
+
+    // Modified Julian Date without the Gregorian century rule: right from 1901 to 2099.
+    const int y = m_Year, m = m_Month;
+    const double mjd = static_cast<double>(367 * y - 7 * (y + (m + 9) / 12) / 4 + 275 * m / 9 + m_Day - 678987) +
+                       m_Hours / 24.0;
+    const double d = mjd - 51544.5;
+    const double t = d / 36525.0;
+    m_T1900 = t + 1.0;
+
+    // The Sun (Astronomical Almanac, low precision, about 0.01 deg from 1950 to 2050).
+    const double meanL = ScaleTo0_360(280.46 + 0.9856474 * d);
+    const double g = ScaleTo0_360(357.528 + 0.9856003 * d) * kDegToRad;
+    const double sunLongitude = (meanL + 1.915 * std::sin(g) + 0.02 * std::sin(2.0 * g)) * kDegToRad;
+    const double eps = (23.439 - 0.0000004 * d) * kDegToRad;
+
+    m_GrtWidder = ComputeGrtWidder(mjd, m_Hours);
+
+    switch (kind) {
+    case Sun: {
+        m_Decl = std::asin(std::sin(eps) * std::sin(sunLongitude));
+        const double alpha =
+            2.0 * std::atan(std::cos(eps) * std::sin(sunLongitude) / (std::cos(sunLongitude) + std::cos(m_Decl)));
+        m_Grt = m_GrtWidder - alpha;
+        if (m_Grt < 0.0) m_Grt += kTwoPi;
+        if (m_Grt > kTwoPi) m_Grt -= kTwoPi;
+        break;
+    }
+    case Star: {
+        const auto it = m_Catalogue->find(m_Name);
+        if (it == m_Catalogue->end()) return AstroUnknownStar;
+        const double mp = 1.2812323 * t + 0.0003879 * t * t;
+        const double np = 0.556753 * t - 0.0001185 * t * t;
+        if (m_Name == kProperMotionKey) {
+            // Its proper motion is large enough to matter within decades.
+            const CStarData moved(it->second->GetSiderealHourAngle() + 0.2056 * t, it->second->GetDeclination());
+            ComputeStar(&moved, mp, np, eps, sunLongitude);
+        } else {
+            ComputeStar(it->second.get(), mp, np, eps, sunLongitude);
+        }
+        break;
+    }
+    case Moon:
+        ComputeTimeCoefficients(d);
+        ComputeMoon(eps);
+        break;
+    case Planet: {
+        ComputeTimeCoefficients(d);
+        const double sunDistance = 1.00014 - 0.01671 * std::cos(g) - 0.00014 * std::cos(2.0 * g);
+        if (m_Name == "Venus") {
+            ComputeVenus(eps, sunLongitude, sunDistance);
+        } else if (m_Name == "Jupiter") {
+            ComputeJupiter(eps, sunLongitude, sunDistance);
+        } else if (m_Name == "Mars") {
+            ComputeMars(eps, sunLongitude, sunDistance);
+        } else if (m_Name == "Saturn") {
+            ComputeSaturn(eps, sunLongitude, sunDistance);
+        } else {
+            ShowMessage("Nicht implementiert");
+            return AstroUnknownPlanet;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return AstroOk;
+}
+
+double CEphemeriden::ComputeGrtWidder(double mjd, double hours) {
+    return ScaleTo0_360(100.07554 + 0.985647348 * (mjd - hours / 24.0 - 33282.0) + 15.04107 * hours) * kDegToRad;
+}
+
+void CEphemeriden::ComputeTimeCoefficients(double d) {
+    m_Lmoon = ScaleTo0_360(218.31624 + 13.17639646 * d);
+    m_Mmoon = ScaleTo0_360(134.96292 + 13.06499295 * d);
+    m_Fmoon = ScaleTo0_360(93.27276 + 13.22935027 * d);
+    m_Dmoon = ScaleTo0_360(297.85032 + 12.19074911 * d);
+    m_Omega = ScaleTo0_360(125.04348 - 0.0529538076 * d);
+    m_Lsun = ScaleTo0_360(280.46592 + 0.9856473516 * d);
+    m_Gsun = ScaleTo0_360(357.52536 + 0.98560026 * d);
+    m_Lv = ScaleTo0_360(181.97928 + 1.602168721 * d);
+    m_Gv = ScaleTo0_360(50.40828 + 1.602130223 * d);
+    m_Fv = ScaleTo0_360(105.29928 + 1.602144061 * d);
+    m_Lm = ScaleTo0_360(355.44708 + 0.5240711808 * d);
+    m_Gm = ScaleTo0_360(19.38816 + 0.5240207772 * d);
+    m_Fm = ScaleTo0_360(305.88984 + 0.524050074 * d);
+    m_Lj = ScaleTo0_360(32.25888 + 0.0830912148 * d);
+    m_Gj = ScaleTo0_360(20.35116 + 0.0830912148 * d);
+    m_Ls = ScaleTo0_360(47.9862 + 0.0334597356 * d);
+    m_Gs = ScaleTo0_360(317.87532 + 0.0334597356 * d);
+    m_Gu = ScaleTo0_360(144.21204 + 0.0117699768 * d);
+}
+
+double CEphemeriden::ComputeSU(const CDataMatrix* table) {
+    const int columns = table->GetColumnCount();
+    const int arguments = columns - 3;
+    double sum = 0.0;
+    for (int row = 0; row < table->GetRowCount(); ++row) {
+        std::memcpy(m_Row, table->GetRow(row), sizeof(double) * static_cast<std::size_t>(columns));
+        double theta = 0.0;
+        for (int k = 0; k < arguments; ++k) theta += m_Row[3 + k] * m_Args[k];
+        theta = ScaleTo0_360(theta) * kDegToRad;
+        const double factor = m_Row[1] == 0.0 ? 1.0 : m_T1900;
+        sum += m_Row[0] * factor * (m_Row[2] == 1.0 ? std::sin(theta) : std::cos(theta));
+    }
+    return sum;
+}
+
+void CEphemeriden::ComputeGrtDecl(double eps, double beta, double lambda) {
+    m_Decl = std::asin(std::sin(beta) * std::cos(eps) + std::cos(beta) * std::sin(eps) * std::sin(lambda));
+    const double alpha = 2.0 * std::atan((std::cos(eps) * std::cos(beta) * std::sin(lambda) -
+                                          std::sin(beta) * std::sin(eps)) /
+                                         (std::cos(m_Decl) + std::cos(beta) * std::cos(lambda)));
+    m_Grt = m_GrtWidder - alpha;
+    if (m_Grt < 0.0) m_Grt += kTwoPi;
+}
+
+void CEphemeriden::ComputeGrtDeclHP(double eps, double sunLongitude, double r, double sunDistance, double b,
+                                    double l) {
+    // Heliocentric planet plus geocentric Sun gives the geocentric planet.
+    const double x = r * std::cos(b) * std::cos(l) + sunDistance * std::cos(sunLongitude);
+    const double y = r * std::cos(b) * std::sin(l) + sunDistance * std::sin(sunLongitude);
+    const double z = r * std::sin(b);
+    const double delta = std::sqrt(x * x + y * y + z * z);
+    const double beta = std::asin(z / delta);
+    const double dcb = delta * std::cos(beta);
+    double lambda = 2.0 * std::atan((y / dcb) / (1.0 + x / dcb));
+    if (lambda < 0.0) lambda += kTwoPi;
+    m_HP = 0.14657 / delta;  // 8.794" solar parallax at 1 AU
+    ComputeGrtDecl(eps, beta, lambda);
+}
+
+void CEphemeriden::ComputeMoon(double eps) {
+    const double args[7] = {m_Mmoon, m_Fmoon, m_Dmoon, m_Omega, m_Lsun, m_Gsun, m_Lv};
+    std::memcpy(m_Args, args, sizeof args);
+    const double lambda = ScaleTo0_360(ComputeSU(&m_Tables->moonP) / 3600.0 + m_Lmoon) * kDegToRad;
+    const double beta = ScaleTo0_360(ComputeSU(&m_Tables->moonB) / 3600.0) * kDegToRad;
+    const double rho = ComputeSU(&m_Tables->moonR);
+    // Rounded to 0.1' as the almanac prints it.
+    const double hp = std::asin(1.0 / rho) * kRadToDeg * 60.0;
+    m_HP = Sgn(hp) * std::trunc((std::fabs(hp) + 0.05) * 10.0) / 10.0;
+    ComputeGrtDecl(eps, beta, lambda);
+}
+
+void CEphemeriden::ComputePlanet(const CDataMatrix& p, const CDataMatrix& b, const CDataMatrix& r,
+                                 double meanLongitude, double eps, double sunLongitude, double sunDistance) {
+    const double l = ScaleTo0_360(ComputeSU(&p) / 3600.0 + meanLongitude) * kDegToRad;
+    const double lat = ScaleTo0_360(ComputeSU(&b) / 3600.0) * kDegToRad;
+    const double dist = ComputeSU(&r);
+    ComputeGrtDeclHP(eps, sunLongitude, dist, sunDistance, lat, l);
+}
+
+void CEphemeriden::ComputeVenus(double eps, double sunLongitude, double sunDistance) {
+    const double args[7] = {m_Lmoon, m_Omega, m_Lsun, m_Gsun, m_Lv, m_Gv, m_Fv};
+    std::memcpy(m_Args, args, sizeof args);
+    ComputePlanet(m_Tables->venusP, m_Tables->venusB, m_Tables->venusR, m_Lv, eps, sunLongitude, sunDistance);
+}
+
+void CEphemeriden::ComputeMars(double eps, double sunLongitude, double sunDistance) {
+    const double args[8] = {m_Omega, m_Lsun, m_Gsun, m_Gv, m_Lm, m_Gm, m_Fm, m_Gj};
+    std::memcpy(m_Args, args, sizeof args);
+    ComputePlanet(m_Tables->marsP, m_Tables->marsB, m_Tables->marsR, m_Lm, eps, sunLongitude, sunDistance);
+}
+
+void CEphemeriden::ComputeJupiter(double eps, double sunLongitude, double sunDistance) {
+    const double args[7] = {m_Omega, m_Lsun, m_Gsun, m_Lj, m_Gj, m_Gs, m_Gu};
+    std::memcpy(m_Args, args, sizeof args);
+    ComputePlanet(m_Tables->jupiterP, m_Tables->jupiterB, m_Tables->jupiterR, m_Lj, eps, sunLongitude,
+                  sunDistance);
+}
+
+void CEphemeriden::ComputeSaturn(double eps, double sunLongitude, double sunDistance) {
+    const double args[7] = {m_Omega, m_Lsun, m_Gsun, m_Gj, m_Ls, m_Gs, m_Gu};
+    std::memcpy(m_Args, args, sizeof args);
+    ComputePlanet(m_Tables->saturnP, m_Tables->saturnB, m_Tables->saturnR, m_Ls, eps, sunLongitude,
+                  sunDistance);
+}
+
+void CEphemeriden::ComputeStar(const CStarData* star, double m, double n, double eps, double sunLongitude) {
+    // Precession to date, first order in T (angles in degrees).
+    const double s = star->GetSiderealHourAngle();
+    const double d0 = star->GetDeclination();
+    const double s1 = s - m + n * std::sin(s * kDegToRad) * std::tan(d0 * kDegToRad);
+    const double d1 = d0 + n * std::cos(s * kDegToRad);
+
+    // Annual aberration, constant of aberration 20.496" = 0.005694 deg.
+    constexpr double kappa = 0.005694;
+    const double sinS = std::sin(s1 * kDegToRad), cosS = std::cos(s1 * kDegToRad);
+    const double sinD = std::sin(d1 * kDegToRad), cosD = std::cos(d1 * kDegToRad);
+    const double sinL = std::sin(sunLongitude), cosL = std::cos(sunLongitude);
+    const double d2 =
+        d1 - kappa * (sinD * cosS * sinL + std::sin(eps) * cosD * cosL + sinS * sinD * std::cos(eps) * cosL);
+    const double s2 = s1 + kappa * (std::cos(eps) * cosS * cosL - sinS * sinL) / cosD;
+
+    m_Beta = s2 * kDegToRad;
+    m_Decl = d2 * kDegToRad;
+    m_Grt = m_GrtWidder + m_Beta;
+    if (m_Grt > kTwoPi) m_Grt -= kTwoPi;
+}
+
+AstroErrorCode CEphemeriden::SaveMonthEphemerides(const outside::CSystemTime& month, StarType kind,
+                                                  const char* name, const std::string& path) {
+    std::ofstream out(path, std::ios::out | std::ios::trunc | std::ios::binary);
+    if (!out) return AstroFileNotWritten;
+    const outside::SystemTimeFields f = month.GetSystemTime();
+    for (int day = 1; day <= 31; ++day) {
+        outside::CSystemTime t = month;
+        if (!t.SetDate(f.year, f.month, day)) continue;
+        out << day << "." << f.month << "." << f.year << "\r\n";
+        for (int hour = 0; hour < 24; ++hour) {
+            t.SetTime(hour, 0, 0.0);
+            const AstroErrorCode rc = SetDatum(t, kind, name);
+            if (rc != AstroOk) return rc;
+            double grtMin = 0.0, declMin = 0.0;
+            const double grtDeg = RadiansToDegrees(m_Grt, &grtMin);
+            const double declDeg = RadiansToDegrees(m_Decl, &declMin);
+            out << "\t" << hour << "\t" << grtDeg << "\xB0 " << grtMin << "'\t" << std::fabs(declDeg) << "\xB0 "
+                << declMin << "' " << (m_Decl < 0.0 ? "S" : "N") << "\r\n";
+        }
+    }
+    return out ? AstroOk : AstroFileNotWritten;
+}
+
+}  // namespace celvadra

@@ -1,0 +1,89 @@
+// Rise and set: the day is scanned in hourly steps for sign changes of
+// (altitude - computed altitude), and each bracket is refined by regula falsi.
+// Altitudes are geometric altitudes of the body's centre at the fix's
+// dead-reckoning position: no refraction, semi-diameter or parallax.
+#include "astrofix.h"
+
+#include <cmath>
+
+namespace celvadra {
+
+double CAstroFix::GetDiffAltitude(CAstroLine& line, double altitude, const outside::CSystemTime& time) {
+    line.SetTime(time);
+    if (line.Compute() != AstroOk) return kPi;
+    return altitude - line.GetHC();
+}
+
+outside::CSystemTime CAstroFix::RegulaFalsi(CAstroLine& line, double altitude, const outside::CSystemTime& t1,
+                                            const outside::CSystemTime& t2, double tolerance) {
+    const double f1 = GetDiffAltitude(line, altitude, t1);
+    const double f2 = GetDiffAltitude(line, altitude, t2);
+    if (f1 * f2 > 0.0) return outside::CSystemTime(0.0);
+    // An end that is already a root would make the secant degenerate.
+    if (f1 == 0.0) return t1;
+    if (f2 == 0.0) return t2;
+
+    double xn, fn, xp, fp;
+    if (f1 < 0.0) {
+        xn = t1.GetTime(), fn = f1, xp = t2.GetTime(), fp = f2;
+    } else {
+        xn = t2.GetTime(), fn = f2, xp = t1.GetTime(), fp = f1;
+    }
+    for (int i = 0; i < 30; ++i) {
+        const double x = xn + fn * (xp - xn) / (fn - fp);
+        const double h = GetDiffAltitude(line, altitude, outside::CSystemTime(x));
+        double delta;
+        if (h < 0.0) {
+            delta = xn - x;
+            xn = x;
+            fn = h;
+        } else {
+            delta = xp - x;
+            xp = x;
+            fp = h;
+        }
+        if (std::fabs(delta) < tolerance || h == 0.0) return outside::CSystemTime(x);
+    }
+    return outside::CSystemTime(0.0);
+}
+
+enumTimesForAltitudeRC CAstroFix::GetTimesForAltitude(const outside::CSystemTime& day, StarType kind,
+                                                      const char* name, double altitude, outside::CSystemTime& rise,
+                                                      outside::CSystemTime& set) {
+    CAstroLine work;
+    work.SetEyeHeight(5.0);
+    work.SetLimb(Centre);
+    work.SetStarType(kind);
+    work.SetStarName(name ? name : "");
+    work.SetDeadReckoning(m_DeadReckoning);
+
+    const outside::SystemTimeFields f = day.GetSystemTime();
+    const outside::CSystemTime start(f.year, f.month, f.day);
+    const double offset = CAstroLine::GetTimeZoneOffset();
+    int found = TimesNoneFound;
+
+    outside::CSystemTime s = start;
+    double fs = GetDiffAltitude(work, altitude, s);
+    while ((s + 3600.0) - start <= 86400.0) {
+        const outside::CSystemTime e = s + 3600.0;
+        const double fe = GetDiffAltitude(work, altitude, e);
+        if (fs * fe < 0.0) {
+            const outside::CSystemTime t = RegulaFalsi(work, altitude, s, e, 60.0);
+            if (t.GetTime() > 0.1) {
+                if (fs > fe) {
+                    rise = t + offset;
+                    found |= TimesRiseFound;
+                } else {
+                    set = t + offset;
+                    found |= TimesSetFound;
+                }
+            }
+        }
+        if (found == TimesBothFound) break;
+        s = e;
+        fs = fe;
+    }
+    return static_cast<enumTimesForAltitudeRC>(found);
+}
+
+}  // namespace celvadra

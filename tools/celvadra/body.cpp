@@ -1,0 +1,78 @@
+// The body options shared by the commands, and the error report.
+#include "astro/ephemeriden.h"
+#include "commands.h"
+#include "output.h"
+
+#include <algorithm>
+#include <cctype>
+#include <iostream>
+
+namespace celvadracli {
+
+bool ReadBody(const Options& o, Body& body, std::string& problem) {
+    const auto b = o.Get("body");
+    if (!b || b->empty()) {
+        problem = "--body is required";
+        return false;
+    }
+    std::string lower = *b;
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    const auto star = o.Get("star");
+    if (lower == "star") {
+        if (!star || star->empty()) {
+            problem = "--body star needs --star NAME";
+            return false;
+        }
+        body = {celvadra::Star, *star, *star};
+        return true;
+    }
+    if (star) {
+        problem = "--star is only for --body star";
+        return false;
+    }
+    if (lower == "sun") {
+        body = {celvadra::Sun, "", "Sun"};
+    } else if (lower == "moon") {
+        body = {celvadra::Moon, "", "Moon"};
+    } else {
+        // Any other word is handed to the library as a planet name, which it checks.
+        std::string name = lower;
+        name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+        body = {celvadra::Planet, name, name};
+    }
+    return true;
+}
+
+std::string ErrorText(int code, const Body* body) {
+    const std::string name = body ? body->name : "";
+    switch (code) {
+    case celvadra::AstroUnknownPlanet:
+        return "unknown body '" + name + "' (bodies: sun, moon, venus, mars, jupiter, saturn, star)";
+    case celvadra::AstroUnknownStar: {
+        std::string text = "star '" + name + "' is not in the catalogue";
+        std::string upper = name;
+        std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return std::toupper(c); });
+        for (const auto& s : celvadra::CEphemeriden::GetStarCatalogue()) {
+            if (s.key == upper && upper != name) return text + "; did you mean '" + upper + "'?";
+        }
+        return text + " (see 'celvadra stars')";
+    }
+    case celvadra::AstroFileNotWritten:
+        return "the file cannot be written";
+    case celvadra::AstroUnsolvable:
+        return "the lines are parallel: no fix can be computed";
+    case celvadra::AstroTooFewLines:
+        return "a fix needs at least two lines";
+    default:
+        return "the computation failed";
+    }
+}
+
+int ReportError(int code, const Body* body, bool json) {
+    const std::string text = ErrorText(code, body);
+    std::cerr << "celvadra: error " << code << ": " << text << "\n";
+    if (json) std::cout << JsonObject().Integer("code", code).Text("error", text).Str() << "\n";
+    return 1;
+}
+
+}  // namespace celvadracli

@@ -1,0 +1,56 @@
+// celvadra: the celestial-navigation companion of Brisval for navigators and
+// scripts, built on the Celvadra library alone.
+#include "astro/ephemeriden.h"
+#include "commands.h"
+
+#include <cstring>
+#include <iostream>
+#include <map>
+
+namespace celvadracli {
+
+namespace {
+const std::map<std::string, const char*> kUsage = {
+    {"ephem",
+     "  celvadra ephem --body sun|moon|venus|mars|jupiter|saturn|star [--star NAME]\n"
+     "                 --utc YYYY-MM-DDTHH:MM:SS [--json]\n"
+     "      GHA, declination, horizontal parallax, GHA Aries (and SHA of a star)\n"},
+    {"month",
+     "  celvadra month --body ... [--star NAME] --month YYYY-MM --out FILE\n"
+     "      writes the table of hourly GHA and declination for the month\n"},
+    {"stars", "  celvadra stars [--json]\n      lists the star catalogue in key order\n"},
+};
+}  // namespace
+
+int Usage(const std::string& command, const std::string& problem) {
+    if (!problem.empty()) std::cerr << "celvadra " << command << ": " << problem << "\n";
+    std::cerr << "usage:\n";
+    const auto it = kUsage.find(command);
+    if (it != kUsage.end()) {
+        std::cerr << it->second;
+    } else {
+        for (const auto& [name, text] : kUsage) std::cerr << text;
+    }
+    std::cerr << "  Times are UT. Exit status: 0 done, 1 computation error, 2 unreadable arguments.\n";
+    return 2;
+}
+
+}  // namespace celvadracli
+
+int main(int argc, char** argv) {
+    using namespace celvadracli;
+    if (argc < 2) return Usage("", "");
+    if (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) {
+        Usage("", "");
+        return 0;
+    }
+    celvadra::CEphemeriden::SetMessageHook([](const std::string& text) { std::cerr << "celvadra: " << text << "\n"; });
+    const std::map<std::string, int (*)(const Args&)> commands = {
+        {"ephem", Ephem},
+        {"month", Month},
+        {"stars", Stars},
+    };
+    const auto it = commands.find(argv[1]);
+    if (it == commands.end()) return Usage("", std::string("unknown command '") + argv[1] + "'");
+    return it->second(Args(argv + 2, argv + argc));
+}
