@@ -8,6 +8,8 @@
 #include "singleinstance.h"
 #include "splashwindow.h"
 #include "tipsdialog.h"
+#include "astro/astroline.h"
+#include "astro/ephemeriden.h"
 #include "ui/platform/messages.h"
 
 #include <QApplication>
@@ -16,9 +18,14 @@ namespace uiapp {
 
 CBrisvalQtApp::CBrisvalQtApp()
     : m_core(std::make_unique<app::CBrisvalApp>(app::CPaths::FromEnvironment(),
-                                                app::Services{&m_ui, &m_clock, &m_shell})) {}
+                                                app::Services{&m_ui, &m_clock, &m_shell})) {
+    // The astronomy library keeps ship's time in its own class-wide offset.
+    m_core->SetTimeZoneOffsetSink([](int seconds) { celvadra::CAstroLine::SetTimeZoneOffset(seconds); });
+    celvadra::CEphemeriden::SetMessageHook([this](const std::string& text) { m_ui.ShowText(text); });
+}
 
 CBrisvalQtApp::~CBrisvalQtApp() {
+    celvadra::CEphemeriden::SetMessageHook({});
     if (m_translatorInstalled) QApplication::removeTranslator(&m_translator);
     m_frame.reset();
 }

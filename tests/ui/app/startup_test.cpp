@@ -1,3 +1,4 @@
+#include "astro/astroline.h"
 #include "ui/app/brisvalqtapp.h"
 #include "ui/app/languagedialog.h"
 #include "ui/app/mainframe.h"
@@ -65,6 +66,8 @@ TEST_F(StartupTest, ChosenLanguageIsLoadedAndKept) {
         ASSERT_NE(app.MainFrame(), nullptr);
         EXPECT_EQ(app.Core().Settings().GetLanguage(), "German");
         EXPECT_EQ(app.MainFrame()->menuBar()->actions().first()->text(), QStringLiteral("&Datei"));
+        // The astronomy library received the ship's offset.
+        EXPECT_EQ(celvadra::CAstroLine::GetTimeZoneOffset(), app.Core().GetShipTimeZoneOffset() * 3600);
         app.Core().Options().mainWidth = 777;
         app.ExitInstance();
     }
