@@ -13,6 +13,7 @@
 
 #include <unistd.h>
 
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 
@@ -58,6 +59,9 @@ TEST_F(StartupTest, FirstStartSeedsThenAsksForTheLanguage) {
 
 TEST_F(StartupTest, ChosenLanguageIsLoadedAndKept) {
     std::vector<QString> seen;
+    const QByteArray oldTz = qgetenv("TZ");
+    qputenv("TZ", "Etc/GMT-3");
+    ::tzset();
     {
         CBrisvalQtApp app;
         app.showSplash = false;
@@ -66,11 +70,14 @@ TEST_F(StartupTest, ChosenLanguageIsLoadedAndKept) {
         ASSERT_NE(app.MainFrame(), nullptr);
         EXPECT_EQ(app.Core().Settings().GetLanguage(), "German");
         EXPECT_EQ(app.MainFrame()->menuBar()->actions().first()->text(), QStringLiteral("&Datei"));
-        // The astronomy library received the ship's offset.
-        EXPECT_EQ(celvadra::CAstroLine::GetTimeZoneOffset(), app.Core().GetShipTimeZoneOffset() * 3600);
+        // The astronomy library received the ship's offset (the test runs three hours east of UTC).
+        EXPECT_EQ(celvadra::CAstroLine::GetTimeZoneOffset(), 3 * 3600);
         app.Core().Options().mainWidth = 777;
         app.ExitInstance();
     }
+    oldTz.isNull() ? qunsetenv("TZ") : qputenv("TZ", oldTz);
+    ::tzset();
+    celvadra::CAstroLine::SetTimeZoneOffset(0);
     std::ifstream opt(home / "Settings" / "Brisval.opt", std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(opt)), {});
     ASSERT_EQ(bytes.size(), 172u);
