@@ -8,11 +8,16 @@
 
 #include <unistd.h>
 
+#include <clocale>
+
 int main(int argc, char** argv) {
     // The web view refuses to run as root with its sandbox on.
     if (::geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication qapp(argc, argv);
+    // Qt takes the user's locale for the C library too; numbers written by the
+    // core (files, logs, monitor items) keep a decimal point whatever the locale.
+    std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName(QString::fromLatin1(app::CBrisvalApp::ProductName()));
     QApplication::setApplicationVersion(QString::fromLatin1(app::CBrisvalApp::ProductVersion()));
 
