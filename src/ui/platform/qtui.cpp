@@ -39,6 +39,10 @@ void QtUi::ClearStatusText() {
     if (statusHook) statusHook(QString());
 }
 
+void QtUi::ShowNmeaIcon(bool shown) {
+    if (nmeaIconHook) nmeaIconHook(shown);
+}
+
 void QtUi::ShowBusy() {
     if (busyHook) busyHook(true);
     QApplication::setOverrideCursor(Qt::WaitCursor);

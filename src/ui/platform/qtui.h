@@ -19,6 +19,7 @@ public:
     bool AskYesNo(int messageId, const std::vector<std::string>& args = {}) override;
     void SetStatusText(const std::string& text) override;
     void ClearStatusText() override;
+    void ShowNmeaIcon(bool shown) override;
     void ShowBusy() override;
     void HideBusy() override;
     std::optional<std::string> GetOpenFileName(const std::string& title, const std::string& folder,
@@ -29,6 +30,7 @@ public:
     void SetParentWindow(QWidget* w) { m_parent = w; }
     std::function<void(const QString&)> statusHook;
     std::function<void(bool)> busyHook;
+    std::function<void(bool)> nmeaIconHook;
 
 private:
     QPointer<QWidget> m_parent;
