@@ -2,7 +2,9 @@
 //
 // The operations keep this order (the first two are called in it, the
 // destructor last): closing, data, destruction. Calls come on the
-// user-interface thread, from inside the monitor's receiving.
+// user-interface thread, from inside the monitor's receiving. An observer
+// detaches (RemoveObserver) before it is destroyed; one that detaches itself or
+// another while it is told is not called again.
 #pragma once
 
 namespace nmea {
