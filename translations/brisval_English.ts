@@ -3,6 +3,16 @@
 <TS version="2.1" language="en_GB">
 <context>
     <name></name>
+    <message id="30037">
+        <source>no data</source>
+        <translation>no data</translation>
+    </message>
+    <message id="30774">
+        <source>The NMEA port %s could not be opened:
+%s</source>
+        <translation>The NMEA port %s could not be opened:
+%s</translation>
+    </message>
     <message id="30783">
         <source>The database could not be accessed. The database interface could not be created.</source>
         <translation>The database could not be accessed. The database interface could not be created.</translation>
@@ -314,6 +324,9 @@ The current logbook will be replaced; a copy is kept as Logbuch.mdb.sik.</transl
     <message id="NEWMON_MISSING">
         <source>Please choose a display template and a source.</source>
         <translation>Please choose a display template and a source.</translation>
+    <message id="32801">
+        <source>The NMEA port is shared with another program on this computer.</source>
+        <translation>The NMEA port is shared with another program on this computer.</translation>
     </message>
 </context>
 </TS>

@@ -3,6 +3,16 @@
 <TS version="2.1" language="de_DE">
 <context>
     <name></name>
+    <message id="30037">
+        <source>no data</source>
+        <translation>keine Daten</translation>
+    </message>
+    <message id="30774">
+        <source>The NMEA port %s could not be opened:
+%s</source>
+        <translation>Der NMEA-Anschluss %s konnte nicht geöffnet werden:
+%s</translation>
+    </message>
     <message id="30783">
         <source>The database could not be accessed. The database interface could not be created.</source>
         <translation>Auf die Datenbank kann nicht zugegriffen werden. Die Datenbankschnittstelle konnte nicht erzeugt werden.</translation>
@@ -314,6 +324,9 @@ wiederherstellen? Das aktuelle Logbuch wird ersetzt; eine Kopie bleibt als Logbu
     <message id="NEWMON_MISSING">
         <source>Please choose a display template and a source.</source>
         <translation>Bitte eine Anzeigevorlage und eine Quelle wählen.</translation>
+    <message id="32801">
+        <source>The NMEA port is shared with another program on this computer.</source>
+        <translation>Der NMEA-Anschluss wird mit einem anderen Programm auf diesem Computer geteilt.</translation>
     </message>
 </context>
 </TS>

@@ -10,6 +10,7 @@
 #include "app/options.h"
 #include "app/paths.h"
 #include "app/settings.h"
+#include "nmea/nmeamondocmanager.h"
 
 #include <functional>
 #include <memory>
@@ -47,6 +48,8 @@ public:
     platform::Ui* GetUi() const { return m_services.ui; }
     platform::Clock* GetClock() const { return m_services.clock; }
     platform::Shell* GetShell() const { return m_services.shell; }
+    // The numbers and the list of the open NMEA monitors.
+    nmea::CNmeaMonDocManager& GetNmeaMonDocManager() { return m_nmeaMonitors; }
 
     // Seeding of the standard folders and files, first step of start-up.
     void SeedStandardFiles();
@@ -82,6 +85,7 @@ private:
     COptions m_options;
     std::string m_userName;
     std::function<void(int)> m_zoneSink;
+    nmea::CNmeaMonDocManager m_nmeaMonitors;
 };
 
 CBrisvalApp& GetApp();

@@ -15,6 +15,8 @@ public:
     struct Sink {
         std::function<void(const std::string& sentence)> sentence;
         std::function<void(char ch)> character;
+        // The source has been silent for a while (or was lost): no sentence came.
+        std::function<void()> noSentence;
     };
 
     virtual ~NmeaPort() = default;
@@ -23,6 +25,8 @@ public:
     virtual void Close() = 0;
     virtual bool IsOpen() const = 0;
     virtual std::string GetLastErrorMsg() const = 0;
+    // The system's code of the last failure, 0 when there is none.
+    virtual int GetLastErrorCode() const = 0;
 };
 
 }  // namespace platform

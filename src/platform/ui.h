@@ -23,6 +23,8 @@ public:
 
     virtual void SetStatusText(const std::string& text) = 0;
     virtual void ClearStatusText() = 0;
+    // The status bar's NMEA icon: shown while sentences arrive, cleared when none came.
+    virtual void ShowNmeaIcon(bool shown) = 0;
     virtual void ShowBusy() = 0;
     virtual void HideBusy() = 0;
     // The busy window with a text of its own.

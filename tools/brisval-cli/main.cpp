@@ -10,7 +10,9 @@ namespace {
 void Usage() {
     std::cerr << "usage: brisval-cli COMMAND ...\n"
                  "  magvar LAT LON DATE [ALTITUDE_KM]   magnetic variation in degrees (east positive)\n"
-                 "                                      DATE is YYYY-MM-DD or a decimal year\n";
+                 "                                      DATE is YYYY-MM-DD or a decimal year\n"
+                 "  nmea decode FILE [--json]           replay a recorded NMEA log through a monitor and\n"
+                 "                                      print every data item at its end\n";
 }
 
 }  // namespace
@@ -22,6 +24,7 @@ int main(int argc, char** argv) {
     }
     const std::map<std::string, int (*)(const cli::Args&)> commands = {
         {"magvar", cli::MagVar},
+        {"nmea", cli::Nmea},
     };
     const auto it = commands.find(argv[1]);
     if (it == commands.end()) {

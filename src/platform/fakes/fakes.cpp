@@ -39,6 +39,8 @@ void RecordingUi::SetStatusText(const std::string& text) {
 
 void RecordingUi::ClearStatusText() { status.clear(); }
 
+void RecordingUi::ShowNmeaIcon(bool shown) { nmeaIcon.push_back(shown); }
+
 std::optional<std::string> RecordingUi::GetOpenFileName(const std::string&, const std::string&, const std::string&) {
     if (fileAnswers.empty()) return std::nullopt;
     auto a = fileAnswers.front();
@@ -147,6 +149,10 @@ void FakeNmeaPort::Feed(const std::string& text) {
             pending.push_back(c);
         }
     }
+}
+
+void FakeNmeaPort::FeedSilence() {
+    if (sink.noSentence) sink.noSentence();
 }
 
 }  // namespace platform

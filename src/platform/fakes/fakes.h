@@ -26,6 +26,7 @@ public:
     bool AskYesNo(int messageId, const std::vector<std::string>& args = {}) override;
     void SetStatusText(const std::string& text) override;
     void ClearStatusText() override;
+    void ShowNmeaIcon(bool shown) override;
     void ShowBusy() override { ++busyShown; }
     void HideBusy() override { ++busyHidden; }
     void ShowBusyWithText(const std::string& text) override {
@@ -45,6 +46,8 @@ public:
     std::vector<std::string> shownTexts;
     std::vector<std::string> statusTexts;
     std::string status;
+    // Every change of the NMEA icon, in order.
+    std::vector<bool> nmeaIcon;
     std::deque<std::optional<std::string>> fileAnswers;
     std::string busyText;
     int busyShown = 0;
@@ -114,15 +117,19 @@ public:
     void Close() override { open = false; }
     bool IsOpen() const override { return open; }
     std::string GetLastErrorMsg() const override { return lastError; }
+    int GetLastErrorCode() const override { return lastErrorCode; }
 
     // Characters one by one, then each complete line as a sentence.
     void Feed(const std::string& text);
+    // Reports that no sentence came.
+    void FeedSilence();
 
     bool open = false;
     bool openSucceeds = true;
     std::string source;
     int baudRate = 0;
     std::string lastError = "port not available";
+    int lastErrorCode = 2;
     Sink sink;
     std::string pending;
 };

@@ -51,6 +51,10 @@ void QtUi::ClearStatusText() {
     if (statusHook) statusHook(QString());
 }
 
+void QtUi::ShowNmeaIcon(bool shown) {
+    if (nmeaIconHook) nmeaIconHook(shown);
+}
+
 void QtUi::ShowBusy() { ShowBusyWithText({}); }
 
 void QtUi::ShowBusyWithText(const std::string& text) {

@@ -19,6 +19,7 @@ public:
     bool AskYesNo(int messageId, const std::vector<std::string>& args = {}) override;
     void SetStatusText(const std::string& text) override;
     void ClearStatusText() override;
+    void ShowNmeaIcon(bool shown) override;
     void ShowBusy() override;
     void HideBusy() override;
     std::optional<std::string> GetOpenFileName(const std::string& title, const std::string& folder,
@@ -34,6 +35,7 @@ public:
     // Tests answer message boxes here instead of on the screen: the box's text
     // and whether it is a question; the result is the answer to a question.
     std::function<bool(const QString& text, bool question)> boxHook;
+    std::function<void(bool)> nmeaIconHook;
 
 private:
     QPointer<QWidget> m_parent;

@@ -1,0 +1,295 @@
+// The data items of a monitor: which sentence feeds each item, in which order of
+// preference, and how it is formatted.
+//
+// | Item                           | Source, first that is fresh and has the field  | Format      |
+// |--------------------------------|------------------------------------------------|-------------|
+// | OsPosition                     | GLL valid; GGA with a fix; RMC valid           | position    |
+// | UTCOfFix                       | GLL; RMC valid                                 | "%H:%M:%S"  |
+// | SensorHdg                      | HDG heading                                    | "%03.0f"    |
+// | MagnDev                        | HDG deviation, direction E or W                | "%02.1fE/W" |
+// | MagnVar                        | HDG variation E/W; RMC valid variation E/W     | "%02.1fE/W" |
+// | TrueHdg                        | HDT                                            | "%03.0f"    |
+// | SoG                            | RMC (any status); VTG knots                    | "%03.2f"    |
+// | TrackMadeGood                  | RMC track (any status)                         | "%03.0f"    |
+// | RateOfTurn                     | ROT                                            | "%03.1f"    |
+// | TrackDegreesMagnetic           | VTG                                            | "%03.0f"    |
+// | TrackDegreesTrue               | VTG; RMC track (any status)                    | "%03.0f"    |
+// | LocalHourDeviation             | ZDA                                            | "%02d"      |
+// | LocalMinutesDeviation          | ZDA                                            | "%02d"      |
+// | UTCTime                        | ZDA time                                       | "%H:%M:%S"  |
+// | Date                           | ZDA date                                       | "%d.%m.%Y"  |
+// | WaterSpeed                     | VHW knots                                      | "%2.2f"     |
+// | WindSpeed                      | MWV, in the unit sent                          | "%2.2f"     |
+// | WindAngle                      | MWV, either reference                          | "%2.2f"     |
+// | CrosstrackError                | RMB cross-track error                          | "%2.2f"     |
+// | DistanceToDestination          | BWC; RMB range                                 | "%2.2f"     |
+// | BearingToDestinationTrue       | BWC; RMB bearing                               | "%03.0f"    |
+// | DestinationClosingVelocityKnots| RMB                                            | "%2.2f"     |
+// | Pressure                       | XDR transducer 'P'                             | "%040f"     |
+//
+// The position text is CPosition::GetText (degrees and minutes with three decimals),
+// which CPosition::SetByText reads back.
+#include "nmea/nmeamondoc.h"
+
+#include "app/brisvalapp.h"
+#include "outside/position.h"
+#include "platform/ui.h"
+
+#include <cstdio>
+#include <unordered_map>
+
+namespace nmea {
+namespace {
+
+// Exactly the factor the position items have always used (not quite pi/180).
+constexpr double kDegToRad = 0.017453292522222223;
+
+bool Put(std::string& text, const char* format, auto value) {
+    char buf[128];
+    const int n = std::snprintf(buf, sizeof buf, format, value);
+    if (n < 0) return false;
+    if (static_cast<std::size_t>(n) < sizeof buf) {
+        text.assign(buf, static_cast<std::size_t>(n));
+    } else {
+        text.assign(static_cast<std::size_t>(n) + 1, '\0');
+        std::snprintf(text.data(), text.size(), format, value);
+        text.resize(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+bool PutNumber(std::string& text, const char* format, const std::optional<double>& v) {
+    return v && Put(text, format, *v);
+}
+
+bool PutClock(std::string& text, const outside::CSystemTime& t) {
+    const outside::SystemTimeFields f = t.GetSystemTime();
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", f.hour, f.minute, f.second);
+    text = buf;
+    return true;
+}
+
+bool PutEastWest(std::string& text, const std::optional<double>& v, int direction) {
+    if (!v) return false;
+    if (direction == East) return Put(text, "%02.1fE", *v);
+    if (direction == West) return Put(text, "%02.1fW", *v);
+    return false;
+}
+
+}  // namespace
+
+const std::vector<CNmeaMonDoc::Item>& CNmeaMonDoc::Items() {
+    static const std::vector<Item> items = {
+        {"OsPosition", &CNmeaMonDoc::GetOsPosition},
+        {"UTCOfFix", &CNmeaMonDoc::GetUTCOfFix},
+        {"SensorHdg", &CNmeaMonDoc::GetSensorHdg},
+        {"MagnDev", &CNmeaMonDoc::GetMagnDev},
+        {"MagnVar", &CNmeaMonDoc::GetMagnVar},
+        {"TrueHdg", &CNmeaMonDoc::GetTrueHdg},
+        {"SoG", &CNmeaMonDoc::GetSoG},
+        {"TrackMadeGood", &CNmeaMonDoc::GetTrackMadeGood},
+        {"RateOfTurn", &CNmeaMonDoc::GetRateOfTurn},
+        {"TrackDegreesMagnetic", &CNmeaMonDoc::GetTrackDegreesMagnetic},
+        {"TrackDegreesTrue", &CNmeaMonDoc::GetTrackDegreesTrue},
+        {"LocalHourDeviation", &CNmeaMonDoc::GetLocalHourDeviation},
+        {"LocalMinutesDeviation", &CNmeaMonDoc::GetLocalMinutesDeviation},
+        {"UTCTime", &CNmeaMonDoc::GetUTCTime},
+        {"Date", &CNmeaMonDoc::GetDate},
+        {"WaterSpeed", &CNmeaMonDoc::GetWaterSpeed},
+        {"WindSpeed", &CNmeaMonDoc::GetWindSpeed},
+        {"WindAngle", &CNmeaMonDoc::GetWindAngle},
+        {"CrosstrackError", &CNmeaMonDoc::GetCrosstrackError},
+        {"DistanceToDestination", &CNmeaMonDoc::GetDistanceToDestination},
+        {"BearingToDestinationTrue", &CNmeaMonDoc::GetBearingToDestinationTrue},
+        {"DestinationClosingVelocityKnots", &CNmeaMonDoc::GetDestinationClosingVelocityKnots},
+        {"Pressure", &CNmeaMonDoc::GetPressure},
+    };
+    return items;
+}
+
+CNmeaMonDoc::Formatter CNmeaMonDoc::FindFormatter(std::string_view name) {
+    static const auto table = [] {
+        std::unordered_map<std::string_view, Formatter> m;
+        for (const Item& i : Items()) m.emplace(i.name, i.format);
+        return m;
+    }();
+    const auto it = table.find(name);  // case-sensitive, as the templates name them
+    return it == table.end() ? nullptr : it->second;
+}
+
+bool CNmeaMonDoc::GetItemText(const std::string& name, std::string& text) const {
+    const Formatter format = FindFormatter(name);
+    if (!format) return false;
+    if (!(this->*format)(text)) {
+        platform::Ui* ui = app::GetApp().GetUi();
+        text = ui ? ui->FormatMessage(kNoDataText) : std::string();
+    }
+    return true;
+}
+
+bool CNmeaMonDoc::FixPosition(double& latDeg, double& lonDeg) const {
+    const auto take = [&](const LATITUDE& lat, const LONGITUDE& lon) {
+        if (!lat.IsPresent() || !lon.IsPresent()) return false;
+        latDeg = *lat.GetSignedValue();
+        lonDeg = *lon.GetSignedValue();
+        return true;
+    };
+    const GLL& gll = m_parser.Gll();
+    if (Fresh(gll) && gll.status == StatusValid && take(gll.latitude, gll.longitude)) return true;
+    const GGA& gga = m_parser.Gga();
+    // Quality 0 is "no fix": its position is a receiver's placeholder (often 0N 0E).
+    if (Fresh(gga) && gga.quality.value_or(1) != 0 && take(gga.latitude, gga.longitude)) return true;
+    const RMC& rmc = m_parser.Rmc();
+    return Fresh(rmc) && rmc.status == StatusValid && take(rmc.latitude, rmc.longitude);
+}
+
+bool CNmeaMonDoc::GetOsPosition(std::string& text) const {
+    double lat = 0.0, lon = 0.0;
+    if (!FixPosition(lat, lon)) return false;
+    text = outside::CPosition(lat * kDegToRad, lon * kDegToRad).GetText();
+    return true;
+}
+
+bool CNmeaMonDoc::GetFixTime(outside::CSystemTime& utc) const {
+    const GLL& gll = m_parser.Gll();
+    if (Fresh(gll) && gll.utcTime) {
+        utc = *gll.utcTime;
+        return true;
+    }
+    const RMC& rmc = m_parser.Rmc();
+    if (Fresh(rmc) && rmc.status == StatusValid && rmc.utcTime) {
+        utc = *rmc.utcTime;
+        return true;
+    }
+    return false;
+}
+
+bool CNmeaMonDoc::GetUTCOfFix(std::string& text) const {
+    outside::CSystemTime t(0.0);
+    return GetFixTime(t) && PutClock(text, t);
+}
+
+bool CNmeaMonDoc::GetSensorHdg(std::string& text) const {
+    return Fresh(m_parser.Hdg()) && PutNumber(text, "%03.0f", m_parser.Hdg().sensorHeading);
+}
+
+bool CNmeaMonDoc::GetMagnDev(std::string& text) const {
+    const HDG& hdg = m_parser.Hdg();
+    return Fresh(hdg) && PutEastWest(text, hdg.deviation, hdg.deviationDirection);
+}
+
+bool CNmeaMonDoc::GetMagnVar(std::string& text) const {
+    const HDG& hdg = m_parser.Hdg();
+    if (Fresh(hdg) && PutEastWest(text, hdg.variation, hdg.variationDirection)) return true;
+    const RMC& rmc = m_parser.Rmc();
+    return Fresh(rmc) && rmc.status == StatusValid && PutEastWest(text, rmc.variation, rmc.variationDirection);
+}
+
+bool CNmeaMonDoc::GetTrueHdg(std::string& text) const {
+    return Fresh(m_parser.Hdt()) && PutNumber(text, "%03.0f", m_parser.Hdt().heading);
+}
+
+bool CNmeaMonDoc::GetSoG(std::string& text) const {
+    if (Fresh(m_parser.Rmc()) && PutNumber(text, "%03.2f", m_parser.Rmc().speedOverGround)) return true;
+    return Fresh(m_parser.Vtg()) && PutNumber(text, "%03.2f", m_parser.Vtg().speedKnots);
+}
+
+bool CNmeaMonDoc::GetTrackMadeGood(std::string& text) const {
+    return Fresh(m_parser.Rmc()) && PutNumber(text, "%03.0f", m_parser.Rmc().trackMadeGoodTrue);
+}
+
+bool CNmeaMonDoc::GetRateOfTurn(std::string& text) const {
+    return Fresh(m_parser.Rot()) && PutNumber(text, "%03.1f", m_parser.Rot().rateOfTurn);
+}
+
+bool CNmeaMonDoc::GetTrackDegreesMagnetic(std::string& text) const {
+    return Fresh(m_parser.Vtg()) && PutNumber(text, "%03.0f", m_parser.Vtg().trackMagnetic);
+}
+
+bool CNmeaMonDoc::GetTrackDegreesTrue(std::string& text) const {
+    if (Fresh(m_parser.Vtg()) && PutNumber(text, "%03.0f", m_parser.Vtg().trackTrue)) return true;
+    return Fresh(m_parser.Rmc()) && PutNumber(text, "%03.0f", m_parser.Rmc().trackMadeGoodTrue);
+}
+
+bool CNmeaMonDoc::GetLocalHourDeviation(std::string& text) const {
+    const auto& v = m_parser.Zda().GetLocalHourDeviation();
+    return Fresh(m_parser.Zda()) && v && Put(text, "%02d", *v);
+}
+
+bool CNmeaMonDoc::GetLocalMinutesDeviation(std::string& text) const {
+    const auto& v = m_parser.Zda().GetLocalMinutesDeviation();
+    return Fresh(m_parser.Zda()) && v && Put(text, "%02d", *v);
+}
+
+bool CNmeaMonDoc::GetUTCTime(std::string& text) const {
+    const auto t = m_parser.Zda().GetTime();
+    return Fresh(m_parser.Zda()) && t && PutClock(text, *t);
+}
+
+bool CNmeaMonDoc::GetDate(std::string& text) const {
+    const auto t = m_parser.Zda().GetTime();
+    if (!Fresh(m_parser.Zda()) || !t) return false;
+    const outside::SystemTimeFields f = t->GetSystemTime();
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%02d.%02d.%04d", f.day, f.month, f.year);
+    text = buf;
+    return true;
+}
+
+bool CNmeaMonDoc::GetWaterSpeed(std::string& text) const {
+    return Fresh(m_parser.Vhw()) && PutNumber(text, "%2.2f", m_parser.Vhw().speedKnots);
+}
+
+bool CNmeaMonDoc::GetWindSpeed(std::string& text) const {
+    return Fresh(m_parser.Mwv()) && PutNumber(text, "%2.2f", m_parser.Mwv().windSpeed);
+}
+
+bool CNmeaMonDoc::GetWindAngle(std::string& text) const {
+    return Fresh(m_parser.Mwv()) && PutNumber(text, "%2.2f", m_parser.Mwv().windAngle);
+}
+
+bool CNmeaMonDoc::GetCrosstrackError(std::string& text) const {
+    return Fresh(m_parser.Rmb()) && PutNumber(text, "%2.2f", m_parser.Rmb().crossTrackError);
+}
+
+bool CNmeaMonDoc::GetDistanceToDestination(std::string& text) const {
+    if (Fresh(m_parser.Bwc()) && PutNumber(text, "%2.2f", m_parser.Bwc().distance)) return true;
+    return Fresh(m_parser.Rmb()) && PutNumber(text, "%2.2f", m_parser.Rmb().rangeToDestination);
+}
+
+bool CNmeaMonDoc::GetBearingToDestinationTrue(std::string& text) const {
+    if (Fresh(m_parser.Bwc()) && PutNumber(text, "%03.0f", m_parser.Bwc().bearingTrue)) return true;
+    return Fresh(m_parser.Rmb()) && PutNumber(text, "%03.0f", m_parser.Rmb().bearingToDestinationTrue);
+}
+
+bool CNmeaMonDoc::GetDestinationClosingVelocityKnots(std::string& text) const {
+    return Fresh(m_parser.Rmb()) && PutNumber(text, "%2.2f", m_parser.Rmb().closingVelocity);
+}
+
+bool CNmeaMonDoc::GetPressure(std::string& text) const {
+    if (!Fresh(m_parser.Xdr())) return false;
+    const TRANSDUCER_DATA* p = m_parser.Xdr().GetTransducerData('P');
+    return p && PutNumber(text, "%040f", p->measurement);
+}
+
+bool CNmeaMonDoc::GetTrueWindAngle(std::string& text) const {
+    const MWV& mwv = m_parser.Mwv();
+    return Fresh(mwv) && mwv.reference != "R" && PutNumber(text, "%03.0f", mwv.windAngle);
+}
+
+bool CNmeaMonDoc::GetWindSpeedKnots(std::string& text) const {
+    const MWV& mwv = m_parser.Mwv();
+    if (!Fresh(mwv) || !mwv.windSpeed) return false;
+    double knots = 0.0;
+    if (mwv.units == "N") {
+        knots = *mwv.windSpeed;
+    } else if (mwv.units == "K") {
+        knots = *mwv.windSpeed / (0.5144444424438271 * 3.6);
+    } else if (mwv.units == "M") {
+        knots = *mwv.windSpeed * 1.9438445;
+    }
+    return Put(text, "%03.0f", knots);
+}
+
+}  // namespace nmea

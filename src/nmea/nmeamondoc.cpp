@@ -1,0 +1,180 @@
+#include "nmeamondoc.h"
+
+#include "app/brisvalapp.h"
+#include "nmea/nmeamondocmanager.h"
+#include "nmea/nmeaobserver.h"
+#include "platform/clock.h"
+#include "platform/nmeaport.h"
+#include "platform/ui.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <cstdio>
+
+namespace nmea {
+namespace {
+
+std::string Printf(const char* format, auto... args) {
+    char buf[256];
+    const int n = std::snprintf(buf, sizeof buf, format, args...);
+    if (n < 0) return {};
+    if (static_cast<std::size_t>(n) < sizeof buf) return std::string(buf, static_cast<std::size_t>(n));
+    std::string big(static_cast<std::size_t>(n) + 1, '\0');
+    std::snprintf(big.data(), big.size(), format, args...);
+    big.resize(static_cast<std::size_t>(n));
+    return big;
+}
+
+std::string TimeLine(const char* label, const outside::CSystemTime& t) {
+    return Printf("%s time: %d.%d.%d - %d:%d:%f\n", label, t.GetDay(), t.GetMonth(), t.GetYear(), t.GetHour(),
+                  t.GetMinute(), t.GetSecond());
+}
+
+}  // namespace
+
+CNmeaMonDoc::CNmeaMonDoc(std::unique_ptr<platform::NmeaPort> port)
+    : m_port(std::move(port)), m_parser(*app::GetApp().GetClock()) {
+    assert(m_port && "a monitor needs a port");
+}
+
+CNmeaMonDoc::~CNmeaMonDoc() {
+    OnCloseDocument();
+    // The port's sink points here: it goes first.
+    m_port.reset();
+}
+
+bool CNmeaMonDoc::IsPortOpen() const { return m_port->IsOpen(); }
+
+std::string CNmeaMonDoc::GetPortError() const { return m_port->GetLastErrorMsg(); }
+
+bool CNmeaMonDoc::OnOpenDocument(const std::string& /*documentName*/) {
+    app::CBrisvalApp& theApp = app::GetApp();
+    if (!m_registered) {
+        m_number = theApp.GetNmeaMonDocManager().Register(this);
+        m_registered = true;
+    }
+    if (!m_port->IsOpen()) {
+        const int baud = theApp.Settings().GetBaudrateValue();
+        if (!OpenPort(m_portName, baud > 0 ? static_cast<unsigned>(baud) : 0u)) {
+            if (platform::Ui* ui = theApp.GetUi()) ui->ShowMessage(kPortOpenFailed, {m_portName, m_port->GetLastErrorMsg()});
+        }
+    }
+    return true;
+}
+
+bool CNmeaMonDoc::OpenPort(const std::string& portName, unsigned baudRate) {
+    app::CBrisvalApp& theApp = app::GetApp();
+    if (m_portOpen) {
+        m_port->Close();
+        m_portOpen = false;
+    }
+    app::Log(Printf("Call PortOpen for Port: %s\n", portName.c_str()), 1);
+    const bool attach = theApp.Settings().GetAttachToOtherProcess();
+    platform::NmeaPort::Sink sink;
+    sink.sentence = [this](const std::string& s) { OnNmeaSentence(s); };
+    sink.character = [this](char ch) { OnNmeaChar(ch); };
+    sink.noSentence = [this] { OnNoSentence(); };
+    m_portOpen = m_port->Open(portName, static_cast<int>(baudRate), std::move(sink));
+    if (m_portOpen) {
+        m_portName = portName;
+        m_baudRate = baudRate;
+        if (attach) {
+            if (platform::Ui* ui = theApp.GetUi()) ui->ShowMessage(kAttachedInfo);
+        }
+    } else {
+        app::Log(Printf("Open port %s failed!\n    Error Info: %s\n    GetLastError: %d\n", m_portName.c_str(),
+                        m_port->GetLastErrorMsg().c_str(), m_port->GetLastErrorCode()),
+                 1);
+    }
+    return m_portOpen;
+}
+
+void CNmeaMonDoc::OnCloseDocument() {
+    if (!m_registered) return;
+    m_registered = false;
+    if (app::CBrisvalApp* theApp = app::CBrisvalApp::Instance()) {
+        theApp->GetNmeaMonDocManager().Unregister(this, m_number);
+    }
+    m_port->Close();
+    m_portOpen = false;
+    // As when data come: walk a copy, skip whoever detached meanwhile.
+    const std::vector<CNmeaObserver*> observers = m_observers;
+    for (CNmeaObserver* o : observers) {
+        if (o && std::find(m_observers.begin(), m_observers.end(), o) != m_observers.end()) {
+            o->OnNmeaMonitorClosing(this);
+        }
+    }
+    m_observers.clear();
+}
+
+void CNmeaMonDoc::OnNmeaSentence(std::string_view sentence) {
+    m_parser << sentence;
+    if (!m_parser.Parse()) return;
+    NotifyObservers();
+    SyncClockToGps();
+    if (platform::Ui* ui = app::GetApp().GetUi()) ui->ShowNmeaIcon(true);
+}
+
+void CNmeaMonDoc::OnNmeaChar(char ch) { app::LogNmeaChar(ch, 2); }
+
+void CNmeaMonDoc::OnNoSentence() {
+    NotifyObservers();
+    if (platform::Ui* ui = app::GetApp().GetUi()) ui->ShowNmeaIcon(false);
+}
+
+void CNmeaMonDoc::NotifyObservers() {
+    // An observer may detach itself or others while it is told: walk a copy, and
+    // skip whoever is no longer attached (it may be gone altogether).
+    const std::vector<CNmeaObserver*> observers = m_observers;
+    for (CNmeaObserver* o : observers) {
+        if (o && std::find(m_observers.begin(), m_observers.end(), o) != m_observers.end()) o->OnNmeaData(this);
+    }
+}
+
+void CNmeaMonDoc::AddObserver(CNmeaObserver* observer) {
+    if (observer) m_observers.push_back(observer);
+}
+
+void CNmeaMonDoc::RemoveObserver(CNmeaObserver* observer) {
+    m_observers.erase(std::remove(m_observers.begin(), m_observers.end(), observer), m_observers.end());
+}
+
+void CNmeaMonDoc::SyncClockToGps() {
+    // The first fresh source that has a time.
+    const RESPONSE* source = nullptr;
+    std::optional<outside::CSystemTime> gps;
+    const auto take = [&](const RESPONSE& r, const std::optional<outside::CSystemTime>& t) {
+        if (!source && t && Fresh(r)) {
+            source = &r;
+            gps = t;
+        }
+    };
+    take(m_parser.Zda(), m_parser.Zda().GetTime());
+    take(m_parser.Gll(), m_parser.Gll().utcTime);
+    take(m_parser.Gga(), m_parser.Gga().utcTime);
+    take(m_parser.Rmc(), m_parser.Rmc().utcTime);
+    if (!source) return;
+
+    // The cheap tests first; the outcome is the same in any order.
+    const std::int64_t age = source->GetParseTimeAge();
+    if (age >= 500 || gps->GetYear() < 2004) return;
+
+    app::CBrisvalApp& theApp = app::GetApp();
+    platform::Clock* clock = theApp.GetClock();
+    // The zone's own offset, so that zones of half and quarter hours are not
+    // moved by their fraction; for whole-hour zones this is the ship's offset.
+    const auto minutes = clock->GetUtcOffsetMinutes();
+    const double offset = minutes ? *minutes * 60.0 : theApp.GetShipTimeZoneOffset() * 3600.0;
+    const outside::CSystemTime gpsLocal = *gps + static_cast<double>(age / 1000) + offset;
+    const outside::CSystemTime pcLocal = clock->Now();
+    const double difference = gpsLocal - pcLocal;
+    if (std::fabs(difference) <= 5.0 || gpsLocal.GetDay() != pcLocal.GetDay()) return;
+
+    app::Log(TimeLine("GPS", gpsLocal), 3);
+    app::Log(TimeLine("PC", pcLocal), 3);
+    app::Log(Printf("Timesync: Change system time by %f\n", difference), 1);
+    clock->SetSystemTimeUtc(clock->NowUtc() + difference);
+}
+
+}  // namespace nmea

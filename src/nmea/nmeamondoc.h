@@ -1,0 +1,137 @@
+// CNmeaMonDoc: one live NMEA 0183 source. It owns the port and the sentence
+// parser, turns the last sentences into named data items, tells its observers
+// after every sentence and sets the computer's clock from GPS time.
+//
+// States: created (number 0, port closed) -> opened (number taken, port open or
+// not) -> closed (number released, port closed, observers told and dropped).
+// What always holds:
+// - A data item is present only while its source sentence is fresh: parsed less
+//   than MaxDataAge ms ago (10000 itself is stale), by the clock's monotonic time.
+// - A source whose field came empty counts as absent, and the next source is tried.
+// - Observers are told in list order, before the clock step and before the
+//   status icon; a sentence that does not parse changes nothing.
+// - Numbers are formatted under the process locale, as the readers expect.
+#pragma once
+
+#include "nmea/nmea0183.h"
+#include "outside/systemtime.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+class NmeaPort;
+}
+
+namespace nmea {
+
+class CNmeaObserver;
+
+class CNmeaMonDoc {
+public:
+    static constexpr std::int64_t MaxDataAge = 10000;
+    // Message numbers of the translation files.
+    static constexpr int kNoDataText = 30037;
+    static constexpr int kPortOpenFailed = 30774;
+    static constexpr int kAttachedInfo = 32801;
+
+    using Formatter = bool (CNmeaMonDoc::*)(std::string& text) const;
+    struct Item {
+        const char* name;
+        Formatter format;
+    };
+    // The 23 items a display template may name, in their fixed order.
+    static const std::vector<Item>& Items();
+
+    // The monitor takes the port; the clock comes from the application object.
+    explicit CNmeaMonDoc(std::unique_ptr<platform::NmeaPort> port);
+    virtual ~CNmeaMonDoc();
+    CNmeaMonDoc(const CNmeaMonDoc&) = delete;
+    CNmeaMonDoc& operator=(const CNmeaMonDoc&) = delete;
+
+    // Registers the monitor (number) and opens the port unless it is open; always true.
+    bool OnOpenDocument(const std::string& documentName);
+    // Releases the number and the port, tells the observers and drops them.
+    void OnCloseDocument();
+    bool IsOpenDocument() const { return m_registered; }
+
+    // The port name without opening (a new monitor takes it before it is opened).
+    void SetPortName(const std::string& portName) { m_portName = portName; }
+    const std::string& GetPortName() const { return m_portName; }
+    unsigned GetBaudRate() const { return m_baudRate; }
+    bool IsPortOpen() const;
+    std::string GetPortError() const;
+    std::int16_t GetMonitorNumber() const { return m_number; }
+    void SetTemplatePath(const std::string& path) { m_templatePath = path; }
+    const std::string& GetTemplatePath() const { return m_templatePath; }
+
+    // What the port delivers.
+    void OnNmeaSentence(std::string_view sentence);
+    void OnNmeaChar(char ch);
+    void OnNoSentence();
+
+    // False for an unknown name (text untouched); a known item without data
+    // gives the no-data text. Used by the display.
+    bool GetItemText(const std::string& name, std::string& text) const;
+    // The formatter of an item by name, nullptr for an unknown one.
+    static Formatter FindFormatter(std::string_view name);
+
+    // Item formatters: true with the text filled, false when the data are absent.
+    bool GetOsPosition(std::string& text) const;
+    bool GetUTCOfFix(std::string& text) const;
+    bool GetSensorHdg(std::string& text) const;
+    bool GetMagnDev(std::string& text) const;
+    bool GetMagnVar(std::string& text) const;
+    bool GetTrueHdg(std::string& text) const;
+    bool GetSoG(std::string& text) const;
+    bool GetTrackMadeGood(std::string& text) const;
+    bool GetRateOfTurn(std::string& text) const;
+    bool GetTrackDegreesMagnetic(std::string& text) const;
+    bool GetTrackDegreesTrue(std::string& text) const;
+    bool GetLocalHourDeviation(std::string& text) const;
+    bool GetLocalMinutesDeviation(std::string& text) const;
+    bool GetUTCTime(std::string& text) const;
+    bool GetDate(std::string& text) const;
+    bool GetWaterSpeed(std::string& text) const;
+    bool GetWindSpeed(std::string& text) const;
+    bool GetWindAngle(std::string& text) const;
+    bool GetCrosstrackError(std::string& text) const;
+    bool GetDistanceToDestination(std::string& text) const;
+    bool GetBearingToDestinationTrue(std::string& text) const;
+    bool GetDestinationClosingVelocityKnots(std::string& text) const;
+    bool GetPressure(std::string& text) const;
+
+    // Accessors of the logbook that no template can name.
+    bool GetTrueWindAngle(std::string& text) const;
+    bool GetWindSpeedKnots(std::string& text) const;
+    bool GetFixTime(outside::CSystemTime& utc) const;
+
+    void AddObserver(CNmeaObserver* observer);
+    // Removes every entry equal to the observer.
+    void RemoveObserver(CNmeaObserver* observer);
+    const std::vector<CNmeaObserver*>& GetObservers() const { return m_observers; }
+
+    const NMEA0183& GetParser() const { return m_parser; }
+
+private:
+    bool OpenPort(const std::string& portName, unsigned baudRate);
+    void NotifyObservers();
+    void SyncClockToGps();
+    bool Fresh(const RESPONSE& r) const { return r.GetParseTimeAge() < MaxDataAge; }
+    bool FixPosition(double& latDeg, double& lonDeg) const;
+
+    std::unique_ptr<platform::NmeaPort> m_port;
+    std::int16_t m_number = 0;
+    std::string m_templatePath;
+    NMEA0183 m_parser;
+    std::string m_portName;
+    unsigned m_baudRate = 0;
+    bool m_portOpen = false;
+    bool m_registered = false;
+    std::vector<CNmeaObserver*> m_observers;
+};
+
+}  // namespace nmea

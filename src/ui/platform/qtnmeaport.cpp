@@ -1,0 +1,246 @@
+#include "qtnmeaport.h"
+
+#include <QFile>
+#include <QHostAddress>
+#include <QNetworkDatagram>
+#include <QRegularExpression>
+#include <QSerialPort>
+#include <QTcpSocket>
+#include <QUdpSocket>
+
+#include <algorithm>
+
+namespace uiplatform {
+namespace {
+
+constexpr double kLongestReplayGap = 5.0;  // seconds; longer pauses of a recording are shortened
+constexpr int kReplayBatch = 50;           // sentences without time between two turns of the event loop
+constexpr int kReplayBatchPauseMs = 100;
+
+bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
+
+}  // namespace
+
+QtNmeaPort::QtNmeaPort(QObject* parent) : QObject(parent) {
+    m_silence.setSingleShot(true);
+    m_silence.setInterval(kSilenceMs);
+    connect(&m_silence, &QTimer::timeout, this, [this] {
+        if (m_open && m_sink.noSentence) m_sink.noSentence();
+    });
+    m_reconnect.setSingleShot(true);
+    m_reconnect.setInterval(kReconnectMs);
+    connect(&m_reconnect, &QTimer::timeout, this, &QtNmeaPort::Reconnect);
+    m_replayTimer.setSingleShot(true);
+    connect(&m_replayTimer, &QTimer::timeout, this, &QtNmeaPort::ReplayNext);
+}
+
+QtNmeaPort::~QtNmeaPort() { Close(); }
+
+bool QtNmeaPort::Open(const std::string& source, int baudRate, Sink sink) {
+    Close();
+    m_error.clear();
+    m_errorCode = 0;
+    m_sink = std::move(sink);
+    m_assembler = nmea::CSentenceAssembler();
+    bool ok = false;
+    if (StartsWith(source, "tcp://")) {
+        ok = OpenTcp(source.substr(6));
+    } else if (StartsWith(source, "udp://")) {
+        ok = OpenUdp(source.substr(6));
+    } else if (StartsWith(source, "file://")) {
+        ok = OpenFile(source.substr(7));
+    } else {
+        ok = OpenSerial(source, baudRate);
+    }
+    m_open = ok;
+    if (ok) {
+        m_silence.start();
+    } else {
+        Close();
+    }
+    return ok;
+}
+
+void QtNmeaPort::Close() {
+    m_open = false;
+    m_silence.stop();
+    m_reconnect.stop();
+    m_replayTimer.stop();
+    m_replay.clear();
+    m_waiting.clear();
+    if (m_serial) {
+        m_serial->close();
+        delete m_serial;
+    }
+    if (m_tcp) {
+        m_tcp->disconnect(this);
+        m_tcp->abort();
+        delete m_tcp;
+    }
+    if (m_udp) {
+        m_udp->close();
+        delete m_udp;
+    }
+}
+
+void QtNmeaPort::Fail(const std::string& message, int code) {
+    m_error = message;
+    m_errorCode = code;
+}
+
+bool QtNmeaPort::OpenSerial(const std::string& name, int baudRate) {
+    m_serial = new QSerialPort(this);
+    m_serial->setPortName(QString::fromStdString(name));
+    m_serial->setBaudRate(baudRate);
+    m_serial->setDataBits(QSerialPort::Data8);
+    m_serial->setParity(QSerialPort::NoParity);
+    m_serial->setStopBits(QSerialPort::OneStop);
+    m_serial->setFlowControl(QSerialPort::NoFlowControl);
+    if (baudRate <= 0) {
+        Fail(name + ": the baud rate " + std::to_string(baudRate) + " is not possible", 0);
+        return false;
+    }
+    if (!m_serial->open(QIODevice::ReadOnly)) {
+        std::string msg = name + ": " + m_serial->errorString().toStdString();
+        // Names kept from settings of another system ("COM1") are tried as given, then explained.
+        static const QRegularExpression windowsName(QStringLiteral("^COM[0-9]+$"),
+                                                     QRegularExpression::CaseInsensitiveOption);
+        if (windowsName.match(QString::fromStdString(name)).hasMatch()) {
+            msg += ". Serial ports here are named like /dev/ttyUSB0, /dev/ttyACM0 or /dev/ttyS0";
+        }
+        Fail(msg, static_cast<int>(m_serial->error()));
+        return false;
+    }
+    connect(m_serial, &QSerialPort::readyRead, this, [this] { Receive(m_serial->readAll()); });
+    connect(m_serial, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError e) {
+        if (e == QSerialPort::ResourceError) {  // the device went away (USB adapter pulled)
+            Fail(m_serial->portName().toStdString() + ": " + m_serial->errorString().toStdString(),
+                 static_cast<int>(e));
+            m_serial->close();
+        }
+    });
+    return true;
+}
+
+bool QtNmeaPort::OpenTcp(const std::string& hostPort) {
+    const auto colon = hostPort.rfind(':');
+    bool portOk = false;
+    const int port = colon == std::string::npos ? 0 : QString::fromStdString(hostPort.substr(colon + 1)).toInt(&portOk);
+    std::string host = colon == std::string::npos ? hostPort : hostPort.substr(0, colon);
+    if (host.size() > 2 && host.front() == '[' && host.back() == ']') host = host.substr(1, host.size() - 2);
+    if (host.empty() || !portOk || port <= 0 || port > 65535) {
+        Fail("tcp://" + hostPort + ": expected tcp://HOST:PORT", 0);
+        return false;
+    }
+    m_host = QString::fromStdString(host);
+    m_tcpPort = static_cast<quint16>(port);
+    m_tcp = new QTcpSocket(this);
+    m_tcp->connectToHost(m_host, m_tcpPort);
+    if (!m_tcp->waitForConnected(kConnectTimeoutMs)) {
+        Fail("tcp://" + hostPort + ": " + m_tcp->errorString().toStdString(), static_cast<int>(m_tcp->error()));
+        return false;
+    }
+    connect(m_tcp, &QTcpSocket::readyRead, this, [this] { Receive(m_tcp->readAll()); });
+    connect(m_tcp, &QTcpSocket::disconnected, this, [this] {
+        if (!m_open) return;
+        Fail("tcp://" + m_host.toStdString() + ":" + std::to_string(m_tcpPort) + ": connection lost", 0);
+        m_reconnect.start();
+    });
+    connect(m_tcp, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError) {
+        if (m_open && m_tcp->state() == QAbstractSocket::UnconnectedState) m_reconnect.start();
+    });
+    return true;
+}
+
+void QtNmeaPort::Reconnect() {
+    if (!m_open || !m_tcp || m_tcp->state() != QAbstractSocket::UnconnectedState) return;
+    // A sentence cut by the lost connection must not join the first one of the new.
+    m_assembler = nmea::CSentenceAssembler();
+    m_tcp->connectToHost(m_host, m_tcpPort);
+}
+
+bool QtNmeaPort::OpenUdp(const std::string& address) {
+    const auto colon = address.rfind(':');
+    bool portOk = false;
+    const int port = QString::fromStdString(colon == std::string::npos ? address : address.substr(colon + 1)).toInt(&portOk);
+    const std::string host = colon == std::string::npos ? std::string() : address.substr(0, colon);
+    if (!portOk || port <= 0 || port > 65535) {
+        Fail("udp://" + address + ": expected udp://:PORT", 0);
+        return false;
+    }
+    m_udp = new QUdpSocket(this);
+    const QHostAddress bindTo = host.empty() ? QHostAddress(QHostAddress::Any) : QHostAddress(QString::fromStdString(host));
+    if (!m_udp->bind(bindTo, static_cast<quint16>(port), QAbstractSocket::ShareAddress | QAbstractSocket::ReuseAddressHint)) {
+        Fail("udp://" + address + ": " + m_udp->errorString().toStdString(), static_cast<int>(m_udp->error()));
+        return false;
+    }
+    connect(m_udp, &QUdpSocket::readyRead, this, &QtNmeaPort::ReadDatagrams);
+    return true;
+}
+
+void QtNmeaPort::ReadDatagrams() {
+    while (m_udp && m_udp->hasPendingDatagrams()) {
+        QByteArray data = m_udp->receiveDatagram().data();
+        // A datagram ends its last sentence even when the sender left out the line end.
+        if (!data.isEmpty() && !data.endsWith('\n')) data.append("\r\n");
+        Receive(data);
+    }
+}
+
+bool QtNmeaPort::OpenFile(const std::string& path) {
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly)) {
+        Fail("file://" + path + ": " + file.errorString().toStdString(), static_cast<int>(file.error()));
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    m_replay = nmea::SplitRecording(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    m_replayNext = 0;
+    m_streamTime = nmea::CStreamTime();
+    m_replayWaited = false;
+    m_replayTimer.start(0);
+    return true;
+}
+
+void QtNmeaPort::ReplayNext() {
+    int batch = 0;
+    while (m_open && m_replayNext < m_replay.size()) {
+        if (!m_replayWaited) {
+            // Wait as long as the stream's own clock moved on before this sentence.
+            const double gap = std::min(m_streamTime.Advance(m_replay[m_replayNext]), kLongestReplayGap);
+            if (gap > 0.0 && m_replaySpeed > 0.0) {
+                m_replayWaited = true;
+                m_replayTimer.start(static_cast<int>(gap * 1000.0 / m_replaySpeed));
+                return;
+            }
+        }
+        m_replayWaited = false;
+        const std::string text = m_replay[m_replayNext++] + "\r\n";  // the sink may close the port
+        Receive(QByteArray::fromStdString(text));
+        if (++batch >= kReplayBatch) {
+            m_replayTimer.start(m_replaySpeed > 0.0 ? static_cast<int>(kReplayBatchPauseMs / m_replaySpeed) : 0);
+            return;
+        }
+    }
+}
+
+void QtNmeaPort::Receive(const QByteArray& bytes) {
+    m_waiting.append(bytes);
+    if (m_delivering) return;
+    m_delivering = true;
+    while (m_open && !m_waiting.isEmpty()) {
+        QByteArray chunk;
+        chunk.swap(m_waiting);
+        for (const char c : chunk) {
+            if (!m_open) break;
+            if (m_sink.character) m_sink.character(c);
+            if (m_assembler.Push(c)) {
+                m_silence.start();
+                if (m_sink.sentence) m_sink.sentence(std::string(m_assembler.Sentence()));
+            }
+        }
+    }
+    m_delivering = false;
+}
+
+}  // namespace uiplatform

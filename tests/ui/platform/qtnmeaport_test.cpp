@@ -1,0 +1,188 @@
+// The Qt port over real transports: a socat pseudo-terminal pair at 4800 baud,
+// loopback TCP (with a dropped connection), UDP and the replay of a log file.
+#include "../../app/apptestfixture.h"
+#include "nmea/nmeamondoc.h"
+#include "nmea/recordedlog.h"
+#include "ui/platform/qtnmeaport.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QUdpSocket>
+
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+namespace {
+
+QCoreApplication* EnsureApp() {
+    static int argc = 1;
+    static char name[] = "qtnmeaport_test";
+    static char* argv[] = {name, nullptr};
+    static QCoreApplication* app = QCoreApplication::instance() ? QCoreApplication::instance()
+                                                                 : new QCoreApplication(argc, argv);
+    return app;
+}
+
+// Runs the event loop until the condition holds or the time is up.
+bool WaitFor(const std::function<bool()>& done, int ms) {
+    QDeadlineTimer deadline(ms);
+    while (!done()) {
+        if (deadline.hasExpired()) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(2);
+    }
+    return true;
+}
+
+std::string ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// What a port delivered.
+struct Received {
+    platform::NmeaPort::Sink Sink() {
+        return {[this](const std::string& s) { sentences.push_back(s); }, [this](char c) { bytes.push_back(c); },
+                [this] { ++silences; }};
+    }
+    std::vector<std::string> sentences;
+    std::string bytes;
+    int silences = 0;
+};
+
+const std::string kLog = std::string(BRISVAL_TEST_DATA_DIR) + "/nmea/bundg_zeus_9.log";
+
+}  // namespace
+
+TEST(QtNmeaPort, SerialThroughAPseudoTerminalPairAt4800Baud) {
+    EnsureApp();
+    const QString socat = QStandardPaths::findExecutable(QStringLiteral("socat"));
+    if (socat.isEmpty()) GTEST_SKIP() << "socat is not installed";
+    QTemporaryDir dir;
+    const QString a = dir.filePath(QStringLiteral("a")), b = dir.filePath(QStringLiteral("b"));
+    QProcess relay;
+    relay.start(socat, {QStringLiteral("pty,raw,echo=0,b4800,link=") + a, QStringLiteral("pty,raw,echo=0,b4800,link=") + b});
+    ASSERT_TRUE(relay.waitForStarted(3000));
+    ASSERT_TRUE(WaitFor([&] { return QFile::exists(a) && QFile::exists(b); }, 5000));
+
+    uiplatform::QtNmeaPort port;
+    Received got;
+    ASSERT_TRUE(port.Open(a.toStdString(), 4800, got.Sink())) << port.GetLastErrorMsg();
+
+    // The first 2000 bytes of a real log, noise and all, written into the other end.
+    const std::string data = ReadBytes(kLog).substr(0, 2000);
+    QFile writer(b);
+    ASSERT_TRUE(writer.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    ASSERT_EQ(writer.write(data.data(), static_cast<qint64>(data.size())), static_cast<qint64>(data.size()));
+    writer.flush();
+
+    ASSERT_TRUE(WaitFor([&] { return got.bytes.size() >= data.size(); }, 10000)) << got.bytes.size();
+    EXPECT_EQ(got.bytes, data);
+    auto expected = nmea::SplitRecording(data);
+    expected.pop_back();  // cut off mid-sentence: not complete yet
+    EXPECT_EQ(got.sentences, expected);
+
+    port.Close();
+    relay.terminate();
+    relay.waitForFinished(3000);
+}
+
+TEST(QtNmeaPort, NamesFromOtherSystemsAreTriedAndExplained) {
+    EnsureApp();
+    uiplatform::QtNmeaPort port;
+    Received got;
+    EXPECT_FALSE(port.Open("COM1", 4800, got.Sink()));
+    EXPECT_FALSE(port.IsOpen());
+    EXPECT_NE(port.GetLastErrorMsg().find("COM1"), std::string::npos);
+    EXPECT_NE(port.GetLastErrorMsg().find("/dev/ttyUSB0"), std::string::npos);
+    EXPECT_FALSE(port.Open("tcp://nowhere", 0, got.Sink()));
+    EXPECT_NE(port.GetLastErrorMsg().find("tcp://HOST:PORT"), std::string::npos);
+    EXPECT_FALSE(port.Open("file:///no/such/log", 0, got.Sink()));
+}
+
+TEST(QtNmeaPort, UdpDatagramsEndTheirLastSentence) {
+    EnsureApp();
+    QUdpSocket probe;
+    ASSERT_TRUE(probe.bind(QHostAddress::LocalHost, 0));
+    const quint16 udpPort = probe.localPort();
+    probe.close();
+    uiplatform::QtNmeaPort port;
+    Received got;
+    ASSERT_TRUE(port.Open("udp://:" + std::to_string(udpPort), 0, got.Sink())) << port.GetLastErrorMsg();
+    QUdpSocket sender;
+    sender.writeDatagram(QByteArray("$GPHDT,1.0,T\r\n$GPHDT,2.0,T"), QHostAddress::LocalHost, udpPort);
+    ASSERT_TRUE(WaitFor([&] { return got.sentences.size() == 2; }, 3000));
+    EXPECT_EQ(got.sentences[1], "$GPHDT,2.0,T");
+}
+
+TEST(QtNmeaPort, FileReplayKeepsThePaceOfTheRecording) {
+    EnsureApp();
+    QTemporaryDir dir;
+    const std::string path = dir.filePath(QStringLiteral("three.log")).toStdString();
+    std::ofstream(path) << "$GPGLL,5250.8729,N,00518.5074,E,095000,A,A\r\n$HEHDT,1.0,T\r\n"
+                           "$GPGLL,5250.8729,N,00518.5074,E,095002,A,A\r\n"
+                           "$GPGLL,5250.8729,N,00518.5074,E,095004,A,A\r\n";
+    uiplatform::QtNmeaPort port;
+    port.SetReplaySpeed(10.0);  // 4 s of recording in 0.4 s
+    Received got;
+    QElapsedTimer t;
+    t.start();
+    ASSERT_TRUE(port.Open("file://" + path, 0, got.Sink()));
+    ASSERT_TRUE(WaitFor([&] { return got.sentences.size() == 4; }, 5000));
+    EXPECT_GE(t.elapsed(), 350);
+    EXPECT_EQ(got.sentences[1], "$HEHDT,1.0,T");
+}
+
+class QtNmeaPortMonitor : public AppTest {};
+
+TEST_F(QtNmeaPortMonitor, TcpSourceFeedsAMonitorAndComesBackAfterADrop) {
+    EnsureApp();
+    app->SeedStandardFiles();
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost, 0));
+    QList<QTcpSocket*> clients;
+    QObject::connect(&server, &QTcpServer::newConnection, [&] {
+        while (server.hasPendingConnections()) clients.append(server.nextPendingConnection());
+    });
+
+    auto owned = std::make_unique<uiplatform::QtNmeaPort>();
+    nmea::CNmeaMonDoc monitor(std::move(owned));
+    monitor.SetPortName("tcp://127.0.0.1:" + std::to_string(server.serverPort()));
+    monitor.OnOpenDocument("NmeaMon");
+    ASSERT_TRUE(monitor.IsPortOpen()) << monitor.GetPortError();
+    ASSERT_TRUE(WaitFor([&] { return clients.size() == 1; }, 3000));
+
+    std::string text;
+    clients[0]->write("$WIMWV,99.6,T,10.4,N,A*26\r\n$SDHDG,233.4,,,1.3,E*31\r\n");
+    ASSERT_TRUE(WaitFor([&] { return monitor.GetSensorHdg(text); }, 3000));
+    EXPECT_EQ(text, "233");
+    ASSERT_TRUE(monitor.GetTrueWindAngle(text));
+    EXPECT_EQ(text, "100");
+    EXPECT_EQ(ui.nmeaIcon.back(), true);
+
+    // The server drops the connection in the middle of a sentence, then takes the reconnection.
+    clients[0]->write("$HEHDT,24");
+    clients[0]->flush();
+    clients[0]->disconnectFromHost();
+    ASSERT_TRUE(WaitFor([&] { return clients.size() == 2; }, 3 * uiplatform::QtNmeaPort::kReconnectMs));
+    clients[1]->write("4.67,T\r\n$HEHDT,120.0,T\r\n");
+    ASSERT_TRUE(WaitFor([&] { return monitor.GetTrueHdg(text); }, 3000));
+    EXPECT_EQ(text, "120");  // the cut sentence did not join the first of the new connection
+
+    // Silence: the monitor hears that no sentence came and the icon goes out.
+    ASSERT_TRUE(WaitFor([&] { return !ui.nmeaIcon.back(); }, 2 * uiplatform::QtNmeaPort::kSilenceMs));
+    monitor.OnCloseDocument();
+}

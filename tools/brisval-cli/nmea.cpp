@@ -1,0 +1,130 @@
+// brisval-cli nmea decode FILE [--json]: replays a recorded NMEA log through a
+// monitor document and prints what the monitor shows at the end.
+//
+// The monitor runs on a simulated clock that follows the UTC times in the
+// stream: it starts at the first full date and time of the log (RMC or ZDA) and
+// moves on by the gap between consecutive sentence times, so data ages and goes
+// stale as it would have live. Times that go backwards do not move it.
+#include "commands.h"
+
+#include "app/brisvalapp.h"
+#include "nmea/nmeamondoc.h"
+#include "nmea/nmeaobserver.h"
+#include "nmea/recordedlog.h"
+#include "platform/fakes/fakes.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace cli {
+namespace {
+
+int Usage() {
+    std::cerr << "usage: brisval-cli nmea decode FILE [--json]\n"
+                 "  replays a recorded NMEA 0183 log through a monitor and prints every data item\n";
+    return 2;
+}
+
+// Counts the sentences the monitor decoded.
+struct Counter : nmea::CNmeaObserver {
+    void OnNmeaMonitorClosing(nmea::CNmeaMonDoc*) override {}
+    void OnNmeaData(nmea::CNmeaMonDoc*) override { ++count; }
+    std::size_t count = 0;
+};
+
+std::string IsoUtc(const outside::CSystemTime& t) {
+    const outside::SystemTimeFields f = t.GetSystemTime();
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", f.year, f.month, f.day, f.hour, f.minute,
+                  f.second, f.milliseconds);
+    return buf;
+}
+
+std::string JsonString(const std::string& s) {
+    std::string out = "\"";
+    for (unsigned char c : s) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += static_cast<char>(c);
+        } else if (c < 0x20) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\u%04x", c);
+            out += buf;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out + "\"";
+}
+
+}  // namespace
+
+int Nmea(const Args& args) {
+    if (args.empty() || args[0] != "decode" || args.size() < 2 || args.size() > 3) return Usage();
+    const std::string path = args[1];
+    const bool json = args.size() == 3 && args[2] == "--json";
+    if (args.size() == 3 && !json) return Usage();
+
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        std::cerr << "brisval-cli: cannot read " << path << "\n";
+        return 1;
+    }
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::vector<std::string> sentences = nmea::SplitRecording(bytes);
+
+    platform::RecordingUi ui;
+    platform::FakeClock clock;
+    clock.utcOffsetMinutes = 0;
+    app::CBrisvalApp theApp(app::CPaths::FromEnvironment(), app::Services{&ui, &clock, nullptr});
+
+    if (const auto first = nmea::FirstDatedInstant(sentences)) clock.now = *first;
+
+    auto port = std::make_unique<platform::FakeNmeaPort>();
+    nmea::CNmeaMonDoc monitor(std::move(port));
+    monitor.SetPortName("file://" + path);
+    monitor.OnOpenDocument("decode");
+
+    Counter counter;
+    monitor.AddObserver(&counter);
+    nmea::CStreamTime streamTime;
+    for (const std::string& line : sentences) {
+        if (const double gap = streamTime.Advance(line); gap > 0.0) clock.Advance(gap);
+        for (char c : line) monitor.OnNmeaChar(c);
+        monitor.OnNmeaSentence(line);
+    }
+
+    std::vector<std::pair<std::string, std::optional<std::string>>> values;
+    for (const nmea::CNmeaMonDoc::Item& item : nmea::CNmeaMonDoc::Items()) {
+        std::string text;
+        const bool present = (monitor.*item.format)(text);
+        values.emplace_back(item.name, present ? std::optional<std::string>(text) : std::nullopt);
+    }
+    std::string text;
+    values.emplace_back("TrueWindAngle", monitor.GetTrueWindAngle(text) ? std::optional<std::string>(text) : std::nullopt);
+    values.emplace_back("WindSpeedKnots",
+                        monitor.GetWindSpeedKnots(text) ? std::optional<std::string>(text) : std::nullopt);
+    outside::CSystemTime fix(0.0);
+    values.emplace_back("FixTime", monitor.GetFixTime(fix) ? std::optional<std::string>(IsoUtc(fix)) : std::nullopt);
+
+    if (json) {
+        std::cout << "{";
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            std::cout << (i ? ",\n " : "\n ") << JsonString(values[i].first) << ": "
+                      << (values[i].second ? JsonString(*values[i].second) : "null");
+        }
+        std::cout << "\n}\n";
+    } else {
+        for (const auto& [name, value] : values) std::cout << name << ": " << (value ? *value : "-") << "\n";
+    }
+    std::cerr << sentences.size() << " sentence lines, " << counter.count << " decoded\n";
+    monitor.OnCloseDocument();
+    return 0;
+}
+
+}  // namespace cli
