@@ -324,6 +324,7 @@ The current logbook will be replaced; a copy is kept as Logbuch.mdb.sik.</transl
     <message id="NEWMON_MISSING">
         <source>Please choose a display template and a source.</source>
         <translation>Please choose a display template and a source.</translation>
+    </message>
     <message id="32801">
         <source>The NMEA port is shared with another program on this computer.</source>
         <translation>The NMEA port is shared with another program on this computer.</translation>

@@ -324,6 +324,7 @@ wiederherstellen? Das aktuelle Logbuch wird ersetzt; eine Kopie bleibt als Logbu
     <message id="NEWMON_MISSING">
         <source>Please choose a display template and a source.</source>
         <translation>Bitte eine Anzeigevorlage und eine Quelle wählen.</translation>
+    </message>
     <message id="32801">
         <source>The NMEA port is shared with another program on this computer.</source>
         <translation>Der NMEA-Anschluss wird mit einem anderen Programm auf diesem Computer geteilt.</translation>
