@@ -10,5 +10,6 @@ namespace cli {
 using Args = std::vector<std::string>;
 
 int MagVar(const Args& args);
+int Logbook(const Args& args);
 
 }  // namespace cli

@@ -10,7 +10,9 @@ namespace {
 void Usage() {
     std::cerr << "usage: brisval-cli COMMAND ...\n"
                  "  magvar LAT LON DATE [ALTITUDE_KM]   magnetic variation in degrees (east positive)\n"
-                 "                                      DATE is YYYY-MM-DD or a decimal year\n";
+                 "                                      DATE is YYYY-MM-DD or a decimal year\n"
+                 "  logbook info [--data DIR]           schema version, counts, active trip and current entry\n"
+                 "                                      of the logbook in the data folder (upgraded when needed)\n";
 }
 
 }  // namespace
@@ -22,6 +24,7 @@ int main(int argc, char** argv) {
     }
     const std::map<std::string, int (*)(const cli::Args&)> commands = {
         {"magvar", cli::MagVar},
+        {"logbook", cli::Logbook},
     };
     const auto it = commands.find(argv[1]);
     if (it == commands.end()) {
