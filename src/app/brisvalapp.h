@@ -71,6 +71,13 @@ public:
     // Receives the offset in seconds whenever it is set (the astronomy library's class-wide offset).
     void SetTimeZoneOffsetSink(std::function<void(int seconds)> sink) { m_zoneSink = std::move(sink); }
 
+    // Closes the splash window while it still exists; the program installs the closer.
+    void SetSplashCloser(std::function<void()> closer) { m_splashCloser = std::move(closer); }
+    void CloseSplash() {
+        if (auto c = std::move(m_splashCloser)) c();
+        m_splashCloser = nullptr;
+    }
+
     // Reads General/Debug into the log level.
     void ReadLogLevel() { m_log.SetLogLevel(m_settings.GetDebug()); }
 
@@ -86,6 +93,7 @@ private:
     std::string m_userName;
     std::function<void(int)> m_zoneSink;
     nmea::CNmeaMonDocManager m_nmeaMonitors;
+    std::function<void()> m_splashCloser;
 };
 
 CBrisvalApp& GetApp();

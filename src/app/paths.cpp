@@ -54,6 +54,7 @@ CPaths CPaths::FromEnvironment() {
 std::string CPaths::Language() const { return m_settings ? m_settings->GetLanguage() : std::string(); }
 
 std::string CPaths::GetDataDir() const {
+    if (!m_dataDirOverride.empty()) return m_dataDirOverride;
     if (!m_settings || m_settings->GetUseDefaultDataDir()) return GetDefaultDataDir();
     return m_settings->GetUserDataDir();
 }

@@ -31,6 +31,8 @@ public:
     std::string GetOptionsPath() const { return GetSettingsDir() + "Brisval.opt"; }
     std::string GetDefaultDataDir() const { return m_documentRoot + "Data/"; }
     std::string GetDataDir() const;
+    // A data folder for this run only, before the settings (command-line programs); empty: none.
+    void OverrideDataDir(const std::string& dir) { m_dataDirOverride = WithSlashCopy(dir); }
     std::string GetStdDataDir() const { return m_programDir + "Data/Std/"; }
     std::string GetStdDir() const { return m_programDir + "std/"; }
     std::string GetLogPath() const { return m_documentRoot + "log.dat"; }
@@ -53,11 +55,16 @@ public:
 
 private:
     std::string Language() const;
+    static std::string WithSlashCopy(std::string dir) {
+        if (!dir.empty() && dir.back() != '/') dir.push_back('/');
+        return dir;
+    }
 
     std::string m_programDir;
     std::string m_documentRoot;
     std::string m_exeDir;
     const CSettings* m_settings = nullptr;
+    std::string m_dataDirOverride;
 };
 
 // "dir" with a trailing "/" unless empty.

@@ -12,7 +12,9 @@ void Usage() {
                  "  magvar LAT LON DATE [ALTITUDE_KM]   magnetic variation in degrees (east positive)\n"
                  "                                      DATE is YYYY-MM-DD or a decimal year\n"
                  "  nmea decode FILE [--json]           replay a recorded NMEA log through a monitor and\n"
-                 "                                      print every data item at its end\n";
+                 "                                      print every data item at its end\n"
+                 "  logbook info [--data DIR]           schema version, counts, active trip and current entry\n"
+                 "                                      of the logbook in the data folder (upgraded when needed)\n";
 }
 
 }  // namespace
@@ -25,6 +27,7 @@ int main(int argc, char** argv) {
     const std::map<std::string, int (*)(const cli::Args&)> commands = {
         {"magvar", cli::MagVar},
         {"nmea", cli::Nmea},
+        {"logbook", cli::Logbook},
     };
     const auto it = commands.find(argv[1]);
     if (it == commands.end()) {

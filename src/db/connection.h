@@ -1,0 +1,145 @@
+// Connection: one SQLite database file, statements with bound parameters,
+// transactions, schema changes for upgrades, compaction and snapshots.
+//
+// Every failure of SQLite is thrown as app::SourcedError with the source
+// "SQLite", SQLite's message and its result code. Values always travel as bound
+// parameters; identifiers (table and column names of the program) are quoted.
+//
+// The connection also keeps the row stores of its record sets current: an
+// update hook reports every changed row, and statements whose changes the hook
+// cannot see (schema changes, bulk deletes) mark the stores for a full reload.
+#pragma once
+
+#include "db/value.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace db {
+
+class RowStore;
+class Filter;
+
+// The kinds of column the program declares (see the template SQL files).
+enum class ColumnType { Integer, Single, Double, Text, DateTime, Bool, Blob, Other };
+ColumnType ColumnTypeFromDecl(const std::string& declType);
+
+struct ColumnInfo {
+    std::string name;
+    std::string declType;
+    ColumnType type = ColumnType::Other;
+};
+
+// Copies a closed database file over another one (through a temporary file
+// and a rename, so the target is never half-written); a write-ahead log left
+// beside the target is removed first, or it would be replayed into the copy.
+bool ReplaceDatabaseFile(const std::string& from, const std::string& to);
+
+// "name" quoted as an SQL identifier.
+std::string QuoteIdent(const std::string& name);
+
+class Connection;
+
+// A prepared statement; finalized with the object.
+class Statement {
+public:
+    Statement(Connection& conn, const std::string& sql);
+    ~Statement();
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    Statement(Statement&& o) noexcept;
+
+    void Bind(int index, const Value& v);  // 1-based
+    void BindAll(const std::vector<Value>& params);
+    // True while a row is available.
+    bool Step();
+    // Ready to run again; the bindings stay.
+    void Reset();
+    int ColumnCount() const;
+    std::string ColumnName(int i) const;
+    // The stored value, converted for a column of the given type.
+    Value Column(int i, ColumnType type = ColumnType::Other) const;
+
+private:
+    Connection* m_conn;
+    sqlite3_stmt* m_stmt = nullptr;
+};
+
+class Connection {
+public:
+    enum class Mode { ReadWrite, ReadOnly, Create };
+
+    Connection() = default;
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    // Opens an existing file (Create also makes a new one) and checks that it is a database.
+    void Open(const std::string& path, Mode mode = Mode::ReadWrite);
+    // Closes; record sets on this connection can no longer read or write.
+    void Close();
+    bool IsOpen() const { return m_db != nullptr; }
+    const std::string& GetPath() const { return m_path; }
+    bool IsReadOnly() const;
+
+    // Runs one statement; returns the number of rows it changed.
+    int Execute(const std::string& sql, const std::vector<Value>& params = {});
+    // Runs several statements without parameters (schema scripts).
+    void ExecuteScript(const std::string& sql);
+    // First column of the first row; NULL when there is no row.
+    Value QueryValue(const std::string& sql, const std::vector<Value>& params = {});
+    std::int64_t LastInsertRowId() const;
+
+    void Begin();
+    void Commit();
+    void Rollback();
+
+    // Writes what was committed into the database file itself.
+    void Flush();
+
+    // Schema.
+    bool TableExists(const std::string& table);
+    std::vector<ColumnInfo> GetColumns(const std::string& table);
+    bool ColumnExists(const std::string& table, const std::string& column);
+    bool IndexExists(const std::string& name);
+    void AddColumn(const std::string& table, const std::string& column, const std::string& declType);
+    void RenameColumn(const std::string& table, const std::string& from, const std::string& to);
+    void DropIndex(const std::string& name);
+
+    // A compacted copy of the database in a new file (which must not exist).
+    void VacuumInto(const std::string& path);
+    // A consistent copy of the database as it is now, replacing the file at path.
+    void BackupTo(const std::string& path);
+
+    // Throws the current error of the connection as SourcedError.
+    [[noreturn]] void ThrowError(int rc) const;
+    sqlite3* Handle() const { return m_db; }
+
+    // The row store of a whole table, shared by the record sets that read it.
+    std::shared_ptr<RowStore> GetTableStore(const std::string& table);
+    // A store of its own for the rows of a table that match where.
+    std::shared_ptr<RowStore> MakePrivateStore(const std::string& table, const Filter& where);
+    std::uint64_t SchemaGeneration() const { return m_schemaGeneration; }
+
+private:
+    friend class Statement;
+    static void UpdateHook(void* self, int op, const char* dbName, const char* table, long long rowid);
+    static int Authorizer(void* self, int action, const char*, const char*, const char*, const char*);
+    void AfterStatement(long long changesBefore);
+    void MarkAllStale();
+    void ForEachStore(const std::string& table, void (*fn)(RowStore&, long long), long long rowid);
+
+    sqlite3* m_db = nullptr;
+    std::string m_path;
+    std::uint64_t m_schemaGeneration = 0;
+    bool m_schemaChanging = false;
+    long long m_hookCalls = 0;
+    std::vector<std::weak_ptr<RowStore>> m_stores;
+};
+
+}  // namespace db

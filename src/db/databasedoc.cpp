@@ -1,0 +1,38 @@
+#include "databasedoc.h"
+
+#include "app/brisvalapp.h"
+#include "app/errors.h"
+#include "platform/ui.h"
+
+namespace db {
+
+CDatabaseDoc::CDatabaseDoc() : m_connection(std::make_shared<Connection>()) {}
+
+CDatabaseDoc::~CDatabaseDoc() = default;
+
+bool CDatabaseDoc::ExecuteStatement(const std::string& sql, const std::vector<Value>& params, Recordset* requery) {
+    try {
+        m_connection->Execute(sql, params);
+        if (requery) requery->Requery();
+        return true;
+    } catch (...) {
+        platform::Ui* ui = app::CBrisvalApp::Instance() ? app::GetApp().GetUi() : nullptr;
+        const app::ErrorInfo info = app::ClassifyException(std::current_exception(), ui);
+        if (ui) ui->ShowMessage(30798, {sql, info.text});
+        return false;
+    }
+}
+
+bool CDatabaseDoc::CanCloseFrame(IGridEditor* activeView) {
+    if (activeView && activeView->HasUnsavedChanges()) {
+        platform::Ui* ui = app::CBrisvalApp::Instance() ? app::GetApp().GetUi() : nullptr;
+        if (ui && ui->AskYesNo(30885)) {
+            if (!activeView->SaveChanges()) return false;
+        } else {
+            activeView->DiscardChanges();
+        }
+    }
+    return true;
+}
+
+}  // namespace db

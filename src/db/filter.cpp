@@ -1,0 +1,233 @@
+#include "filter.h"
+
+#include "app/errors.h"
+#include "db/connection.h"
+
+#include <cstdint>
+#include <limits>
+
+namespace db {
+
+struct Filter::Node {
+    Op op = Op::All;
+    std::string column;
+    Value value;
+    std::vector<Filter> children;
+};
+
+Filter::Filter() : m_node(std::make_shared<const Node>()) {}
+
+Filter Filter::Leaf(Op op, const std::string& column, Value v) {
+    auto n = std::make_shared<Node>();
+    n->op = op;
+    n->column = column;
+    n->value = std::move(v);
+    return Filter(std::move(n));
+}
+
+Filter Filter::between(const std::string& column, Value lo, Value hi) {
+    return allOf({ge(column, std::move(lo)), le(column, std::move(hi))});
+}
+
+Filter Filter::range(const std::string& column, Value lo, Value hiExclusive) {
+    return allOf({ge(column, std::move(lo)), lt(column, std::move(hiExclusive))});
+}
+
+Filter Filter::allOf(std::vector<Filter> parts) {
+    std::vector<Filter> kept;
+    for (auto& p : parts) {
+        if (!p.IsEmpty()) kept.push_back(std::move(p));
+    }
+    if (kept.empty()) return Filter();
+    if (kept.size() == 1) return kept.front();
+    auto n = std::make_shared<Node>();
+    n->op = Op::And;
+    n->children = std::move(kept);
+    return Filter(std::move(n));
+}
+
+Filter Filter::anyOf(std::vector<Filter> parts) {
+    for (const auto& p : parts) {
+        if (p.IsEmpty()) return Filter();  // one alternative matches everything
+    }
+    if (parts.size() == 1) return parts.front();
+    auto n = std::make_shared<Node>();
+    n->op = Op::Or;
+    n->children = std::move(parts);
+    return Filter(std::move(n));
+}
+
+Filter Filter::operator!() const {
+    auto n = std::make_shared<Node>();
+    n->op = Op::Not;
+    n->children = {*this};
+    return Filter(std::move(n));
+}
+
+bool Filter::IsEmpty() const { return m_node->op == Op::All; }
+Filter::Op Filter::GetOp() const { return m_node->op; }
+
+bool Filter::IsIntEquality(std::string& column, std::int64_t& value) const {
+    if (m_node->op != Op::Eq || m_node->value.GetKind() != Value::Kind::Int ||
+        m_node->value.AsInt() == std::numeric_limits<std::int64_t>::min())
+        return false;
+    column = m_node->column;
+    value = m_node->value.AsInt();
+    return true;
+}
+
+std::string Filter::NodeSql(const Node& n, std::vector<Value>& params) {
+    const std::string col = QuoteIdent(n.column);
+    auto bin = [&](const char* op) {
+        params.push_back(n.value);
+        return col + " " + op + " ?";
+    };
+    switch (n.op) {
+    case Op::All: return "1";
+    case Op::Eq: return n.value.IsNull() ? col + " IS NULL" : bin("=");
+    case Op::Ne: return bin("<>");
+    case Op::Lt: return bin("<");
+    case Op::Le: return bin("<=");
+    case Op::Gt: return bin(">");
+    case Op::Ge: return bin(">=");
+    case Op::Like: params.push_back(n.value); return col + " LIKE ? ESCAPE '\\'";
+    case Op::IsNull: return col + " IS NULL";
+    case Op::NotNull: return col + " IS NOT NULL";
+    case Op::Not: return "NOT (" + NodeSql(*n.children.front().m_node, params) + ")";
+    case Op::And:
+    case Op::Or: {
+        std::string s = "(";
+        for (size_t i = 0; i < n.children.size(); ++i) {
+            if (i) s += n.op == Op::And ? " AND " : " OR ";
+            s += NodeSql(*n.children[i].m_node, params);
+        }
+        return s + ")";
+    }
+    }
+    return "1";
+}
+
+std::string Filter::ToSql(std::vector<Value>& params) const { return NodeSql(*m_node, params); }
+
+void Filter::CompileNode(const Node& n, Compiled::Node& out, const std::function<int(const std::string&)>& idx) {
+    out.op = n.op;
+    out.value = n.value;
+    if (!n.column.empty()) {
+        out.column = idx(n.column);
+        if (out.column < 0) throw app::SourcedError("Recordset", "no such column: " + n.column, 1);
+    }
+    for (const auto& c : n.children) {
+        out.children.emplace_back();
+        CompileNode(*c.m_node, out.children.back(), idx);
+    }
+}
+
+Filter::Compiled Filter::Compile(const std::function<int(const std::string&)>& columnIndex) const {
+    Compiled c;
+    CompileNode(*m_node, c.m_root, columnIndex);
+    return c;
+}
+
+bool Filter::Compiled::Matches(const std::vector<Value>& row) const {
+    struct Walker {
+        static bool Run(const Node& n, const std::vector<Value>& row) {
+            switch (n.op) {
+            case Op::All: return true;
+            case Op::And:
+                for (const auto& c : n.children)
+                    if (!Run(c, row)) return false;
+                return true;
+            case Op::Or:
+                for (const auto& c : n.children)
+                    if (Run(c, row)) return true;
+                return false;
+            case Op::Not: return !Run(n.children.front(), row);
+            default: break;
+            }
+            const Value& v = row[static_cast<size_t>(n.column)];
+            if (n.op == Op::IsNull) return v.IsNull();
+            if (n.op == Op::NotNull) return !v.IsNull();
+            if (v.IsNull()) return false;
+            if (n.op == Op::Like) return LikeMatch(v.AsText(), n.value.AsText());
+            if (n.value.IsNull()) return false;
+            const int c = v.Compare(n.value);
+            switch (n.op) {
+            case Op::Eq: return c == 0;
+            case Op::Ne: return c != 0;
+            case Op::Lt: return c < 0;
+            case Op::Le: return c <= 0;
+            case Op::Gt: return c > 0;
+            case Op::Ge: return c >= 0;
+            default: return false;
+            }
+        }
+    };
+    return Walker::Run(m_root, row);
+}
+
+namespace {
+
+// Length of the UTF-8 character starting at s[i].
+size_t CharLen(const std::string& s, size_t i) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
+    return i + n <= s.size() ? n : 1;
+}
+
+char Fold(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// One pattern element at p[pi] against the character at t[ti]; the lengths consumed go to tn, pn.
+bool MatchOne(const std::string& t, size_t ti, const std::string& p, size_t pi, size_t& tn, size_t& pn) {
+    tn = CharLen(t, ti);
+    if (p[pi] == '_') {
+        pn = 1;
+        return true;
+    }
+    size_t at = pi;
+    if (p[pi] == '\\' && pi + 1 < p.size()) ++at;
+    const size_t n = CharLen(p, at);
+    pn = at - pi + n;
+    if (n == 1) return tn == 1 && Fold(t[ti]) == Fold(p[at]);
+    return tn == n && t.compare(ti, n, p, at, n) == 0;
+}
+
+// Greedy matching with one backtrack point: time stays in O(text x pattern).
+bool Like(const std::string& t, const std::string& p) {
+    size_t ti = 0, pi = 0, tn = 0, pn = 0;
+    size_t starP = std::string::npos, starT = 0;
+    while (ti < t.size()) {
+        if (pi < p.size() && p[pi] == '%') {
+            while (pi < p.size() && p[pi] == '%') ++pi;
+            if (pi == p.size()) return true;
+            starP = pi;
+            starT = ti;
+            continue;
+        }
+        if (pi < p.size() && MatchOne(t, ti, p, pi, tn, pn)) {
+            ti += tn;
+            pi += pn;
+            continue;
+        }
+        if (starP == std::string::npos) return false;
+        starT += CharLen(t, starT);
+        ti = starT;
+        pi = starP;
+    }
+    while (pi < p.size() && p[pi] == '%') ++pi;
+    return pi == p.size();
+}
+
+}  // namespace
+
+bool Filter::LikeMatch(const std::string& text, const std::string& pattern) { return Like(text, pattern); }
+
+std::string Filter::LikeLiteral(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '%' || c == '_' || c == '\\') out.push_back('\\');
+        out.push_back(c);
+    }
+    return out;
+}
+
+}  // namespace db

@@ -1,0 +1,151 @@
+// Recordset: a client-side cursor over the rows of one table.
+//
+// The rows are held in memory (shared with the other record sets of the same
+// table on the connection; large binary columns are read only on demand),
+// ordered by one sort column (ties by rowid; no sort column: rowid order),
+// and narrowed by a typed Filter. Edits are written through to the table at
+// once, locating the row by its rowid (the key "ID" where the table has one).
+//
+// Cursor states: BOF (position -1), on a row (0 .. count-1), EOF (count).
+// An empty record set is BOF and EOF at once. After Delete the cursor stands
+// on the deleted row's place: fields cannot be read, and MoveNext reaches the
+// row that followed it. Moving while an edit is pending stores it first.
+// A read-only record set is a snapshot: it changes only with Requery.
+#pragma once
+
+#include "db/connection.h"
+#include "db/filter.h"
+#include "db/value.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace db {
+
+class RowStore;
+struct Row;
+struct Layout;
+
+class Recordset {
+public:
+    struct Options {
+        bool readOnly = false;
+        // The rows are read at the first access that needs them (tables only appended to).
+        bool lazy = false;
+        std::string sort;  // column name; empty: rowid order
+        Filter where;      // the rows of the table that belong to the record set
+    };
+    enum class EditMode { None, Edit, Add };
+    using Bookmark = std::int64_t;
+
+    Recordset() = default;
+    ~Recordset();
+    Recordset(const Recordset&) = delete;
+    Recordset& operator=(const Recordset&) = delete;
+
+    void Open(std::shared_ptr<Connection> conn, const std::string& table, const Options& options);
+    void Open(std::shared_ptr<Connection> conn, const std::string& table) { Open(std::move(conn), table, Options()); }
+    void Close();
+    bool IsOpen() const { return m_store != nullptr; }
+    bool IsReadOnly() const { return m_readOnly; }
+    const std::string& GetTable() const { return m_table; }
+    std::shared_ptr<Connection> GetConnection() const { return m_conn; }
+
+    void MoveFirst();
+    void MoveLast();
+    void MoveNext();
+    void MovePrevious();
+    bool IsBOF();
+    bool IsEOF();
+    // True when the cursor is on a readable row (or on a new row being added).
+    bool HasCurrent();
+    long RecordCount();
+
+    void SetSort(const std::string& column);
+    const std::string& GetSort() const { return m_sortName; }
+    // Narrows the rows seen; the cursor goes to the first of them.
+    void SetFilter(const Filter& filter);
+    const Filter& GetFilter() const { return m_filter; }
+    // From the current row on (inclusive), the first row that matches; false leaves the cursor at EOF.
+    bool Find(const Filter& criterion);
+
+    bool HasColumn(const std::string& name);
+    std::vector<std::string> ColumnNames();
+    ColumnType GetColumnType(const std::string& name);
+    // The field of the current row (of the edit buffer while editing).
+    Value GetField(const std::string& name);
+    // The bytes of a large binary field of the current row.
+    Bytes ReadBlob(const std::string& name);
+    // Starts an edit of the current row when none is pending. Values of
+    // single-precision columns are rounded to float.
+    void SetField(const std::string& name, Value value);
+
+    void AddNew();
+    void Update();
+    void CancelUpdate();
+    void Delete();
+    EditMode GetEditMode() const { return m_editMode; }
+
+    // Reads the rows again; the cursor goes to the first row.
+    void Requery();
+
+    std::int64_t GetRowId();
+    Bookmark GetBookmark() { return GetRowId(); }
+    void SetBookmark(Bookmark bookmark);
+
+    // A second cursor on the same rows, positioned like this one.
+    std::shared_ptr<Recordset> Clone(bool readOnly) const;
+
+private:
+    using RowPtr = std::shared_ptr<const Row>;
+    const std::vector<RowPtr>& View() const { return m_filterActive ? m_view : m_rows; }
+    void EnsureOpen() const;
+    void EnsureBuilt();
+    void Rebuild();
+    void ApplyStoreChanges();
+    void Refilter();
+    bool Less(const RowPtr& a, const RowPtr& b) const;
+    long FindPosition(std::int64_t rowid) const;
+    int ColumnIndex(const std::string& name);
+    const Row& CurrentRow();
+    const Row& CurrentRowForEdit();
+    void FinishPendingEdit();
+    void Reposition(std::int64_t rowid);
+    [[noreturn]] void Fail(const std::string& what) const;
+
+    std::shared_ptr<Connection> m_conn;
+    std::shared_ptr<RowStore> m_store;
+    std::shared_ptr<const Layout> m_layout;
+    std::string m_table;
+    bool m_readOnly = false;
+    bool m_built = false;
+    std::uint64_t m_generation = 0;
+    std::uint64_t m_version = 0;
+    std::string m_sortName;
+    int m_sortCol = -1;
+    Filter m_filter;
+    bool m_filterActive = false;
+    std::vector<RowPtr> m_rows;  // the record set's rows in sort order
+    std::vector<RowPtr> m_view;  // the rows that pass the filter, when one is set
+    long m_pos = -1;
+    bool m_onDeleted = false;
+    EditMode m_editMode = EditMode::None;
+    std::vector<Value> m_edit;
+    std::vector<bool> m_changed;
+    long m_posBeforeAdd = -1;
+    RowPtr m_detached;  // the last written row of a record set whose rows are not read yet
+    // Whole-number keys of one column in view order, for fast finds; rebuilt when the view changes.
+    struct KeyCache {
+        int column = -1;
+        std::uint64_t viewStamp = 0;
+        bool usable = false;
+        std::vector<std::int64_t> keys;
+    };
+    const KeyCache& Keys(int column);
+    std::uint64_t m_viewStamp = 1;
+    KeyCache m_keys;
+};
+
+}  // namespace db

@@ -1,0 +1,424 @@
+// CLogbookDoc: connection, record sets and navigation by trip, day and entry.
+#include "logbookdoc.h"
+
+#include "app/brisvalapp.h"
+#include "app/errors.h"
+#include "outside/fileutil.h"
+#include "platform/clock.h"
+#include "platform/ui.h"
+
+#include <langinfo.h>
+#include <locale.h>
+
+#include <filesystem>
+
+namespace logbook {
+namespace fs = std::filesystem;
+using db::Filter;
+using db::Value;
+
+namespace {
+
+platform::Ui* GetUi() { return app::CBrisvalApp::Instance() ? app::GetApp().GetUi() : nullptr; }
+
+int IdOf(const Value& v) { return static_cast<int>(v.AsInt(0)); }
+
+}  // namespace
+
+std::string ReadUserShortDateFormat() {
+    std::string format;
+    locale_t loc = newlocale(LC_ALL_MASK, "", static_cast<locale_t>(nullptr));
+    if (!loc) loc = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    if (loc) {
+        if (const char* f = nl_langinfo_l(D_FMT, loc)) format = f;
+        freelocale(loc);
+    }
+    if (format.size() > 40) format.resize(40);
+    return format;
+}
+
+CLogbookDoc::CLogbookDoc() {
+    if (app::CBrisvalApp::Instance() && app::GetApp().GetClock()) {
+        m_creationTime = app::GetApp().GetClock()->Now();
+    } else {
+        m_creationTime = outside::CSystemTime::CurrentLocal();
+    }
+}
+
+CLogbookDoc::~CLogbookDoc() { CloseConnection(); }
+
+std::string CLogbookDoc::GetDataDir() { return app::WithSlash(app::GetApp().Paths().GetDataDir()); }
+std::string CLogbookDoc::GetLogbookPath() { return GetDataDir() + "Logbuch.mdb"; }
+std::string CLogbookDoc::GetTemplatePath() { return app::GetApp().Paths().GetStdDataDir() + "Logbuch.mdb"; }
+
+void CLogbookDoc::Trace(const std::string& operation) {
+    app::LogTraceError(operation, app::ClassifyException(std::current_exception(), GetUi()));
+}
+
+void CLogbookDoc::OperationError(const std::string& context) {
+    const app::ErrorInfo info = app::ClassifyException(std::current_exception(), GetUi());
+    m_lastErrorCode = info.code;
+    m_lastError = app::MakeOperationError(GetUi(), context, info);
+}
+
+void CLogbookDoc::LastErrorWithText(int messageId) {
+    const app::ErrorInfo info = app::ClassifyException(std::current_exception(), GetUi());
+    m_lastErrorCode = info.code;
+    platform::Ui* ui = GetUi();
+    m_lastError = ui ? ui->FormatMessage(messageId, {info.text}) : info.text;
+    app::Log(m_lastError, 1);
+}
+
+bool CLogbookDoc::CopyTemplateIfMissing(bool whenReadOnly) {
+    const std::string path = GetLogbookPath();
+    std::error_code ec;
+    const bool exists = fs::exists(path, ec);
+    if (exists && !(whenReadOnly && outside::IsReadOnlyFile(path))) return true;
+    fs::create_directories(GetDataDir(), ec);
+    // Never over an existing file: a read-only logbook stays as it is, and the copy fails.
+    const bool copied = !exists && fs::copy_file(GetTemplatePath(), path, fs::copy_options::none, ec) && !ec;
+    if (copied) {
+        fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, ec);
+        return true;
+    }
+    if (platform::Ui* ui = GetUi()) ui->ShowMessage(30865);
+    return false;
+}
+
+void CLogbookDoc::OpenRecordsets() {
+    using Opt = db::Recordset::Options;
+    auto make = [] { return std::make_shared<db::Recordset>(); };
+    auto opt = [](bool readOnly, const std::string& sort, bool lazy = false) {
+        Opt o;
+        o.readOnly = readOnly;
+        o.sort = sort;
+        o.lazy = lazy;
+        return o;
+    };
+    app::Log("Creating ADO table object for settings\n", 1);
+    app::Log("Setting Cursor location of Settings table\n", 1);
+    m_settings = make();
+    m_settings->Open(m_connection, "Settings", opt(false, ""));
+    app::Log("Moving to first Settings record\n", 1);
+    m_settings->MoveFirst();
+
+    app::Log("Creating ADO table object for entries\n", 1);
+    app::Log("Setting Cursor Location of Entries table\n", 1);
+    app::Log("Setting Update Criteria Prop of Entries table\n", 1);
+    app::Log("Opening Entries table\n", 1);
+    m_entries = make();
+    m_entries->Open(m_connection, "Eintraege", opt(false, "Zeit"));
+    m_entriesRO = make();
+    m_entriesRO->Open(m_connection, "Eintraege", opt(true, "Zeit"));
+    m_daysRO = make();
+    m_daysRO->Open(m_connection, "Tage", opt(true, "Datum"));
+    app::Log("Opening History table\n", 1);
+    // Nothing reads the history until an entry is archived: its rows are read then.
+    m_history = make();
+    // Logbooks before 1.2 have no Eintragszeit in the history.
+    const std::string historySort = m_connection->ColumnExists("History", "Eintragszeit") ? "Eintragszeit" : "";
+    m_history->Open(m_connection, "History", opt(false, historySort, true));
+    app::Log("Opening History View table\n", 1);
+    m_historyView = make();
+    m_historyView->Open(m_connection, "History", opt(true, historySort, true));
+    app::Log("Opening Track table\n", 1);
+    m_track = make();
+    try {
+        // Track points are only appended here; exports read them with a query of their own.
+        m_track->Open(m_connection, "Track", opt(false, "Zeit", true));
+    } catch (...) {
+        m_track.reset();
+        app::Log("Failed to open Track table\n", 1);
+    }
+    app::Log("Opening Days table\n", 1);
+    m_days = make();
+    m_days->Open(m_connection, "Tage", opt(false, "Datum"));
+    app::Log("Opening Trips table\n", 1);
+    m_trips = make();
+    m_trips->Open(m_connection, "Reisen", opt(false, ""));
+}
+
+void CLogbookDoc::CloseRecordsets() {
+    for (auto* rs : {&m_settings, &m_entries, &m_entriesRO, &m_daysRO, &m_days, &m_trips, &m_history, &m_historyView,
+                     &m_track}) {
+        if (*rs) (*rs)->Close();
+        rs->reset();
+    }
+}
+
+bool CLogbookDoc::OpenConnection() {
+    m_lastErrorCode = 0;
+    m_tracking = app::GetApp().Settings().GetTracking();
+    platform::Ui* ui = GetUi();
+    try {
+        if (!m_isOpen) {
+            if (!CopyTemplateIfMissing(false)) return false;
+            const std::string path = GetLogbookPath();
+            app::Log("Opening connection with " + path + "\n", 1);
+            m_connection->Open(path);
+            OpenRecordsets();
+            SelectEntry(GetCurrentEntry());
+        }
+        m_shortDateFormat = ReadUserShortDateFormat();
+        m_isOpen = true;
+        app::Log("Enter SetupEventHandling\n", 1);
+    } catch (...) {
+        const app::ErrorInfo info = app::ClassifyException(std::current_exception(), ui, 30784);
+        m_lastErrorCode = info.code;
+        if (ui) ui->ShowMessage(30784, {info.text});
+        // A half-open logbook would hold the file while it is restored or copied.
+        CloseRecordsets();
+        m_connection->Close();
+        m_isOpen = false;
+        return false;
+    }
+    app::Log("OpenConnection completed successfully\n", 1);
+    m_locked = false;
+    return true;
+}
+
+void CLogbookDoc::CloseConnection() {
+    if (!m_isOpen && !m_connection->IsOpen()) return;
+    try {
+        CloseRecordsets();
+        m_connection->Close();
+    } catch (...) {
+        app::LogContextError("Exception while closing database connection",
+                             app::ClassifyException(std::current_exception(), GetUi()));
+    }
+    m_isOpen = false;
+}
+
+void CLogbookDoc::OnCloseDocument() {
+    CloseConnection();
+    CDatabaseDoc::OnCloseDocument();
+}
+
+void CLogbookDoc::SetTitle(const std::string&) {
+    std::string title = "Logbuch- " + GetDataDir();
+    try {
+        if (m_isOpen && GetActiveTrip() > 0) {
+            platform::Ui* ui = GetUi();
+            const std::string word = ui ? ui->FormatMessage(30044) : std::string("Trip");
+            const std::string name = m_trips->HasCurrent() ? m_trips->GetField("Reise").AsText() : std::string();
+            title += " - " + word + ": \"" + name + "\"";
+        }
+    } catch (...) {
+        platform::Ui* ui = GetUi();
+        const app::ErrorInfo info = app::ClassifyException(std::current_exception(), ui, 30784);
+        app::Log(ui ? ui->FormatMessage(30784, {info.text}) : info.text, 1);
+    }
+    CDatabaseDoc::SetTitle(title);
+}
+
+int CLogbookDoc::GetActiveTrip() {
+    try {
+        return IdOf(m_settings->GetField("CurrentTrip"));
+    } catch (...) {
+        Trace("GetActiveTrip");
+        return 0;
+    }
+}
+
+void CLogbookDoc::SetActiveTrip(int id) {
+    try {
+        m_settings->SetField("CurrentTrip", id < 1 ? Value() : Value(id));
+        m_settings->Update();
+    } catch (...) {
+        Trace("SetActiveTrip");
+    }
+    SetTitle();
+}
+
+int CLogbookDoc::GetCurrentTrip() {
+    try {
+        return IdOf(m_trips->GetField("ID"));
+    } catch (...) {
+        Trace("GetCurrentTrip");
+        return 0;
+    }
+}
+
+void CLogbookDoc::SetCurrentTrip(int tripId) {
+    try {
+        m_days->MoveFirst();
+        if (m_days->Find(Filter::eq("Reise", tripId))) SetCurrentDay(IdOf(m_days->GetField("ID")));
+    } catch (...) {
+        Trace("SetCurrentTrip");
+    }
+}
+
+int CLogbookDoc::GetCurrentDay() {
+    try {
+        return IdOf(m_entries->GetField("Tag"));
+    } catch (...) {
+        Trace("GetCurrentDay");
+        return 0;
+    }
+}
+
+void CLogbookDoc::SetCurrentDay(int dayId) {
+    try {
+        m_entries->MoveFirst();
+        m_entries->Find(Filter::eq("Tag", dayId));
+    } catch (...) {
+        Trace("SetCurrentDay");
+    }
+}
+
+int CLogbookDoc::GetCurrentEntry() {
+    try {
+        const Value v = m_settings->GetField("CurrentEntry");
+        if (!v.IsNull()) return IdOf(v);
+        if (m_entries->RecordCount() > 0) {
+            m_entries->MoveFirst();
+            const int first = IdOf(m_entries->GetField("ID"));
+            SetCurrentEntry(first);
+            return first;
+        }
+        return 0;
+    } catch (...) {
+        Trace("OnRstEvent");
+        return 0;
+    }
+}
+
+void CLogbookDoc::SetCurrentEntry(int id) {
+    int day = 0;
+    try {
+        if (id == 0) {
+            m_settings->SetField("CurrentEntry", 0);
+            m_settings->Update();
+            return;
+        }
+        day = GetCurrentDay();
+        if (day == 0) return;
+        m_settings->SetField("CurrentEntry", id);
+        SelectDay(day);
+        if (m_days->HasCurrent()) {
+            const Value trip = m_days->GetField("Reise");
+            if (!trip.IsNull()) {
+                SelectTrip(IdOf(trip));
+                m_settings->Update();
+            }
+        }
+    } catch (...) {
+        app::Log("Entry ID is " + std::to_string(id) + ", current day is " + std::to_string(day) + "\n", 1);
+        OperationError("Set current Entry");
+    }
+}
+
+void CLogbookDoc::SelectEntry(int id) {
+    try {
+        m_entries->MoveFirst();
+        if (!m_entries->Find(Filter::eq("ID", id))) m_entries->MoveFirst();
+        SetCurrentEntry(id);
+    } catch (...) {
+        Trace("OnRstEvent");
+    }
+}
+
+void CLogbookDoc::SelectDay(int dayId) {
+    try {
+        m_days->MoveFirst();
+        m_days->Find(Filter::eq("ID", dayId));
+    } catch (...) {
+        Trace("OnRstEvent");
+    }
+}
+
+void CLogbookDoc::SelectDayAndEntry(int dayId) {
+    try {
+        SelectDay(dayId);
+        m_entries->MoveFirst();
+        if (m_entries->Find(Filter::eq("Tag", dayId))) SetCurrentEntry(IdOf(m_entries->GetField("ID")));
+    } catch (...) {
+        Trace("OnRstEvent");
+    }
+}
+
+void CLogbookDoc::SelectTrip(int tripId) {
+    try {
+        m_trips->MoveFirst();
+        m_trips->Find(Filter::eq("ID", tripId));
+    } catch (...) {
+        Trace("OnRstEvent");
+    }
+}
+
+void CLogbookDoc::MoveToNextDay() {
+    try {
+        if (m_days->RecordCount() == 0) return;
+        if (!m_days->IsEOF()) m_days->MoveNext();
+        if (m_days->IsEOF()) m_days->MoveLast();
+        SelectDayAndEntry(IdOf(m_days->GetField("ID")));
+    } catch (...) {
+        OperationError("MoveToNextDay");
+    }
+}
+
+void CLogbookDoc::MoveToNextTrip() {
+    try {
+        if (m_trips->RecordCount() == 0) return;
+        if (!m_trips->IsEOF()) m_trips->MoveNext();
+        if (m_trips->IsEOF()) m_trips->MoveLast();
+        SelectTrip(IdOf(m_trips->GetField("ID")));
+    } catch (...) {
+        OperationError("MoveToNextTrip");
+    }
+}
+
+void CLogbookDoc::MoveToNextEntry() {
+    try {
+        if (m_entries->IsBOF() && m_entries->RecordCount() > 0) {
+            m_entries->MoveFirst();
+        } else if (!m_entries->IsEOF()) {
+            m_entries->MoveNext();
+        }
+        if (m_entries->IsEOF()) m_entries->MoveLast();
+        if (m_entries->RecordCount() > 0) SetCurrentEntry(IdOf(m_entries->GetField("ID")));
+    } catch (...) {
+        OperationError("DeleteCurrentEntry");
+    }
+}
+
+void CLogbookDoc::SyncDayAndTrip() {
+    try {
+        SelectDay(GetCurrentDay());
+        if (m_days->HasCurrent()) SelectTrip(IdOf(m_days->GetField("Reise")));
+    } catch (...) {
+        Trace("OnRstEvent");
+    }
+}
+
+void CLogbookDoc::StepBackDayRow() {
+    try {
+        if (GetCurrentDay() != 0 && !m_days->IsBOF()) {
+            m_days->MovePrevious();
+            if (m_days->IsBOF()) m_days->MoveFirst();
+        }
+    } catch (...) {
+        OperationError("UpdateEntry");
+    }
+}
+
+std::shared_ptr<db::Recordset> CLogbookDoc::CloneEntries() { return m_entries ? m_entries->Clone(true) : nullptr; }
+
+std::string CLogbookDoc::GetNmeaPort() {
+    try {
+        return m_settings->GetField("NmeaPort").AsText();
+    } catch (...) {
+        Trace("GetCurrentNmeaPort");
+        return app::GetApp().Settings().GetDefaultPort();
+    }
+}
+
+void CLogbookDoc::SetNmeaPort(const std::string& port) {
+    try {
+        m_settings->SetField("NmeaPort", port.empty() ? Value() : Value(port));
+    } catch (...) {
+        Trace("SetNmeaPort");
+    }
+}
+
+}  // namespace logbook

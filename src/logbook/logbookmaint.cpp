@@ -1,0 +1,121 @@
+// CLogbookDoc: compaction, clearing of voice notes and trip totals.
+#include "logbookdoc.h"
+
+#include "app/brisvalapp.h"
+#include "app/errors.h"
+#include "outside/fileutil.h"
+#include "platform/ui.h"
+
+#include <filesystem>
+
+namespace logbook {
+namespace fs = std::filesystem;
+using db::Filter;
+using db::Value;
+
+namespace {
+platform::Ui* GetUi() { return app::CBrisvalApp::Instance() ? app::GetApp().GetUi() : nullptr; }
+}  // namespace
+
+bool CLogbookDoc::ClearAllSounds() {
+    try {
+        if (!m_entries->HasColumn("Sound")) return true;
+        m_connection->Execute("UPDATE Eintraege SET Sound = NULL WHERE Sound IS NOT NULL");
+        return true;
+    } catch (...) {
+        LastErrorWithText(30785);
+        return false;
+    }
+}
+
+bool CLogbookDoc::RecalcTripTotals(int tripId) {
+    try {
+        db::Recordset days;
+        db::Recordset::Options o;
+        o.where = Filter::eq("Reise", tripId);
+        days.Open(m_connection, "Tage", o);
+        double sum = 0.0;
+        long count = 0;
+        for (days.MoveFirst(); !days.IsEOF(); days.MoveNext()) {
+            sum += days.GetField("Etmal").AsDouble(0.0);
+            ++count;
+        }
+        SelectTrip(tripId);
+        m_trips->SetField("GesamtStrecke", static_cast<double>(static_cast<float>(sum)));
+        // A trip without days has no average: 0 rather than a division by zero.
+        m_trips->SetField("Durchschnitts Etmal", count ? static_cast<double>(static_cast<float>(sum / count)) : 0.0);
+        m_trips->Update();
+        days.Close();
+        return true;
+    } catch (...) {
+        if (m_trips) m_trips->CancelUpdate();
+        LastErrorWithText(30796);
+        return false;
+    }
+}
+
+bool CLogbookDoc::RecalcMissingTripTotals() {
+    try {
+        std::vector<int> missing;
+        auto trips = m_trips->Clone(true);
+        for (trips->MoveFirst(); !trips->IsEOF(); trips->MoveNext()) {
+            if (trips->GetField("GesamtStrecke").IsNull()) missing.push_back(static_cast<int>(trips->GetField("ID").AsInt()));
+        }
+        bool ok = true;
+        for (int id : missing) ok = RecalcTripTotals(id) && ok;
+        return ok;
+    } catch (...) {
+        LastErrorWithText(30785);
+        return false;
+    }
+}
+
+bool CLogbookDoc::CompactDatabase(bool clearSounds) {
+    const bool wasOpen = m_isOpen;
+    if (outside::IsReadOnlyFile(GetLogbookPath())) {
+        // Nothing may change in a logbook that cannot be written back.
+        app::LogContextError("Exception while compacting database",
+                             {5, "The logbook cannot be written: " + GetLogbookPath()});
+        return false;
+    }
+    if (!wasOpen && !OpenConnection()) return false;
+    bool ok = true;
+    if (clearSounds) ok = ClearAllSounds();
+    RecalcMissingTripTotals();
+    if (!wasOpen) {
+        m_busy = true;
+        CloseConnection();
+    }
+    if (!ok) {
+        m_busy = false;
+        return false;
+    }
+    if (wasOpen) {
+        m_busy = true;
+        CloseConnection();
+    }
+    try {
+        const std::string path = GetLogbookPath();
+        const std::string temp = GetDataDir() + "Logbuch2.mdb";
+        std::error_code ec;
+        fs::remove(temp, ec);
+        {
+            db::Connection source;
+            source.Open(path);
+            source.VacuumInto(temp);
+            source.Close();
+        }
+        if (!db::ReplaceDatabaseFile(temp, path)) throw app::FrameworkError("The compacted logbook cannot be copied to " + path, 5);
+    } catch (...) {
+        app::LogContextError("Exception while compacting database",
+                             app::ClassifyException(std::current_exception(), GetUi()));
+        m_busy = false;
+        if (wasOpen) OpenConnection();
+        return false;
+    }
+    m_busy = false;
+    if (wasOpen) return OpenConnection();
+    return ok;
+}
+
+}  // namespace logbook

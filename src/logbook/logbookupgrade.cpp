@@ -1,0 +1,298 @@
+// CLogbookDoc: opening a logbook, its schema version and the upgrade chain to 1.9.
+//
+// Versions compare as text ("0.9" < "1.0" < ... < "1.9"); every step below the
+// stored version runs. The file is copied to "Logbuch.mdb.sik" before any
+// change. The steps run in one transaction: a failed upgrade leaves the
+// logbook as it was before it, and the version is written last.
+#include "logbookdoc.h"
+
+#include "app/brisvalapp.h"
+#include "app/errors.h"
+#include "outside/fileutil.h"
+#include "platform/ui.h"
+
+#include <filesystem>
+#include <set>
+
+namespace logbook {
+namespace fs = std::filesystem;
+using db::Value;
+
+namespace {
+
+platform::Ui* GetUi() { return app::CBrisvalApp::Instance() ? app::GetApp().GetUi() : nullptr; }
+
+// The log level is 1 while the upgrade runs, and is given back on every path.
+class LogLevelGuard {
+public:
+    LogLevelGuard() : m_saved(app::GetLogLevel()) { app::SetLogLevel(1); }
+    ~LogLevelGuard() { app::SetLogLevel(m_saved); }
+    LogLevelGuard(const LogLevelGuard&) = delete;
+    LogLevelGuard& operator=(const LogLevelGuard&) = delete;
+
+private:
+    int m_saved;
+};
+
+// The logbook's upgrade failure with its log record and result code.
+struct StepFailure {
+    int code;
+    std::string message;  // context text before "\n\tErrordesc.: %s\n"
+};
+
+app::ErrorInfo Classified() { return app::ClassifyException(std::current_exception(), GetUi()); }
+
+}  // namespace
+
+std::string CLogbookDoc::GetDbVersion() {
+    VersionRead state = VersionRead::Ok;
+    return ReadDbVersion(state);
+}
+
+std::string CLogbookDoc::ReadDbVersion(VersionRead& state) {
+    state = VersionRead::Ok;
+    std::shared_ptr<db::Connection> conn = m_connection;
+    const bool wasOpen = m_isOpen && m_connection->IsOpen();
+    try {
+        if (!wasOpen) {
+            conn = std::make_shared<db::Connection>();
+            app::Log("Opening connection with " + GetLogbookPath() + "\n", 1);
+            conn->Open(GetLogbookPath());
+        }
+        db::Recordset settings;
+        settings.Open(conn, "Settings");
+        app::Log("Moving to first Settings record\n", 1);
+        settings.MoveFirst();
+        std::string version;
+        try {
+            const Value v = settings.GetField("DbVersion");
+            version = v.IsNull() ? std::string() : v.AsText();
+        } catch (...) {
+            app::Log("Retrievin version failed.\nError: " + Classified().text + "\n", 1);
+            version = "0.9";
+        }
+        settings.Close();
+        if (!wasOpen) conn->Close();
+        return version;
+    } catch (...) {
+        // Not a logbook the program can read: not a database, damaged, or without settings.
+        state = VersionRead::Damaged;
+        const app::ErrorInfo info = Classified();
+        if (platform::Ui* ui = GetUi()) ui->ShowMessage(30798, {"Retrieving database version", info.text});
+        if (!wasOpen) conn->Close();
+        return std::string();
+    }
+}
+
+int CLogbookDoc::DbReorg(const std::string& oldVersion) {
+    LogLevelGuard level;
+    const std::string path = GetLogbookPath();
+    std::error_code ec;
+    if (fs::exists(path, ec)) {
+        try {
+            const std::string sik = path + ".sik";
+            if (m_connection->IsOpen()) {
+                m_connection->BackupTo(sik);
+            } else if (!db::ReplaceDatabaseFile(path, sik)) {
+                throw std::runtime_error("copy failed");
+            }
+        } catch (...) {
+            app::Log("Backup before DbReorg failed\n", 1);
+            return 2;
+        }
+    }
+    if (!m_connection->IsOpen()) {
+        app::Log("Exception while accessing database catalog\n\tErrordesc.: the logbook is not open\n", 1);
+        return 4;
+    }
+    try {
+        m_connection->Begin();
+    } catch (...) {
+        app::LogContextError("Exception while accessing database catalog", Classified());
+        return 4;
+    }
+    const int rc = RunUpgradeSteps(oldVersion);
+    try {
+        if (rc == 0) {
+            m_connection->Commit();
+        } else {
+            m_connection->Rollback();
+        }
+    } catch (...) {
+        app::LogContextError("Exception while writing new version in Settings table", Classified());
+        try {
+            m_connection->Rollback();
+        } catch (...) {
+        }
+        return rc == 0 ? 8 : rc;
+    }
+    // The record sets read the new columns.
+    try {
+        for (auto* rs : {&m_settings, &m_entries, &m_entriesRO, &m_daysRO, &m_days, &m_trips})
+            if (*rs) (*rs)->Requery();
+    } catch (...) {
+        Trace("DbReorg");
+    }
+    return rc;
+}
+
+int CLogbookDoc::RunUpgradeSteps(const std::string& v) {
+    db::Connection& c = *m_connection;
+    auto below = [&v](const char* x) { return v < x; };
+    auto step = [&](const char* version, const std::function<void()>& work) -> int {
+        if (!below(version)) return 0;
+        try {
+            work();
+            return 0;
+        } catch (...) {
+            app::LogContextError(std::string("Exception while updating to version ") + version, Classified());
+            return 7;
+        }
+    };
+
+    if (below("1.0")) {
+        for (const char* table : {"History", "Eintraege"}) {
+            try {
+                c.RenameColumn(table, "Bewölkung", "Bewoelkung");
+            } catch (...) {
+            }
+        }
+        try {
+            c.AddColumn("Settings", "DbVersion", "VARCHAR(5)");
+        } catch (...) {
+            app::LogContextError("Exception while appending Version Field in Settings table", Classified());
+            return 3;
+        }
+        try {
+            // Yes/no columns are never NULL: an entry without history reads false.
+            c.AddColumn("Eintraege", "Bearbeitet", "BOOLEAN DEFAULT 0");
+            std::set<std::int64_t> archived;
+            db::Statement st(c, "SELECT DISTINCT Aktuell FROM History WHERE Aktuell IS NOT NULL");
+            while (st.Step()) archived.insert(st.Column(0).AsInt());
+            m_entries->Requery();
+            for (m_entries->MoveFirst(); !m_entries->IsEOF(); m_entries->MoveNext()) {
+                if (archived.count(m_entries->GetField("ID").AsInt())) {
+                    m_entries->SetField("Bearbeitet", true);
+                    m_entries->Update();
+                }
+            }
+        } catch (...) {
+            app::LogContextError("Exception during insert Edited Field into V 0.9 database", Classified());
+            if (m_entries) m_entries->CancelUpdate();
+            return 5;
+        }
+    }
+    int rc = step("1.2", [&] {
+        c.AddColumn("History", "See", "VARCHAR(15)");
+        c.AddColumn("History", "Luftdruck", "DOUBLE");
+        c.AddColumn("History", "Eintragszeit", "DATETIME");
+    });
+    if (rc) return rc;
+    rc = step("1.3", [&] {
+        for (const char* col : {"Diesel", "Wasser", "BilgeCheck", "OelCheck", "LichtCheck", "BatterieCheck", "GasCheck",
+                                "VentileCheck"})
+            c.AddColumn("Tage", col, "VARCHAR(15)");
+        c.AddColumn("Reisen", "Schiffsname", "VARCHAR(50)");
+    });
+    if (rc) return rc;
+    rc = step("1.4", [&] { c.DropIndex("Zeit"); });
+    if (rc) return rc;
+    rc = step("1.5", [&] { c.AddColumn("Eintraege", "Sound", "BLOB"); });
+    if (rc) return rc;
+    rc = step("1.6", [&] {
+        c.AddColumn("Tage", "EndDayPosition", "VARCHAR(20)");
+        c.AddColumn("Tage", "Remark", "TEXT");
+        for (const char* table : {"Eintraege", "History"}) {
+            c.AddColumn(table, "Segel", "VARCHAR(50)");
+            c.AddColumn(table, "Maschine", "INTEGER");
+        }
+    });
+    if (rc) return rc;
+    rc = step("1.7", [&] {
+        for (const char* table : {"Eintraege", "History"}) {
+            c.AddColumn(table, "Wetterbericht", "TEXT");
+            c.AddColumn(table, "Bild", "VARCHAR(250)");
+            c.AddColumn(table, "Diesel", "VARCHAR(15)");
+            c.AddColumn(table, "Motorstunden", "FLOAT");
+        }
+    });
+    if (rc) return rc;
+    rc = step("1.8", [&] {
+        for (const char* table : {"Eintraege", "History"}) c.AddColumn(table, "MotorBemerkungen", "TEXT");
+    });
+    if (rc) return rc;
+    rc = step("1.9", [&] {
+        c.Execute("CREATE TABLE Track (Zeit DATETIME PRIMARY KEY, Reise INTEGER, Latitude FLOAT, Longitude FLOAT)");
+    });
+    if (rc) return rc;
+    // A logbook of a later version keeps its version.
+    if (v > "1.9") return 0;
+    try {
+        m_settings->Requery();
+        m_settings->MoveFirst();
+        m_settings->SetField("DbVersion", "1.9");
+        m_settings->Update();
+    } catch (...) {
+        app::LogContextError("Exception while writing new version in Settings table", Classified());
+        if (m_settings) m_settings->CancelUpdate();
+        return 8;
+    }
+    return 0;
+}
+
+bool CLogbookDoc::OnNewDocument() {
+    platform::Ui* ui = GetUi();
+    const std::string path = GetLogbookPath();
+    if (!CopyTemplateIfMissing(true)) return false;
+
+    VersionRead state = VersionRead::Ok;
+    const std::string version = ReadDbVersion(state);
+    if (version.empty() && state == VersionRead::Ok) return false;
+
+    if (state == VersionRead::Ok && version != "1.9") {
+        app::GetApp().CloseSplash();
+        if (ui) {
+            ui->ShowMessage(30031);
+            ui->SetStatusText(ui->FormatMessage(30032));
+        }
+        if (!CompactDatabase(false)) {
+            if (ui) {
+                ui->ClearStatusText();
+                ui->ShowMessage(32797);
+            }
+            return false;
+        }
+        if (OpenConnection()) {
+            const int rc = DbReorg(version);
+            if (rc != 0) {
+                app::Log("Error! DbReorg failed, RC:" + std::to_string(rc) + "\n", 1);
+                CloseConnection();
+                if (ui) {
+                    ui->ClearStatusText();
+                    ui->ShowMessage(32797);
+                }
+                return false;
+            }
+            CloseConnection();
+            if (ui) ui->ClearStatusText();
+        }
+    }
+
+    if (state == VersionRead::Ok && OpenConnection()) {
+        SetTitle();
+        return true;
+    }
+    if (!ui || !ui->AskYesNo(32796)) return false;
+    CloseConnection();
+    std::error_code ec;
+    const std::string sik = path + ".sik";
+    const std::string source = fs::exists(sik, ec) ? sik : GetTemplatePath();
+    if (!db::ReplaceDatabaseFile(source, path) || !OpenConnection()) {
+        ui->ShowMessage(32797);
+        return false;
+    }
+    SetTitle();
+    return true;
+}
+
+}  // namespace logbook

@@ -1,0 +1,166 @@
+#include "logbooktestfixture.h"
+
+#include <algorithm>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class UpgradeTest : public LogbookTest {};
+
+TEST_F(UpgradeTest, EveryOlderVersionReachesTheCurrentSchema) {
+    const std::string templ = programDir + "Data/Std/Logbuch.mdb";
+    for (const std::string version : {"0.9", "1.2", "1.5", "1.6"}) {
+        SCOPED_TRACE(version);
+        fs::remove(logbookPath);
+        std::string name = "logbook_" + version;
+        std::replace(name.begin(), name.end(), '.', '_');
+        MakeLogbookFromFixture(name);
+        app::SetLogLevel(3);
+        ui.messages.clear();
+        {
+            logbook::CLogbookDoc doc;
+            ASSERT_TRUE(doc.OnNewDocument());
+            EXPECT_TRUE(doc.IsOpen());
+            EXPECT_EQ(doc.GetDbVersion(), "1.9");
+            EXPECT_EQ(doc.GetCurrentEntry(), 3);
+            EXPECT_EQ(doc.GetActiveTrip(), 1);
+        }
+        EXPECT_EQ(app::GetLogLevel(), 3);
+        EXPECT_TRUE(ui.HasMessage(30031));
+        EXPECT_FALSE(ui.HasMessage(32797));
+        EXPECT_EQ(ui.status, "");
+        for (const char* table : {"Eintraege", "History", "Tage", "Reisen", "Settings", "Track"})
+            EXPECT_EQ(Columns(table), Columns(table, templ)) << table;
+        EXPECT_EQ(Query("SELECT group_concat(ID) FROM (SELECT ID FROM Eintraege WHERE Bearbeitet ORDER BY ID)").AsText(),
+                  "2,4");
+        EXPECT_EQ(Query("SELECT count(*) FROM Eintraege WHERE Bearbeitet IS NULL").AsInt(), 0);
+        EXPECT_EQ(Query("SELECT Bewoelkung FROM Eintraege WHERE ID = 1").AsText(), "bedeckt");
+        EXPECT_EQ(Query("SELECT count(*) FROM sqlite_master WHERE name = 'Zeit'").AsInt(), 0);
+        // The copy taken before the upgrade keeps the old state.
+        const std::string sik = logbookPath + ".sik";
+        ASSERT_TRUE(fs::exists(sik));
+        if (version == "0.9") {
+            EXPECT_FALSE(Query("SELECT count(*) FROM pragma_table_info('Settings') WHERE name = 'DbVersion'", sik).AsInt());
+        } else {
+            EXPECT_EQ(Query("SELECT DbVersion FROM Settings", sik).AsText(), version);
+        }
+    }
+}
+
+TEST_F(UpgradeTest, OnlyStepsAboveTheStoredVersionRunAndAFailedStepChangesNothing) {
+    // A 1.6 logbook that already has one column of 1.7, as an upgrade that was cut off would leave it.
+    MakeLogbookFromFixture("logbook_1_6", "ALTER TABLE Eintraege ADD COLUMN Wetterbericht TEXT;");
+    app::SetLogLevel(2);
+    logbook::CLogbookDoc doc;
+    EXPECT_FALSE(doc.OnNewDocument());
+    EXPECT_TRUE(ui.HasMessage(32797));
+    EXPECT_FALSE(doc.IsOpen());
+    EXPECT_EQ(app::GetLogLevel(), 2);
+    const std::string log = LogText();
+    EXPECT_NE(log.find("Exception while updating to version 1.7\n\tErrordesc.: "), std::string::npos);
+    EXPECT_NE(log.find("Error! DbReorg failed, RC:7\n"), std::string::npos);
+    EXPECT_EQ(log.find("version 1.6"), std::string::npos);
+    EXPECT_EQ(Query("SELECT DbVersion FROM Settings").AsText(), "1.6");
+    EXPECT_EQ(Query("SELECT count(*) FROM pragma_table_info('Eintraege') WHERE name = 'Bild'").AsInt(), 0);
+    EXPECT_EQ(Query("SELECT count(*) FROM sqlite_master WHERE name = 'Track'").AsInt(), 0);
+    EXPECT_EQ(Query("SELECT DbVersion FROM Settings", logbookPath + ".sik").AsText(), "1.6");
+
+    // The next opening repeats the same step and fails the same way.
+    logbook::CLogbookDoc again;
+    EXPECT_FALSE(again.OnNewDocument());
+    EXPECT_EQ(Query("SELECT DbVersion FROM Settings").AsText(), "1.6");
+}
+
+TEST_F(UpgradeTest, VersionRulesAtOpening) {
+    // 0.9: the missing column is logged and taken as 0.9.
+    MakeLogbookFromFixture("logbook_0_9");
+    app::SetLogLevel(1);
+    logbook::CLogbookDoc doc;
+    EXPECT_EQ(doc.GetDbVersion(), "0.9");
+    EXPECT_NE(LogText().find("Retrievin version failed.\nError: "), std::string::npos);
+    EXPECT_FALSE(doc.IsOpen());
+
+    // NULL: the opening fails without an upgrade and without the restore question.
+    RunSql("ALTER TABLE Settings ADD COLUMN DbVersion VARCHAR(5);", false);
+    ui.messages.clear();
+    logbook::CLogbookDoc nullVersion;
+    EXPECT_EQ(nullVersion.GetDbVersion(), "");
+    EXPECT_FALSE(nullVersion.OnNewDocument());
+    EXPECT_FALSE(ui.HasMessage(30031));
+    EXPECT_TRUE(ui.questions.empty());
+    EXPECT_FALSE(fs::exists(logbookPath + ".sik"));
+}
+
+TEST_F(UpgradeTest, MissingLogbookComesFromTheTemplate) {
+    ASSERT_FALSE(fs::exists(logbookPath));
+    logbook::CLogbookDoc doc;
+    ASSERT_TRUE(doc.OnNewDocument());
+    EXPECT_FALSE(ui.HasMessage(30031));
+    EXPECT_EQ(doc.GetDbVersion(), "1.9");
+    EXPECT_EQ(doc.GetCurrentEntry(), 0);
+    EXPECT_EQ(doc.GetActiveTrip(), 0);
+    EXPECT_FALSE(doc.IsLocked());
+    EXPECT_NE(doc.GetTitle().find(dataDir), std::string::npos);
+}
+
+TEST_F(UpgradeTest, ReadOnlyLogbookIsNotReplaced) {
+    MakeLogbookFromTemplate();
+    fs::permissions(logbookPath, fs::perms::owner_read | fs::perms::group_read);
+    logbook::CLogbookDoc doc;
+    EXPECT_FALSE(doc.OnNewDocument());
+    EXPECT_TRUE(ui.HasMessage(30865));
+    fs::permissions(logbookPath, fs::perms::owner_write, fs::perm_options::add);
+}
+
+TEST_F(UpgradeTest, DamagedFilesLeadToTheRestoreQuestion) {
+    struct Case {
+        const char* name;
+        std::function<void()> damage;
+    };
+    const std::vector<Case> cases = {
+        {"not a database", [&] { WriteFile(logbookPath, std::string(5000, 'L')); }},
+        {"truncated",
+         [&] {
+             MakeLogbookFromFixture("logbook_1_6");
+             const std::string bytes = ReadFile(logbookPath);
+             WriteFile(logbookPath, bytes.substr(0, 1500));
+         }},
+        {"empty file", [&] { WriteFile(logbookPath, ""); }},
+        {"no settings", [&] { RunSql("CREATE TABLE Other (a);", true); }},
+        {"no entries", [&] { MakeLogbookFromTemplate("DROP TABLE Eintraege;"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (bool answer : {false, true}) {
+            fs::remove(logbookPath);
+            fs::remove(logbookPath + ".sik");
+            c.damage();
+            ui.questions.clear();
+            ui.answers = {answer};
+            logbook::CLogbookDoc doc;
+            EXPECT_EQ(doc.OnNewDocument(), answer);
+            ASSERT_EQ(ui.questions.size(), 1u);
+            EXPECT_EQ(ui.questions[0].id, 32796);
+            EXPECT_EQ(doc.IsOpen(), answer);
+            if (answer) EXPECT_EQ(doc.GetDbVersion(), "1.9");
+        }
+    }
+}
+
+TEST_F(UpgradeTest, RestoreTakesTheBackupCopyFirst) {
+    MakeLogbookFromFixture("logbook_1_6");
+    {
+        logbook::CLogbookDoc doc;
+        ASSERT_TRUE(doc.OnNewDocument());  // leaves the 1.6 state in ".sik"
+    }
+    WriteFile(logbookPath, "garbage");
+    ui.answers = {true};
+    logbook::CLogbookDoc doc;
+    ASSERT_TRUE(doc.OnNewDocument()) << ui.messages.size();
+    // The restored 1.6 copy is open; it is upgraded at the next opening.
+    EXPECT_EQ(doc.GetDbVersion(), "1.6");
+    EXPECT_EQ(doc.GetEntries()->RecordCount(), 5);
+}
+
+}  // namespace

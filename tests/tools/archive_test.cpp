@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+extern char** environ;
+namespace fs = std::filesystem;
+
+namespace {
+
+int RunProgram(const std::string& program, std::vector<std::string> args) {
+    const std::string path = std::string(BRISVAL_BIN_DIR) + "/" + program;
+    std::vector<char*> argv{const_cast<char*>(path.c_str())};
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return -1;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+class ArchiveTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("brisval_archive_" + std::to_string(::getpid()));
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    std::string P(const std::string& name) const { return (dir / name).string(); }
+    static std::string Read(const std::string& p) {
+        std::ifstream in(p, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    static void Write(const std::string& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
+    fs::path dir;
+};
+
+TEST_F(ArchiveTest, RoundTripGivesTheSameBytes) {
+    std::mt19937 rng(7);
+    std::string random(300000, '\0');
+    for (auto& c : random) c = static_cast<char>(rng());
+    const std::vector<std::pair<std::string, std::string>> files = {
+        {"empty", ""}, {"random", random}, {"logbook", Read(std::string(BRISVAL_STAGE_DIR) + "/Data/Std/Logbuch.mdb")}};
+    for (const auto& [name, bytes] : files) {
+        SCOPED_TRACE(name);
+        Write(P(name), bytes);
+        ASSERT_EQ(RunProgram("brisval-compress", {"-z", P(name), P(name + ".cab")}), 0);
+        ASSERT_EQ(RunProgram("brisval-expand", {P(name + ".cab"), P(name + ".back")}), 0);
+        EXPECT_TRUE(Read(P(name + ".back")) == bytes);
+        EXPECT_FALSE(fs::exists(P(name + ".back.part")));
+    }
+}
+
+TEST_F(ArchiveTest, ForeignOrDamagedArchivesAreRefused) {
+    Write(P("data"), std::string(100000, 'x') + "end");
+    ASSERT_EQ(RunProgram("brisval-compress", {"-z", P("data"), P("data.cab")}), 0);
+    const std::string cab = Read(P("data.cab"));
+    std::string flipped = cab;
+    flipped[cab.size() / 2] ^= 0x40;
+    std::string wrongCrc = cab;
+    wrongCrc[17] ^= 1;
+    const std::vector<std::pair<std::string, std::string>> bad = {
+        {"foreign", "PK\x03\x04 not ours"}, {"truncated", cab.substr(0, cab.size() - 5)},
+        {"flipped", flipped},               {"wrong checksum", wrongCrc},
+        {"trailing bytes", cab + "junk"},   {"header only", cab.substr(0, 20)}};
+    for (const auto& [name, bytes] : bad) {
+        SCOPED_TRACE(name);
+        Write(P("bad.cab"), bytes);
+        Write(P("target"), "keep me");
+        EXPECT_EQ(RunProgram("brisval-expand", {P("bad.cab"), P("target")}), 1);
+        EXPECT_EQ(Read(P("target")), "keep me");
+        EXPECT_FALSE(fs::exists(P("target.part")));
+    }
+}
+
+TEST_F(ArchiveTest, MissingFilesAndFoldersFailCleanly) {
+    Write(P("data"), "abc");
+    EXPECT_EQ(RunProgram("brisval-compress", {"-z", P("none"), P("x.cab")}), 1);
+    EXPECT_FALSE(fs::exists(P("x.cab")));
+    EXPECT_EQ(RunProgram("brisval-compress", {"-z", P("data"), P("no/such/folder/x.cab")}), 1);
+    EXPECT_EQ(RunProgram("brisval-expand", {P("none.cab"), P("y")}), 1);
+    EXPECT_EQ(RunProgram("brisval-compress", {P("data"), P("x.cab")}), 2);
+    EXPECT_EQ(RunProgram("brisval-expand", {P("data")}), 2);
+}
+
+}  // namespace

@@ -1,0 +1,45 @@
+// Headless platform services for brisval-cli: messages go to standard error,
+// questions are answered "no", programs start with an argument list.
+#pragma once
+
+#include "platform/clock.h"
+#include "platform/shell.h"
+#include "platform/ui.h"
+
+namespace cli {
+
+class ConsoleUi : public platform::Ui {
+public:
+    std::string FormatMessage(int messageId, const std::vector<std::string>& args = {}) override;
+    void ShowMessage(int messageId, const std::vector<std::string>& args = {}) override;
+    void ShowText(const std::string& text) override;
+    bool AskYesNo(int messageId, const std::vector<std::string>& args = {}) override;
+    void SetStatusText(const std::string&) override {}
+    void ClearStatusText() override {}
+    void ShowBusy() override {}
+    void HideBusy() override {}
+    std::optional<std::string> GetOpenFileName(const std::string&, const std::string&, const std::string&) override {
+        return std::nullopt;
+    }
+    std::optional<std::string> GetSaveFileName(const std::string&, const std::string&, const std::string&) override {
+        return std::nullopt;
+    }
+};
+
+class ConsoleClock : public platform::Clock {
+public:
+    outside::CSystemTime Now() override { return outside::CSystemTime::CurrentLocal(); }
+    outside::CSystemTime NowUtc() override { return outside::CSystemTime::CurrentUtc(); }
+    std::int64_t MonotonicMs() override;
+    std::optional<int> GetUtcOffsetMinutes() override;
+    bool SetUtcOffsetHours(int) override { return false; }
+    bool SetSystemTimeUtc(const outside::CSystemTime&) override { return false; }
+};
+
+class ConsoleShell : public platform::Shell {
+public:
+    bool Open(const std::string&) override { return false; }
+    std::unique_ptr<platform::Process> Start(const std::string& program, const std::vector<std::string>& args) override;
+};
+
+}  // namespace cli
