@@ -16,6 +16,7 @@ public:
     bool AskYesNo(int messageId, const std::vector<std::string>& args = {}) override;
     void SetStatusText(const std::string&) override {}
     void ClearStatusText() override {}
+    void ShowNmeaIcon(bool) override {}
     void ShowBusy() override {}
     void HideBusy() override {}
     std::optional<std::string> GetOpenFileName(const std::string&, const std::string&, const std::string&) override {
