@@ -1,4 +1,5 @@
 // brisval: the desktop program.
+#include "app/astrozone.h"
 #include "app/brisvalapp.h"
 #include "ui/app/mainwindow.h"
 #include "ui/platform/qtclock.h"
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
     app::CBrisvalApp theApp(app::CPaths::FromEnvironment(), app::Services{&ui, &clock, &shell});
 
     theApp.SeedStandardFiles();
+    app::ConnectAstroTimeZone(theApp);
     theApp.GetUserName();
     theApp.LoadOptions();
     theApp.ReadLogLevel();
