@@ -1,5 +1,7 @@
 // Celvadra: one ephemeris per kind of body and one month table.
-// Goals: SetDatum for the Moon under 5 us; a month table under 5 ms.
+// Goals: SetDatum for the Moon under 5 us; a month table under 5 ms; a line
+// under 10 us; a fix of 10 lines under 100 us; a rise-and-set day under 5 ms.
+#include "astro/astrofix.h"
 #include "astro/ephemeriden.h"
 
 #include <benchmark/benchmark.h>
@@ -48,5 +50,56 @@ void Construct(benchmark::State& state) {
     }
 }
 BENCHMARK(Construct);
+
+void LineCompute(benchmark::State& state) {
+    CAstroLine line(Star, "CAPELIA", outside::CSystemTime(2024, 1, 15, 18, 30), 0.9, 2.5, 0.0, Centre,
+                    outside::CPosition::FromDegrees(47.0, -8.6), 0.0, 0.0);
+    for (auto _ : state) benchmark::DoNotOptimize(line.Compute());
+}
+BENCHMARK(LineCompute);
+
+void LineComputeWithRun(benchmark::State& state) {
+    CAstroLine line(Moon, "", outside::CSystemTime(2024, 1, 15, 18, 30), 0.9, 2.5, 0.0, LowerLimb,
+                    outside::CPosition::FromDegrees(47.0, -8.6), 12.0, 75.0);
+    for (auto _ : state) benchmark::DoNotOptimize(line.Compute());
+}
+BENCHMARK(LineComputeWithRun);
+
+void FixOfTenLines(benchmark::State& state) {
+    CAstroFix fix;
+    fix.m_DeadReckoning = outside::CPosition::FromDegrees(47.0, -8.6);
+    const outside::CSystemTime t(2024, 1, 15, 18, 30);
+    const char* stars[] = {"CAPELIA", "DENEB", "WEGA", "ALDEBARAN", "RIGEL", "SIRIUS", "ALGOL", "DUBHE"};
+    for (const char* s : stars) fix.AddAstroLine(new CAstroLine(Star, s, t, 0.5, 2.5, 0, Centre, {}, 0, 0));
+    fix.AddAstroLine(new CAstroLine(Planet, "Jupiter", t, 0.9, 2.5, 0, Centre, {}, 0, 0));
+    fix.AddAstroLine(new CAstroLine(Moon, "", t, 0.6, 2.5, 0, LowerLimb, {}, 5.0, 120.0));
+    for (auto _ : state) benchmark::DoNotOptimize(fix.Compute());
+}
+BENCHMARK(FixOfTenLines);
+
+void TimesForAltitudeSun(benchmark::State& state) {
+    CAstroFix fix;
+    fix.m_DeadReckoning = outside::CPosition::FromDegrees(53.55, 9.99);
+    outside::CSystemTime rise(0.0), set(0.0);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(fix.GetTimesForAltitude(outside::CSystemTime(2024, 6, 21), Sun, "", 0.0, rise, set));
+    }
+}
+BENCHMARK(TimesForAltitudeSun)->Unit(benchmark::kMicrosecond);
+
+// The four searches of the rise-and-set dialog.
+void RiseAndSetDay(benchmark::State& state) {
+    CAstroFix fix;
+    fix.m_DeadReckoning = outside::CPosition::FromDegrees(53.55, 9.99);
+    const outside::CSystemTime day(2024, 6, 21);
+    outside::CSystemTime a(0.0), b(0.0);
+    for (auto _ : state) {
+        fix.GetTimesForAltitude(day, Sun, "", 0.0, a, b);
+        fix.GetTimesForAltitude(day, Sun, "", -0.10471975513333334, a, b);
+        fix.GetTimesForAltitude(day, Sun, "", -0.20943951026666668, a, b);
+        benchmark::DoNotOptimize(fix.GetTimesForAltitude(day, Moon, "", 0.0, a, b));
+    }
+}
+BENCHMARK(RiseAndSetDay)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

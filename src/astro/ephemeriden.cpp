@@ -1,6 +1,6 @@
 // Ephemerides of Sun, Moon, planets and stars. See ephemeriden.h for the methods
-// and their sources; the constants below are those of the design, kept with
-// the precision it was computed with.
+// and their sources; the constants below keep the
+// precision the results have always been computed with.
 #include "ephemeriden.h"
 
 #include "datamatrix.h"
@@ -68,7 +68,7 @@ AstroErrorCode CEphemeriden::SetDatum(const outside::CSystemTime& utc, StarType 
     m_Decl = m_Grt = m_Beta = m_HP = 0.0;
 
     const outside::SystemTimeFields f = utc.GetSystemTime();
-    // Each part of the hour in single precision, as the design computed it.
+    // Each part of the hour in single precision, as the results have always been computed.
     const float second = static_cast<float>(f.second) + static_cast<float>(f.milliseconds) / 1000.0f;
     m_Hours = static_cast<double>(static_cast<float>(f.hour)) +
               static_cast<double>(static_cast<float>(f.minute) / 60.0f) +

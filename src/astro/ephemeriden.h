@@ -9,7 +9,8 @@
 // first-order precession and annual aberration.
 //
 // Angles cross the interface in radians. The conversion constants are the
-// single-precision values the design was computed with, widened to double.
+// single-precision values the results have always been computed with, widened to
+// double, so that tables and stored lines stay comparable.
 // One object is used by one thread at a time (the series scratch vectors live
 // in it); copies are independent and share only the read-only tables.
 #pragma once
@@ -53,7 +54,7 @@ CELVADRA_API double RadiansToDegrees(double rad, double* minutes);
 
 class CELVADRA_API CEphemeriden {
 public:
-    // Receives the texts the design shows in a message box ("Nicht implementiert").
+    // Receives the texts the program shows in a message box ("Nicht implementiert").
     using MessageHook = std::function<void(const std::string& text)>;
 
     CEphemeriden();
@@ -73,7 +74,7 @@ public:
     AstroErrorCode SaveMonthEphemerides(const outside::CSystemTime& month, StarType kind, const char* name,
                                         const std::string& path);
 
-    // Kept for the file interface of the design: nothing is stored.
+    // Kept for the file interface: nothing is stored.
     int Save(std::ostream& out);
     int Load(std::istream& in);
 

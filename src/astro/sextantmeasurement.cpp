@@ -1,4 +1,4 @@
-// Sextant corrections. Refraction follows the design's closed form (standard
+// Sextant corrections. Refraction is a closed form (standard
 // atmosphere, about 0.97' at 45 deg and 34' at the horizon); dip is 1.779'
 // per square root of a metre; the Sun's semi-diameter is 16.0' +/- 0.3' over
 // the year with the smallest value at aphelion in early July.

@@ -90,3 +90,128 @@ TEST(CelvadraCommand, MonthWritesTheTableAndStarsListsTheCatalogueInKeyOrder) {
     EXPECT_LT(pAch, pZub);
     EXPECT_EQ(std::count(stars.out.begin(), stars.out.end(), '\n'), 56);
 }
+
+#include "astro/astrofix.h"
+
+namespace {
+std::string JsonText(const std::string& json, const std::string& name) {
+    const std::regex re("\"" + name + "\": (\"[^\"]*\"|null)");
+    std::smatch m;
+    if (!std::regex_search(json, m, re)) return "<missing>";
+    return m[1];
+}
+}  // namespace
+
+TEST(CelvadraCommand, SightGivesTheLineOfTheLibrary) {
+    const ToolResult r = RunCelvadra({"sight", "--body", "sun", "--utc", "2024-06-21T12:00:00", "--hs", "59.5",
+                                      "--eye", "3", "--ie", "-1.5", "--dr", "54,10", "--run", "5", "--course", "90",
+                                      "--json"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    CAstroLine line(Sun, "", outside::CSystemTime(2024, 6, 21, 12), 59.5 * 3.14159265358979323846 / 180.0, 3.0, -1.5,
+                    LowerLimb, outside::CPosition::FromDegrees(54, 10), 5.0, 90.0);
+    ASSERT_EQ(line.Compute(), AstroOk);
+    EXPECT_DOUBLE_EQ(JsonField(r.out, "hc_deg"), line.GetHC() * kRadToDeg);
+    EXPECT_DOUBLE_EQ(JsonField(r.out, "intercept_arcmin"), line.GetDeltaH() * kRadToDeg * 60.0);
+    EXPECT_DOUBLE_EQ(JsonField(r.out, "azimuth_deg"), line.GetAzimuth() * kRadToDeg);
+    EXPECT_DOUBLE_EQ(JsonField(r.out, "correction_arcmin"), line.GetSextantMeasurement().GetGb());
+    EXPECT_EQ(JsonText(r.out, "intercept_direction"), line.GetDeltaH() >= 0 ? "\"toward\"" : "\"away\"");
+
+    const ToolResult text = RunCelvadra({"sight", "--body", "moon", "--utc", "2024-06-21T22:00:00", "--hs", "12",
+                                         "--limb", "upper", "--dr", "54 30.0 N 010 15.0 E"});
+    ASSERT_EQ(text.status, 0) << text.err;
+    for (const char* label : {"Ho ", "Hc ", "Intercept ", "Azimuth ", "Total corr "}) {
+        EXPECT_NE(text.out.find(label), std::string::npos) << label;
+    }
+    EXPECT_NE(text.out.find("(upper limb)"), std::string::npos);
+
+    EXPECT_EQ(RunCelvadra({"sight", "--body", "star", "--star", "VEGA", "--utc", "2024-06-21T22:00:00", "--hs", "40",
+                           "--dr", "54,10"}).status, 1);
+    EXPECT_EQ(RunCelvadra({"sight", "--body", "sun", "--utc", "2024-06-21T12:00:00", "--hs", "40", "--dr", "54,10",
+                           "--limb", "middle"}).status, 2);
+    EXPECT_EQ(RunCelvadra({"sight", "--body", "sun", "--utc", "2024-06-21T12:00:00", "--hs", "40", "--dr", "95,10"})
+                  .status, 2);
+    EXPECT_EQ(RunCelvadra({"sight", "--body", "sun", "--utc", "2024-06-21T12:00:00", "--hs", "40", "--dr", "54,10",
+                           "--run", "5"}).status, 2);
+}
+
+TEST(CelvadraCommand, FixComputesASavedFile) {
+    const auto dir = std::filesystem::temp_directory_path();
+    const std::string path = (dir / ("celvadra_cli_" + std::to_string(::getpid()) + ".fix")).string();
+    CAstroFix fix;
+    fix.m_DeadReckoning = outside::CPosition::FromDegrees(47.0, -8.6);
+    const outside::CSystemTime t(2024, 1, 15, 18, 30);
+    fix.AddAstroLine(new CAstroLine(Star, "CAPELIA", t, 0.90, 2.5, 0, Centre, outside::CPosition(), 0, 0));
+    fix.AddAstroLine(new CAstroLine(Star, "DENEB", t, 0.70, 2.5, 0, Centre, outside::CPosition(), 0, 0));
+    fix.AddAstroLine(new CAstroLine(Planet, "Jupiter", t, 0.93, 2.5, 0, Centre, outside::CPosition(), 0, 0));
+    ASSERT_EQ(fix.Save(path.c_str(), 1), 1);
+    CAstroFix loaded;  // the record keeps the sextant altitude in single precision
+    ASSERT_EQ(loaded.Load(path.c_str()), 1);
+    ASSERT_EQ(loaded.Compute(), AstroOk);
+
+    const ToolResult r = RunCelvadra({"fix", path, "--json"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_DOUBLE_EQ(JsonField(r.out, "lat_deg"), loaded.GetPosition().GetLatitudeDeg());
+    EXPECT_DOUBLE_EQ(JsonField(r.out, "lon_deg"), loaded.GetPosition().GetLongitudeDeg());
+    EXPECT_DOUBLE_EQ(JsonField(r.out, "distance_nm"), loaded.GetFixDistance());
+    const ToolResult text = RunCelvadra({"fix", path});
+    ASSERT_EQ(text.status, 0);
+    EXPECT_NE(text.out.find("Line 3    Jupiter"), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("Fix       "), std::string::npos);
+
+    // One line only: the library's code and its text.
+    CAstroFix one;
+    one.m_DeadReckoning = fix.m_DeadReckoning;
+    one.AddAstroLine(new CAstroLine(Star, "DENEB", t, 0.70, 2.5, 0, Centre, outside::CPosition(), 0, 0));
+    ASSERT_EQ(one.Save(path.c_str(), 1), 1);
+    const ToolResult single = RunCelvadra({"fix", path});
+    EXPECT_EQ(single.status, 1);
+    EXPECT_NE(single.err.find("error 201"), std::string::npos) << single.err;
+    std::filesystem::remove(path);
+
+    EXPECT_EQ(RunCelvadra({"fix", path}).status, 1);
+    EXPECT_EQ(RunCelvadra({"fix"}).status, 2);
+}
+
+TEST(CelvadraCommand, RiseSetAsTheDialogComputesIt) {
+    const ToolResult r =
+        RunCelvadra({"riseset", "--lat", "53.55", "--lon", "9.99", "--date", "2024-06-21", "--tz", "2", "--json"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    CAstroLine::SetTimeZoneOffset(7200);
+    CAstroFix fix;
+    fix.m_DeadReckoning = outside::CPosition::FromDegrees(53.55, 9.99);
+    outside::CSystemTime rise(0.0), set(0.0);
+    fix.GetTimesForAltitude(outside::CSystemTime(2024, 6, 21), Sun, "", 0.0, rise, set);
+    CAstroLine::SetTimeZoneOffset(0);
+    auto iso = [](const outside::CSystemTime& t) {
+        std::string s = t.ToIsoText();
+        s[10] = 'T';
+        return "\"" + s + "\"";
+    };
+    EXPECT_EQ(JsonText(r.out, "sunrise_local"), iso(rise));
+    EXPECT_EQ(JsonText(r.out, "sunset_local"), iso(set));
+    EXPECT_GT(JsonField(r.out, "civil_twilight_minutes"), 40.0);
+    EXPECT_LT(JsonField(r.out, "civil_twilight_minutes"), 80.0);
+    EXPECT_NE(JsonText(r.out, "moonrise_local"), "null");
+
+    const ToolResult polar = RunCelvadra({"riseset", "--lat", "78.2", "--lon", "15.6", "--date", "2024-06-21"});
+    ASSERT_EQ(polar.status, 0);
+    EXPECT_NE(polar.out.find("Sunrise   --:--"), std::string::npos) << polar.out;
+    EXPECT_EQ(RunCelvadra({"riseset", "--lat", "53.55", "--date", "2024-06-21"}).status, 2);
+}
+
+TEST(CelvadraCommand, FindStarNamesTheStarOrSaysNone) {
+    CAstroLine wega(Star, "WEGA", outside::CSystemTime(2024, 6, 21, 22), 0.0, 0.0, 0.0, Centre,
+                    outside::CPosition::FromDegrees(54, 10), 0, 0);
+    ASSERT_EQ(wega.Compute(), AstroOk);
+    const std::string hs = std::to_string(wega.GetHC() * kRadToDeg + 0.3);
+    const std::string bearing = std::to_string(wega.GetAzimuth() * kRadToDeg - 2.0);
+    const ToolResult r = RunCelvadra({"findstar", "--utc", "2024-06-21T22:00:00", "--hs", hs, "--bearing", bearing,
+                                      "--dr", "54,10", "--json"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(JsonText(r.out, "star"), "\"WEGA\"");
+    const ToolResult none = RunCelvadra({"findstar", "--utc", "2024-06-21T22:00:00", "--hs", "5", "--bearing", "0",
+                                         "--dr", "54,10"});
+    EXPECT_EQ(none.status, 0);
+    EXPECT_NE(none.out.find("No catalogue star"), std::string::npos) << none.out;
+    EXPECT_EQ(RunCelvadra({"findstar", "--utc", "2024-06-21T22:00:00", "--hs", "5", "--dr", "54,10"}).status, 2);
+}

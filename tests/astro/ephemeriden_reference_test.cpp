@@ -7,7 +7,7 @@
 // TT = UT + Delta T. Stars use the catalogue's own J2000.0 places as mean places,
 // so these rows check the reduction to date, not the catalogue.
 //
-// Tolerances reflect the designed low-precision formulae: 1' for Sun and stars,
+// Tolerances reflect the low-precision formulae: 1' for Sun and stars,
 // 1.5' for the planets (the series claim about 1', and the reduction has no light
 // time and no aberration: Mars near opposition in 2020 is 1.2' off), 2' for the
 // Moon (its series is used in UT, without Delta T), 0.3' for

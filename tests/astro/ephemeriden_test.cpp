@@ -182,7 +182,7 @@ TEST(Ephemeriden, CatalogueListsTheFiftyFiveStarsInItsOwnOrder) {
 
 using MonthTable = TempDir;
 
-TEST_F(MonthTable, FebruaryHasItsDaysOf24LinesInTheDesignedFormat) {
+TEST_F(MonthTable, FebruaryHasItsDaysOf24LinesInTheTableFormat) {
     const std::regex hourLine("\t([0-9]+)\t(-?[0-9]+)\xB0 ([0-9.e+-]+)'\t([0-9]+)\xB0 ([0-9.e+-]+)' ([NS])");
     for (const auto& [year, days] : {std::pair{2016, 29}, std::pair{2015, 28}}) {
         const auto path = dir / "Ephemeris_Type-0_Month-2.txt";

@@ -35,7 +35,7 @@ TEST(FixSolver, DueEastOrWestHasItsBearingAndDistance) {
     for (const auto& [p, bearing] : {std::pair{2.0, 90.0}, std::pair{-2.0, 270.0}}) {
         FixSolution s;
         ASSERT_EQ(SolveFix({{0.0, 0.0}, {p * kArcmin, 90 * kDeg}, {0.0, 180 * kDeg}}, s), AstroOk);
-        EXPECT_NEAR(s.northNm, 0.0, 1e-12);  // far below the 1e-9 deg where the fix used to give up
+        EXPECT_NEAR(s.northNm, 0.0, 1e-12);  // no northward part at all
         EXPECT_NEAR(s.bearingRad / kDeg, bearing, 1e-9);
         EXPECT_NEAR(s.distanceNm, 2.0, 1e-9);
     }

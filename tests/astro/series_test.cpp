@@ -1,5 +1,5 @@
 // The series tables and the star catalogue inside the library: sizes, the rows the
-// design quotes, the two places where the library keeps its own value, the key
+// reference rows quoted for the library, the two places where the library keeps its own value, the key
 // order of the catalogue and the proper-motion term.
 #include "astro/datamatrix.h"
 #include "astro/ephemeriden.h"
@@ -40,7 +40,7 @@ namespace saturn { enum { Omega, Lsun, Gsun, Gj, Ls, Gs, Gu }; }
 
 }  // namespace
 
-TEST(SeriesTables, HaveTheDesignedSizesAndDecreasingAmplitudes) {
+TEST(SeriesTables, HaveTheirSizesAndDecreasingAmplitudes) {
     const SeriesSet s;
     struct Row { const CDataMatrix* m; int columns, rows; const char* name; };
     const Row rows[] = {

@@ -17,13 +17,13 @@ double HBDeg(const CSextantMeasurement& m) { return m.GetHB() * kRadToDeg; }
 TEST(SextantMeasurement, StarAt45DegreesIsCorrectedByRefractionOnly) {
     CSextantMeasurement m;
     ASSERT_EQ(m.SetMeasurement(Star, Rad(45.0), 0.0, 0.0, CSystemTime(2024, 5, 1), 0.0, Centre), AstroOk);
-    // Nautical Almanac refraction at 45 deg (standard atmosphere): 1.0'; the design's formula gives -0.97'.
+    // Nautical Almanac refraction at 45 deg (standard atmosphere): 1.0'; the closed form gives -0.97'.
     EXPECT_NEAR(m.GetGb(), -0.97, 0.01);
     EXPECT_NEAR(HBDeg(m), 45.0 + m.GetGb() / 60.0, 1e-5);  // single-precision degree factors
 }
 
 TEST(SextantMeasurement, RefractionGrowsTowardTheHorizonAsTabulated) {
-    // Bennett's refraction (Nautical Almanac, 10 C, 1010 hPa), rounded: the design's
+    // Bennett's refraction (Nautical Almanac, 10 C, 1010 hPa), rounded: the library's
     // closed form agrees to a few tenths of a minute above 5 degrees.
     struct Row { double altitude, almanac, tolerance; };
     for (const Row& r : {Row{90.0, 0.0, 0.02}, Row{60.0, 0.55, 0.05}, Row{30.0, 1.65, 0.1}, Row{10.0, 5.3, 0.2},

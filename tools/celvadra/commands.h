@@ -13,6 +13,10 @@ namespace celvadracli {
 int Ephem(const Args& args);
 int Month(const Args& args);
 int Stars(const Args& args);
+int Sight(const Args& args);
+int Fix(const Args& args);
+int RiseSet(const Args& args);
+int FindStar(const Args& args);
 
 // Prints the usage of one command (or of all) and returns 2.
 int Usage(const std::string& command, const std::string& problem);

@@ -19,6 +19,18 @@ const std::map<std::string, const char*> kUsage = {
      "  celvadra month --body ... [--star NAME] --month YYYY-MM --out FILE\n"
      "      writes the table of hourly GHA and declination for the month\n"},
     {"stars", "  celvadra stars [--json]\n      lists the star catalogue in key order\n"},
+    {"sight",
+     "  celvadra sight --body ... [--star NAME] --utc YYYY-MM-DDTHH:MM:SS --hs DEG [--ie ARCMIN] [--eye M]\n"
+     "                 [--limb lower|upper|centre] --dr LAT,LON [--run NM --course DEG] [--json]\n"
+     "      observed altitude, total correction, Hc, intercept and azimuth of one sight\n"},
+    {"fix", "  celvadra fix FILE.fix [--json]\n      computes a saved fix: each line, the fix, its offsets from the DR\n"},
+    {"riseset",
+     "  celvadra riseset --lat DEG --lon DEG --date YYYY-MM-DD [--tz HOURS] [--json]\n"
+     "      sunrise, sunset, twilight durations, moonrise and moonset in local time\n"},
+    {"findstar",
+     "  celvadra findstar --utc YYYY-MM-DDTHH:MM:SS --hs DEG --bearing DEG --dr LAT,LON [--eye M] [--ie ARCMIN]\n"
+     "                    [--json]\n"
+     "      names the catalogue star seen at that altitude and compass bearing\n"},
 };
 }  // namespace
 
@@ -49,6 +61,10 @@ int main(int argc, char** argv) {
         {"ephem", Ephem},
         {"month", Month},
         {"stars", Stars},
+        {"sight", Sight},
+        {"fix", Fix},
+        {"riseset", RiseSet},
+        {"findstar", FindStar},
     };
     const auto it = commands.find(argv[1]);
     if (it == commands.end()) return Usage("", std::string("unknown command '") + argv[1] + "'");

@@ -24,7 +24,7 @@ TABLES = [
 ]
 
 # The library keeps the Moon's mean distance at the rounded 60.363 Earth radii
-# it was designed with; the published constant is 60.36298.
+# has always used; the published constant is 60.36298.
 OVERRIDES = {("MoonR", 0, 0): "60.363"}
 
 

@@ -8,7 +8,7 @@
 #include "singleinstance.h"
 #include "splashwindow.h"
 #include "tipsdialog.h"
-#include "astro/astroline.h"
+#include "app/astrozone.h"
 #include "astro/ephemeriden.h"
 #include "ui/platform/messages.h"
 
@@ -19,8 +19,7 @@ namespace uiapp {
 CBrisvalQtApp::CBrisvalQtApp()
     : m_core(std::make_unique<app::CBrisvalApp>(app::CPaths::FromEnvironment(),
                                                 app::Services{&m_ui, &m_clock, &m_shell})) {
-    // The astronomy library keeps ship's time in its own class-wide offset.
-    m_core->SetTimeZoneOffsetSink([](int seconds) { celvadra::CAstroLine::SetTimeZoneOffset(seconds); });
+    app::ConnectAstroTimeZone(*m_core);
     celvadra::CEphemeriden::SetMessageHook([this](const std::string& text) { m_ui.ShowText(text); });
 }
 

@@ -1,0 +1,375 @@
+// celvadra sight, fix, riseset and findstar: one line of position, a saved fix,
+// rise and set times as the rise-and-set dialog computes them, and the star finder.
+#include "astro/astrofix.h"
+#include "astro/astroline.h"
+#include "astro/ephemeriden.h"
+#include "commands.h"
+#include "output.h"
+
+#include <cmath>
+#include <cstdio>
+#include <iostream>
+
+namespace celvadracli {
+
+using celvadra::CAstroFix;
+using celvadra::CAstroLine;
+using celvadra::kRadToDeg;
+
+namespace {
+
+constexpr double kDegToRadExact = 3.14159265358979323846 / 180.0;
+
+bool ReadLimb(const Options& o, celvadra::StarType kind, celvadra::LimbType& limb) {
+    const auto text = o.Get("limb");
+    if (!text) {
+        // As the fix dialog presets it: Sun and Moon by the lower limb, the others by the centre.
+        limb = kind == celvadra::Sun || kind == celvadra::Moon ? celvadra::LowerLimb : celvadra::Centre;
+        return true;
+    }
+    if (*text == "lower") limb = celvadra::LowerLimb;
+    else if (*text == "upper") limb = celvadra::UpperLimb;
+    else if (*text == "centre" || *text == "center") limb = celvadra::Centre;
+    else return false;
+    return true;
+}
+
+// An optional number with a default and a range; false when given but unreadable.
+bool ReadOptional(const Options& o, const char* name, double fallback, double lo, double hi, double& value) {
+    const auto text = o.Get(name);
+    if (!text) {
+        value = fallback;
+        return true;
+    }
+    const auto v = ReadNumber(*text);
+    if (!v || *v < lo || *v > hi) return false;
+    value = *v;
+    return true;
+}
+
+const char* LimbName(celvadra::LimbType limb) {
+    switch (limb) {
+    case celvadra::LowerLimb: return "lower limb";
+    case celvadra::UpperLimb: return "upper limb";
+    default: return "centre";
+    }
+}
+
+std::string BodyLabel(celvadra::StarType kind, const std::string& name) {
+    switch (kind) {
+    case celvadra::Sun: return "Sun";
+    case celvadra::Moon: return "Moon";
+    default: return name;
+    }
+}
+
+std::string PositionText(const outside::CPosition& p) {
+    return DegMinNS(p.GetLatitudeDeg()) + "  " + DegMinEW(p.GetLongitudeDeg());
+}
+
+// "12.3' toward" / "4.5' away".
+std::string InterceptText(double arcmin) {
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "%.1f' %s", std::fabs(arcmin), arcmin >= 0.0 ? "toward" : "away");
+    return buf;
+}
+
+std::string Fixed(double v, int decimals) {
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
+    return buf;
+}
+
+// "HH:MM" of a time, with its date in brackets when it is not on the given day.
+std::string ClockText(const outside::CSystemTime& t, const outside::CSystemTime& day) {
+    const auto f = t.GetSystemTime();
+    const auto d = day.GetSystemTime();
+    char buf[64];
+    const int minutes = static_cast<int>(std::lround(f.second / 60.0 + f.minute + f.hour * 60.0));
+    if (f.year == d.year && f.month == d.month && f.day == d.day) {
+        std::snprintf(buf, sizeof buf, "%02d:%02d", minutes / 60 % 24, minutes % 60);
+    } else {
+        std::snprintf(buf, sizeof buf, "%02d:%02d (%04d-%02d-%02d)", minutes / 60 % 24, minutes % 60, f.year, f.month,
+                      f.day);
+    }
+    return buf;
+}
+
+std::string IsoLocal(const outside::CSystemTime& t) {
+    std::string s = t.ToIsoText();
+    if (s.size() > 10) s[10] = 'T';
+    return s;
+}
+
+}  // namespace
+
+int Sight(const Args& args) {
+    const Options o(args, {"body", "star", "utc", "hs", "ie", "eye", "limb", "dr", "run", "course"}, {"json"});
+    if (!o.Ok()) return Usage("sight", o.Error());
+    if (!o.Words().empty()) return Usage("sight", "unexpected '" + o.Words()[0] + "'");
+    Body body;
+    std::string problem;
+    if (!ReadBody(o, body, problem)) return Usage("sight", problem);
+    const auto utcText = o.Get("utc");
+    const auto utc = utcText ? ReadUtc(*utcText) : std::nullopt;
+    if (!utc) return Usage("sight", "--utc YYYY-MM-DDTHH:MM:SS is required");
+    const auto hsText = o.Get("hs");
+    const auto hs = hsText ? ReadNumber(*hsText) : std::nullopt;
+    if (!hs || *hs < -10.0 || *hs > 90.0) return Usage("sight", "--hs DEG (sextant altitude, 0 to 90) is required");
+    const auto drText = o.Get("dr");
+    const auto dr = drText ? ReadPosition(*drText) : std::nullopt;
+    if (!dr) return Usage("sight", "--dr LAT,LON (decimal degrees) is required");
+    double ie = 0, eye = 0, run = 0, course = 0;
+    if (!ReadOptional(o, "ie", 0.0, -60.0, 60.0, ie)) return Usage("sight", "--ie ARCMIN must be -60 to 60");
+    if (!ReadOptional(o, "eye", 0.0, 0.0, 1000.0, eye)) return Usage("sight", "--eye M must be 0 to 1000");
+    if (!ReadOptional(o, "run", 0.0, 0.0, 1000.0, run)) return Usage("sight", "--run NM must be 0 to 1000");
+    if (!ReadOptional(o, "course", 0.0, 0.0, 360.0, course)) return Usage("sight", "--course DEG must be 0 to 360");
+    if (o.Has("run") != o.Has("course")) return Usage("sight", "--run and --course go together");
+    celvadra::LimbType limb;
+    if (!ReadLimb(o, body.kind, limb)) return Usage("sight", "--limb is lower, upper or centre");
+    const bool json = o.Has("json");
+
+    CAstroLine line(body.kind, body.name.c_str(), *utc, *hs * kDegToRadExact, eye, ie, limb, *dr, run, course);
+    const int code = line.Compute();
+    if (code != celvadra::AstroOk) return ReportError(code, &body, json);
+
+    const double ho = line.GetSextantMeasurement().GetHB() * kRadToDeg;
+    const double hc = line.GetHC() * kRadToDeg;
+    const double intercept = line.GetDeltaH() * kRadToDeg * 60.0;
+    const double azimuth = line.GetAzimuth() * kRadToDeg;
+    const double correction = line.GetSextantMeasurement().GetGb();
+    if (json) {
+        std::cout << JsonObject()
+                         .Number("hs_deg", *hs)
+                         .Number("ho_deg", ho)
+                         .Number("correction_arcmin", correction)
+                         .Number("hc_deg", hc)
+                         .Number("intercept_arcmin", intercept)
+                         .Text("intercept_direction", intercept >= 0.0 ? "toward" : "away")
+                         .Number("azimuth_deg", azimuth)
+                         .Integer("code", code)
+                         .Str()
+                  << "\n";
+        return 0;
+    }
+    std::cout << body.label << " (" << LimbName(limb) << ") at " << utc->ToIsoText() << " UT\n";
+    std::cout << "DR        " << PositionText(*dr);
+    if (run > 0.0) std::cout << "  (line moved " << Fixed(run, 1) << " nm on " << Fixed(course, 0) << "\xC2\xB0)";
+    std::cout << "\n";
+    std::cout << "Hs        " << DegMin(*hs) << "   IE " << Arcmin(ie) << "   eye " << Fixed(eye, 1) << " m\n";
+    std::cout << "Total corr " << Arcmin(correction) << "\n";
+    std::cout << "Ho        " << DegMin(ho) << "\n";
+    std::cout << "Hc        " << DegMin(hc) << "\n";
+    std::cout << "Intercept " << InterceptText(intercept) << "\n";
+    std::cout << "Azimuth   " << Fixed(azimuth, 1) << "\xC2\xB0\n";
+    return 0;
+}
+
+int Fix(const Args& args) {
+    const Options o(args, {}, {"json"});
+    if (!o.Ok()) return Usage("fix", o.Error());
+    if (o.Words().size() != 1) return Usage("fix", "one fix file is required");
+    const bool json = o.Has("json");
+    const std::string& path = o.Words()[0];
+
+    CAstroFix fix;
+    if (!fix.Load(path.c_str())) {
+        const std::string text = "the fix file '" + path + "' cannot be read";
+        std::cerr << "celvadra: " << text << "\n";
+        if (json) std::cout << JsonObject().Null("code").Text("error", text).Str() << "\n";
+        return 1;
+    }
+    const int code = fix.Compute();
+
+    std::string lines = "[";
+    if (!json) std::cout << "DR        " << PositionText(fix.m_DeadReckoning) << "\n";
+    int index = 0;
+    for (CAstroLine* line = fix.GetFirstAstroLine(); line; line = fix.GetCurrentAstroLine()) {
+        const bool ok = line->GetLastError() == celvadra::AstroOk;
+        const std::string label = BodyLabel(line->GetStarType(), line->GetStarName());
+        if (json) {
+            JsonObject j;
+            j.Integer("number", line->GetLineNumber()).Text("body", label).Text("utc", IsoLocal(line->GetTime()));
+            j.Integer("code", line->GetLastError());
+            if (ok) {
+                j.Number("ho_deg", line->GetSextantMeasurement().GetHB() * kRadToDeg)
+                    .Number("hc_deg", line->GetHC() * kRadToDeg)
+                    .Number("intercept_arcmin", line->GetDeltaH() * kRadToDeg * 60.0)
+                    .Number("azimuth_deg", line->GetAzimuth() * kRadToDeg);
+            }
+            lines += (index++ ? ", " : "") + j.Str();
+        } else {
+            std::cout << "Line " << line->GetLineNumber() << "    " << label << " at " << line->GetTime().ToIsoText()
+                      << " UT: ";
+            if (ok) {
+                std::cout << "Hc " << DegMin(line->GetHC() * kRadToDeg) << ", intercept "
+                          << InterceptText(line->GetDeltaH() * kRadToDeg * 60.0) << ", azimuth "
+                          << Fixed(line->GetAzimuth() * kRadToDeg, 1) << "\xC2\xB0\n";
+            } else if (line->GetLastError() == celvadra::AstroNotComputed) {
+                std::cout << "not computed\n";
+            } else {
+                std::cout << "error " << line->GetLastError() << "\n";
+            }
+        }
+        if (!fix.GetNextAstroLine()) break;
+    }
+    lines += "]";
+
+    if (json) {
+        JsonObject j;
+        j.Raw("lines", lines)
+            .Number("dr_lat_deg", fix.m_DeadReckoning.GetLatitudeDeg())
+            .Number("dr_lon_deg", fix.m_DeadReckoning.GetLongitudeDeg());
+        if (code == celvadra::AstroOk) {
+            j.Number("lat_deg", fix.GetPosition().GetLatitudeDeg())
+                .Number("lon_deg", fix.GetPosition().GetLongitudeDeg())
+                .Number("east_nm", fix.GetEastOffset())
+                .Number("north_nm", fix.GetNorthOffset())
+                .Number("bearing_deg", fix.GetFixBearing() * kRadToDeg)
+                .Number("distance_nm", fix.GetFixDistance());
+        }
+        j.Text("warnings", fix.GetWarnings()).Integer("code", code);
+        std::cout << j.Str() << "\n";
+    } else if (code == celvadra::AstroOk) {
+        std::cout << "Fix       " << PositionText(fix.GetPosition()) << "\n";
+        std::cout << "From DR   " << Fixed(fix.GetFixDistance(), 2) << " nm on " << Fixed(fix.GetFixBearing() * kRadToDeg, 1)
+                  << "\xC2\xB0 (" << Fixed(std::fabs(fix.GetNorthOffset()), 2) << " nm "
+                  << (fix.GetNorthOffset() < 0 ? "S" : "N") << ", " << Fixed(std::fabs(fix.GetEastOffset()), 2) << " nm "
+                  << (fix.GetEastOffset() < 0 ? "W" : "E") << ")\n";
+    }
+    if (!json && !fix.GetWarnings().empty()) std::cout << "Warnings  " << fix.GetWarnings() << "\n";
+    if (code != celvadra::AstroOk) {
+        std::cerr << "celvadra: error " << code << ": "
+                  << (fix.GetWarnings().empty() ? ErrorText(code, nullptr) : fix.GetWarnings()) << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+int RiseSet(const Args& args) {
+    const Options o(args, {"lat", "lon", "date", "tz"}, {"json"});
+    if (!o.Ok()) return Usage("riseset", o.Error());
+    if (!o.Words().empty()) return Usage("riseset", "unexpected '" + o.Words()[0] + "'");
+    double lat = 0, lon = 0;
+    if (!o.Has("lat") || !o.Has("lon") || !ReadOptional(o, "lat", 0.0, -90.0, 90.0, lat) ||
+        !ReadOptional(o, "lon", 0.0, -180.0, 180.0, lon)) {
+        return Usage("riseset", "--lat DEG and --lon DEG (decimal, north and east positive) are required");
+    }
+    const auto dateText = o.Get("date");
+    const auto day = dateText ? ReadDate(*dateText) : std::nullopt;
+    if (!day) return Usage("riseset", "--date YYYY-MM-DD is required");
+    double tz = 0;
+    if (!ReadOptional(o, "tz", 0.0, -14.0, 14.0, tz)) return Usage("riseset", "--tz HOURS must be -14 to 14");
+    const bool json = o.Has("json");
+    CAstroLine::SetTimeZoneOffset(static_cast<int>(std::lround(tz * 3600.0)));
+
+    CAstroFix fix;
+    fix.m_DeadReckoning = outside::CPosition::FromDegrees(lat, lon);
+    const outside::CSystemTime none(0.0);
+    outside::CSystemTime sunrise = none, sunset = none, civilDawn = none, civilDusk = none, nautDawn = none,
+                         nautDusk = none, moonrise = none, moonset = none;
+    fix.GetTimesForAltitude(*day, celvadra::Sun, "", 0.0, sunrise, sunset);
+    fix.GetTimesForAltitude(*day, celvadra::Sun, "", -0.10471975513333334, civilDawn, civilDusk);
+    fix.GetTimesForAltitude(*day, celvadra::Sun, "", -0.20943951026666668, nautDawn, nautDusk);
+    fix.GetTimesForAltitude(*day, celvadra::Moon, "", 0.0, moonrise, moonset);
+
+    // The mean of morning and evening twilight, only when all four times exist.
+    auto duration = [&](const outside::CSystemTime& dawn, const outside::CSystemTime& dusk) -> std::optional<double> {
+        if (dawn.IsNoTime() || dusk.IsNoTime() || sunrise.IsNoTime() || sunset.IsNoTime()) return std::nullopt;
+        return ((sunrise - dawn) + (dusk - sunset)) / 2.0;
+    };
+    const auto civil = duration(civilDawn, civilDusk);
+    const auto nautical = duration(nautDawn, nautDusk);
+
+    if (json) {
+        JsonObject j;
+        auto time = [&](const char* name, const outside::CSystemTime& t) {
+            if (t.IsNoTime()) j.Null(name);
+            else j.Text(name, IsoLocal(t));
+        };
+        time("sunrise_local", sunrise);
+        time("sunset_local", sunset);
+        if (civil) j.Number("civil_twilight_minutes", *civil / 60.0); else j.Null("civil_twilight_minutes");
+        if (nautical) j.Number("nautical_twilight_minutes", *nautical / 60.0); else j.Null("nautical_twilight_minutes");
+        time("moonrise_local", moonrise);
+        time("moonset_local", moonset);
+        j.Number("tz_hours", tz);
+        std::cout << j.Str() << "\n";
+        return 0;
+    }
+    auto show = [&](const char* label, const outside::CSystemTime& t) {
+        std::cout << label << (t.IsNoTime() ? std::string("--:--") : ClockText(t, *day)) << "\n";
+    };
+    auto showDuration = [](const char* label, const std::optional<double>& seconds) {
+        std::cout << label;
+        if (!seconds) {
+            std::cout << "--:--\n";
+            return;
+        }
+        const long m = std::lround(*seconds / 60.0);
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%ld:%02ld", m / 60, m % 60);
+        std::cout << buf << "\n";
+    };
+    std::cout << "Position  " << PositionText(fix.m_DeadReckoning) << "\n";
+    std::cout << "Date      " << dateText->c_str() << " (times UT" << (tz >= 0 ? "+" : "") << Fixed(tz, tz == std::floor(tz) ? 0 : 2)
+              << "; centre of the body at the true horizon)\n";
+    show("Sunrise   ", sunrise);
+    show("Sunset    ", sunset);
+    showDuration("Civil twilight    ", civil);
+    showDuration("Nautical twilight ", nautical);
+    show("Moonrise  ", moonrise);
+    show("Moonset   ", moonset);
+    return 0;
+}
+
+int FindStar(const Args& args) {
+    const Options o(args, {"utc", "hs", "bearing", "dr", "eye", "ie"}, {"json"});
+    if (!o.Ok()) return Usage("findstar", o.Error());
+    if (!o.Words().empty()) return Usage("findstar", "unexpected '" + o.Words()[0] + "'");
+    const auto utcText = o.Get("utc");
+    const auto utc = utcText ? ReadUtc(*utcText) : std::nullopt;
+    if (!utc) return Usage("findstar", "--utc YYYY-MM-DDTHH:MM:SS is required");
+    const auto hsText = o.Get("hs");
+    const auto hs = hsText ? ReadNumber(*hsText) : std::nullopt;
+    if (!hs || *hs < 0.0 || *hs > 90.0) return Usage("findstar", "--hs DEG (0 to 90) is required");
+    const auto bText = o.Get("bearing");
+    const auto bearing = bText ? ReadNumber(*bText) : std::nullopt;
+    if (!bearing || *bearing < 0.0 || *bearing > 360.0) return Usage("findstar", "--bearing DEG (0 to 360) is required");
+    const auto drText = o.Get("dr");
+    const auto dr = drText ? ReadPosition(*drText) : std::nullopt;
+    if (!dr) return Usage("findstar", "--dr LAT,LON (decimal degrees) is required");
+    double ie = 0, eye = 0;
+    if (!ReadOptional(o, "ie", 0.0, -60.0, 60.0, ie)) return Usage("findstar", "--ie ARCMIN must be -60 to 60");
+    if (!ReadOptional(o, "eye", 0.0, 0.0, 1000.0, eye)) return Usage("findstar", "--eye M must be 0 to 1000");
+    const bool json = o.Has("json");
+
+    CAstroLine line(celvadra::Star, "", *utc, *hs * kDegToRadExact, eye, ie, celvadra::Centre, *dr, 0.0, 0.0);
+    line.SetAzimuth(*bearing * 0.017453292522222223);
+    const bool found = line.FindStar() == 1;
+    if (json) {
+        JsonObject j;
+        j.Bool("found", found);
+        if (found) {
+            j.Text("star", line.GetStarName())
+                .Number("hc_deg", line.GetHC() * kRadToDeg)
+                .Number("intercept_arcmin", line.GetDeltaH() * kRadToDeg * 60.0)
+                .Number("azimuth_deg", line.GetAzimuth() * kRadToDeg);
+        } else {
+            j.Null("star");
+        }
+        std::cout << j.Str() << "\n";
+        return 0;
+    }
+    if (!found) {
+        std::cout << "No catalogue star fits (bearing within 5\xC2\xB0, altitude within 2\xC2\xB0); perhaps a planet.\n";
+        return 0;
+    }
+    std::cout << "Star      " << line.GetStarName() << "\n";
+    std::cout << "Hc        " << DegMin(line.GetHC() * kRadToDeg) << "\n";
+    std::cout << "Intercept " << InterceptText(line.GetDeltaH() * kRadToDeg * 60.0) << "\n";
+    std::cout << "Azimuth   " << Fixed(line.GetAzimuth() * kRadToDeg, 1) << "\xC2\xB0\n";
+    return 0;
+}
+
+}  // namespace celvadracli
