@@ -377,5 +377,9 @@ The current logbook will be replaced; a copy is kept as Logbuch.mdb.sik.</transl
         <source>The NMEA port is shared with another program on this computer.</source>
         <translation>The NMEA port is shared with another program on this computer.</translation>
     </message>
+    <message id="NMEAMON_DOCNAME">
+        <source>NMEA Monitor</source>
+        <translation>NMEA Monitor</translation>
+    </message>
 </context>
 </TS>

@@ -377,5 +377,9 @@ wiederherstellen? Das aktuelle Logbuch wird ersetzt; eine Kopie bleibt als Logbu
         <source>The logbook could not be converted or restored. See the diagnostic log for details.</source>
         <translation>Das Logbuch konnte nicht umgewandelt oder wiederhergestellt werden. Einzelheiten stehen im Diagnoseprotokoll.</translation>
     </message>
+    <message id="NMEAMON_DOCNAME">
+        <source>NMEA Monitor</source>
+        <translation>NMEA-Monitor</translation>
+    </message>
 </context>
 </TS>
