@@ -1,5 +1,7 @@
 // main() of the widget tests: one QApplication on the offscreen platform.
 #include <QApplication>
+#include <QTimer>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -15,5 +17,15 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");  // as the program does
+    // A modal box that a test forgot to answer would wait forever: close it and fail.
+    QTimer guard;
+    QObject::connect(&guard, &QTimer::timeout, [] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            ADD_FAILURE() << "unanswered modal window: " << modal->metaObject()->className() << " "
+                          << modal->windowTitle().toStdString();
+            modal->close();
+        }
+    });
+    guard.start(3000);
     return RUN_ALL_TESTS();
 }

@@ -88,7 +88,9 @@ void CNmeaMonView::ReadIds() {
     m_browser->page()->runJavaScript(QString::fromLatin1(kReadIds), [this](const QVariant& result) {
         m_ids = result.toStringList();
         emit pageReady();
-        if (m_active) Refresh();
+        // The first fill happens whether or not the window is active, so no page
+        // stays at its template texts until it is first activated.
+        Refresh();
     });
 }
 

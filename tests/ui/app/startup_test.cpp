@@ -1,4 +1,5 @@
 #include "astro/astroline.h"
+#include "nmea/nmeamondoc.h"
 #include "ui/app/brisvalqtapp.h"
 #include "ui/app/languagedialog.h"
 #include "ui/app/mainframe.h"
@@ -7,6 +8,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 
 #include <gtest/gtest.h>
@@ -118,4 +121,44 @@ TEST_F(StartupTest, SecondInstanceFindsTheFirst) {
 
     CSingleInstance elsewhere(root + QStringLiteral("/other"));
     EXPECT_FALSE(elsewhere.OtherInstanceRunning());
+}
+
+TEST_F(StartupTest, LogbookAndMonitorsOpenFromTheMainFrame) {
+    fs::create_directories(home / "Settings");
+    std::ofstream(home / "Settings" / "Brisval.Ini") << "[General]\nLanguage=English\nTipsAtStartup=0\n";
+    CBrisvalQtApp app;
+    app.showSplash = false;
+    std::vector<QString> boxes;
+    app.Ui().boxHook = [&](const QString& text, bool) {
+        boxes.push_back(text);
+        return false;
+    };
+    ASSERT_TRUE(app.InitInstance());
+    // Without a logbook window the logbook opens on its own and names itself in the status bar.
+    ASSERT_NE(app.Logbook(), nullptr);
+    EXPECT_TRUE(fs::is_regular_file(home / "Data" / "Logbuch.mdb"));
+
+    // Two monitors on one template get pages of their own.
+    const std::string log = std::string(BRISVAL_TEST_DATA_DIR) + "/nmea/bundg_zeus_9.log";
+    nmea::CNmeaMonDoc* first = app.OpenMonitor("file://" + log, "instruments");
+    nmea::CNmeaMonDoc* second = app.OpenMonitor("/dev/ttyNOSUCHPORT", "instruments");
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(first->GetTitle(), "NMEA Monitor 1");
+    EXPECT_EQ(second->GetTitle(), "NMEA Monitor 2");
+    EXPECT_NE(first->GetWorkingPagePath(), second->GetWorkingPagePath());
+    EXPECT_TRUE(fs::is_regular_file(first->GetWorkingPagePath()));
+    EXPECT_TRUE(fs::is_regular_file(second->GetWorkingPagePath()));
+    EXPECT_TRUE(first->IsPortOpen());
+    EXPECT_FALSE(second->IsPortOpen());  // stays open without data, after saying why
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(boxes[0].contains(QStringLiteral("/dev/ttyNOSUCHPORT"))) << boxes[0].toStdString();
+    EXPECT_EQ(app.Monitors().size(), 2u);
+
+    // Closing a monitor window releases its number for the next monitor.
+    app.MainFrame()->MdiArea()->subWindowList().first()->close();
+    QApplication::processEvents();
+    EXPECT_EQ(app.Monitors().size(), 1u);
+    EXPECT_EQ(app.OpenMonitor("/dev/ttyNOSUCHPORT", "gps_receiver_data")->GetTitle(), "NMEA Monitor 1");
+    app.ExitInstance();
 }
