@@ -88,6 +88,9 @@ bool CLogbookBackupRestore::StartRestore(const std::string& archive) {
             ui->ShowMessage(32794);
             return false;
         }
+        // A write-ahead log of the old logbook would be replayed into the restored one.
+        fs::remove(db + "-wal", ec);
+        fs::remove(db + "-shm", ec);
     } else {
         fs::remove(db + ".sik", ec);  // no database: nothing to keep, nothing to put back later
     }

@@ -100,12 +100,14 @@ TEST_F(BackupTest, FailedBackupIsReportedAfterTheGraceTime) {
 
 TEST_F(BackupTest, RestoreKeepsASafetyCopyAndPutsItBackOnFailure) {
     app::CLogbookBackupRestore br([this] { ++reopened; });
+    WriteFile(db + "-wal", "old log");
     ui.answers = {true};
     shell.exitCode = 1;  // the expander runs and fails
     ASSERT_TRUE(br.StartRestore("/media/usb/logbook.cab"));
     EXPECT_EQ(shell.started[0].args, (std::vector<std::string>{"/media/usb/logbook.cab", db}));
     EXPECT_EQ(ReadFile(db + ".sik"), "logbook bytes");
     EXPECT_FALSE(fs::exists(db));
+    EXPECT_FALSE(fs::exists(db + "-wal"));  // never replayed into the restored logbook
     br.Poll();
     EXPECT_FALSE(br.RestoreRunning());
     EXPECT_TRUE(ui.HasMessage(32799));

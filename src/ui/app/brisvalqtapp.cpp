@@ -11,6 +11,8 @@
 #include "tipsdialog.h"
 #include "app/astrozone.h"
 #include "astro/ephemeriden.h"
+#include "app/errors.h"
+#include "db/connection.h"
 #include "logbook/logbookdoc.h"
 #include "nmea/nmeamondoc.h"
 #include "ui/nmea/dlgnewnmeamon.h"
@@ -117,6 +119,16 @@ bool CBrisvalQtApp::InitInstance() {
     m_ui.nmeaIconHook = [this](bool on) { m_frame->SetNmeaIcon(on); };
     m_core->SetSplashCloser([this] { CloseSplash(); });
     m_frame->closeLogbookForRestore = [this] { return CloseLogbook(); };
+    // Committed entries may still sit in the write-ahead log; the backup copies the file.
+    m_frame->flushLogbook = [this] {
+        if (m_logbook && m_logbook->GetConnection()) {
+            try {
+                m_logbook->GetConnection()->Flush();
+            } catch (...) {
+                app::LogTraceError("Backup", app::ClassifyException(std::current_exception(), &m_ui));
+            }
+        }
+    };
     for (int id : {ID_OPEN_LOGBOOK, ID_NEW_NMEA_MONITOR}) m_frame->Action(id)->setEnabled(true);
     // Only the active monitor window refreshes its page.
     connect(m_frame->MdiArea(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) {

@@ -185,6 +185,7 @@ void CMainFrame::Backup() {
     dialog.setDefaultSuffix(QStringLiteral("cab"));
     dialog.selectFile(start);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    if (flushLogbook) flushLogbook();
     m_backupRestore->StartBackup(dialog.selectedFiles().first().toStdString());
 }
 

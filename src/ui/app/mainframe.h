@@ -47,6 +47,8 @@ public:
 
     // Asked before a restore: closes the logbook, false when it refuses.
     std::function<bool()> closeLogbookForRestore;
+    // Called before a backup: an open logbook writes everything into its file first.
+    std::function<void()> flushLogbook;
 
     void Backup();
     void Restore();

@@ -66,9 +66,21 @@ CNmeaMonView::CNmeaMonView(ItemSource source, QWidget* parent)
     splitter->setStretchFactor(1, 1);
     pane->hide();
 
+    // The sentence pane is shown on demand, for checking the wiring.
+    auto* toggle = new QPushButton(qtTrId("NMEA_SENTENCES"), this);
+    toggle->setCheckable(true);
+    toggle->setFlat(true);
+    connect(toggle, &QPushButton::toggled, this, &CNmeaMonView::SetSentencePaneVisible);
+    auto* bar = new QHBoxLayout;
+    bar->setContentsMargins(4, 0, 4, 2);
+    bar->addStretch();
+    bar->addWidget(toggle);
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
     layout->addWidget(splitter);
+    layout->addLayout(bar);
 
     connect(m_timer, &QTimer::timeout, this, [this] {
         if (m_active) Refresh();
