@@ -143,7 +143,9 @@ TEST_F(UpgradeTest, DamagedFilesLeadToTheRestoreQuestion) {
             ASSERT_EQ(ui.questions.size(), 1u);
             EXPECT_EQ(ui.questions[0].id, 32796);
             EXPECT_EQ(doc.IsOpen(), answer);
-            if (answer) EXPECT_EQ(doc.GetDbVersion(), "1.9");
+            if (answer) {
+                EXPECT_EQ(doc.GetDbVersion(), "1.9");
+            }
         }
     }
 }

@@ -88,7 +88,9 @@ TEST_F(MonitorTest, ItemsFormatTheirSources) {
         std::string text;
         const bool present = (m->*nmea::CNmeaMonDoc::FindFormatter(r.item))(text);
         EXPECT_EQ(present, !r.expected.empty());
-        if (present) EXPECT_EQ(text, r.expected);
+        if (present) {
+            EXPECT_EQ(text, r.expected);
+        }
         m->OnCloseDocument();
     }
 }
@@ -112,9 +114,13 @@ TEST_F(MonitorTest, WindAccessorsOfTheLogbook) {
         Feed({r.mwv});
         std::string angle, knots;
         EXPECT_EQ(monitor->GetTrueWindAngle(angle), r.angle != nullptr) << r.mwv;
-        if (r.angle) EXPECT_EQ(angle, r.angle) << r.mwv;
+        if (r.angle) {
+            EXPECT_EQ(angle, r.angle) << r.mwv;
+        }
         EXPECT_EQ(monitor->GetWindSpeedKnots(knots), r.knots != nullptr) << r.mwv;
-        if (r.knots) EXPECT_EQ(knots, r.knots) << r.mwv;
+        if (r.knots) {
+            EXPECT_EQ(knots, r.knots) << r.mwv;
+        }
     }
 }
 
