@@ -381,5 +381,17 @@ The current logbook will be replaced; a copy is kept as Logbuch.mdb.sik.</transl
         <source>NMEA Monitor</source>
         <translation>NMEA Monitor</translation>
     </message>
+    <message id="COMPACT_TITLE">
+        <source>Compact and repair logbook</source>
+        <translation>Compact and repair logbook</translation>
+    </message>
+    <message id="COMPACT_TEXT">
+        <source>The logbook is closed, compacted and repaired, then opened again.</source>
+        <translation>The logbook is closed, compacted and repaired, then opened again.</translation>
+    </message>
+    <message id="COMPACT_CLEAR_SOUNDS">
+        <source>Remove the voice notes of all entries</source>
+        <translation>Remove the voice notes of all entries</translation>
+    </message>
 </context>
 </TS>

@@ -381,5 +381,17 @@ wiederherstellen? Das aktuelle Logbuch wird ersetzt; eine Kopie bleibt als Logbu
         <source>NMEA Monitor</source>
         <translation>NMEA-Monitor</translation>
     </message>
+    <message id="COMPACT_TITLE">
+        <source>Compact and repair logbook</source>
+        <translation>Logbuch komprimieren und reparieren</translation>
+    </message>
+    <message id="COMPACT_TEXT">
+        <source>The logbook is closed, compacted and repaired, then opened again.</source>
+        <translation>Das Logbuch wird geschlossen, komprimiert und repariert und dann wieder geöffnet.</translation>
+    </message>
+    <message id="COMPACT_CLEAR_SOUNDS">
+        <source>Remove the voice notes of all entries</source>
+        <translation>Sprachnotizen aller Einträge entfernen</translation>
+    </message>
 </context>
 </TS>

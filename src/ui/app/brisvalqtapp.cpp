@@ -2,6 +2,7 @@
 
 #include "aboutdlg.h"
 #include "childframe.h"
+#include "dlgcompactrepairdb.h"
 #include "commandids.h"
 #include "dlguser.h"
 #include "languagedialog.h"
@@ -13,6 +14,7 @@
 #include "astro/ephemeriden.h"
 #include "app/errors.h"
 #include "db/connection.h"
+#include "logbook/compactcommand.h"
 #include "logbook/logbookdoc.h"
 #include "nmea/nmeamondoc.h"
 #include "ui/nmea/dlgnewnmeamon.h"
@@ -21,6 +23,7 @@
 #include "ui/platform/qtnmeaport.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QMdiArea>
 
 #include <algorithm>
@@ -129,7 +132,7 @@ bool CBrisvalQtApp::InitInstance() {
             }
         }
     };
-    for (int id : {ID_OPEN_LOGBOOK, ID_NEW_NMEA_MONITOR}) m_frame->Action(id)->setEnabled(true);
+    for (int id : {ID_OPEN_LOGBOOK, ID_NEW_NMEA_MONITOR, ID_COMPACT_LOGBOOK}) m_frame->Action(id)->setEnabled(true);
     // Only the active monitor window refreshes its page.
     connect(m_frame->MdiArea(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) {
         for (auto& m : m_monitors) m->view->SetActive(m->frame && m->frame == w);
@@ -264,6 +267,14 @@ void CBrisvalQtApp::OnCommand(int id) {
     switch (id) {
         case ID_OPEN_LOGBOOK: OpenLogbook(); break;
         case ID_NEW_NMEA_MONITOR: NewNmeaMonitor(); break;
+        case ID_COMPACT_LOGBOOK: {
+            CDlgCompactRepairDb dialog(m_frame.get());
+            if (Exec(dialog) != QDialog::Accepted) break;
+            // Compaction replaces the file: the logbook is closed first and reopened after.
+            if (!CloseLogbook()) break;
+            logbook::RunCompactCommand(nullptr, dialog.ClearSounds()->isChecked(), [this] { OpenLogbook(); });
+            break;
+        }
         case ID_RESET_LAYOUTS:
             m_core->CopyDefaultLayouts("Logbook", true);
             m_core->CopyDefaultLayouts("Equipment", true);

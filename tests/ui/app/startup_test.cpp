@@ -1,11 +1,15 @@
 #include "astro/astroline.h"
+#include "logbook/logbookdoc.h"
 #include "nmea/nmeamondoc.h"
+#include "ui/app/commandids.h"
+#include "ui/app/dlgcompactrepairdb.h"
 #include "ui/app/brisvalqtapp.h"
 #include "ui/app/languagedialog.h"
 #include "ui/app/mainframe.h"
 #include "ui/app/singleinstance.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QMdiArea>
@@ -14,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <ctime>
@@ -160,5 +165,35 @@ TEST_F(StartupTest, LogbookAndMonitorsOpenFromTheMainFrame) {
     QApplication::processEvents();
     EXPECT_EQ(app.Monitors().size(), 1u);
     EXPECT_EQ(app.OpenMonitor("/dev/ttyNOSUCHPORT", "gps_receiver_data")->GetTitle(), "NMEA Monitor 1");
+    app.ExitInstance();
+}
+
+TEST_F(StartupTest, CompactCommandClosesCompactsAndReopensTheLogbook) {
+    fs::create_directories(home / "Settings");
+    std::ofstream(home / "Settings" / "Brisval.Ini") << "[General]\nLanguage=English\nTipsAtStartup=0\n";
+    CBrisvalQtApp app;
+    app.showSplash = false;
+    ASSERT_TRUE(app.InitInstance());
+    ASSERT_NE(app.Logbook(), nullptr);
+    struct stat before {};
+    ASSERT_EQ(::stat((home / "Data" / "Logbuch.mdb").c_str(), &before), 0);
+
+    int asked = 0;
+    app.execDialog = [&](QDialog& d) {
+        ++asked;
+        auto* compact = qobject_cast<CDlgCompactRepairDb*>(&d);
+        if (!compact) return int(QDialog::Rejected);
+        compact->ClearSounds()->setChecked(false);
+        compact->accept();
+        return int(QDialog::Accepted);
+    };
+    app.OnCommand(ID_COMPACT_LOGBOOK);
+    EXPECT_EQ(asked, 1);
+    ASSERT_NE(app.Logbook(), nullptr);
+    struct stat after {};
+    ASSERT_EQ(::stat((home / "Data" / "Logbuch.mdb").c_str(), &after), 0);
+    EXPECT_NE(after.st_ino, before.st_ino);  // the compacted copy replaced the file
+    EXPECT_TRUE(app.Logbook()->IsOpen());
+    EXPECT_FALSE(app.Core().Settings().GetClearSoundOnCompact());  // the box is kept
     app.ExitInstance();
 }
