@@ -156,6 +156,8 @@ bool CLogbookDoc::GetTimeForNewEntry(CSystemTime& time) {
 
 void CLogbookDoc::OnNmeaData(CNmeaMonDoc*) {
     if (!m_isOpen) return;
+    // At sea the notifications are the steadiest clock a running backup gets.
+    m_autoBackup.Poll();
     CSystemTime now;
     GetTimeForNewEntry(now);
     const CSystemTime lastEntry = GetLastEntryTime();
