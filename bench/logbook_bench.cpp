@@ -3,6 +3,8 @@
 
 #include "app/brisvalapp.h"
 #include "logbook/logbookdoc.h"
+#include "nmea/nmeamondoc.h"
+#include "nmea/recordedlog.h"
 #include "platform/fakes/fakes.h"
 
 #include <benchmark/benchmark.h>
@@ -11,6 +13,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <memory>
 
 namespace {
@@ -199,6 +203,73 @@ void BM_ApplyEntryFilterFullText(benchmark::State& state) {
     state.counters["hits"] = static_cast<double>(hits);
 }
 BENCHMARK(BM_ApplyEntryFilterFullText)->Unit(benchmark::kMillisecond);
+
+std::string Checksummed(const std::string& body) {
+    unsigned char x = 0;
+    for (char c : body) x ^= static_cast<unsigned char>(c);
+    char cs[4];
+    std::snprintf(cs, sizeof cs, "%02X", x);
+    return "$" + body + "*" + cs;
+}
+
+// Three recordings one after the other: GPS, wind, heading and more.
+void BM_NmeaReplayWithLogbook(benchmark::State& state) {
+    auto& env = GetEnv();
+    auto& doc = GetDoc().doc;
+    std::vector<std::string> lines;
+    for (const char* name : {"bundg_zeus_9.log", "signalk-gofree-merrimac.log", "ublox-neo-m9n-nmea.log"}) {
+        std::ifstream in(std::string(BRISVAL_TEST_DATA_DIR) + "/nmea/" + name, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        for (std::string& line : nmea::SplitRecording(s.str())) lines.push_back(std::move(line));
+    }
+    nmea::CNmeaMonDoc monitor(std::make_unique<platform::FakeNmeaPort>());
+    monitor.SetPortName("bench");
+    monitor.OnOpenDocument("bench");
+    doc.AttachMonitor(&monitor);
+    env.clock.allowClockSet = false;
+    for (auto _ : state) {
+        nmea::CStreamTime stream;
+        for (const std::string& line : lines) {
+            if (const double gap = stream.Advance(line); gap > 0.0) env.clock.Advance(gap);
+            monitor.OnNmeaSentence(line);
+        }
+    }
+    doc.DetachMonitor(&monitor);
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * lines.size()));
+}
+BENCHMARK(BM_NmeaReplayWithLogbook)->Unit(benchmark::kMillisecond);
+
+// One notification that runs the whole rule: a fresh fix after the last entry,
+// a course and speed as logged, no interval minute, the boat not moved enough.
+void BM_OnNmeaDataDecision(benchmark::State& state) {
+    auto& env = GetEnv();
+    auto& doc = GetDoc().doc;
+    nmea::CNmeaMonDoc monitor(std::make_unique<platform::FakeNmeaPort>());
+    monitor.SetPortName("bench");
+    monitor.OnOpenDocument("bench");
+    doc.AttachMonitor(&monitor);
+    const outside::CSystemTime last = doc.GetLastEntryTime();
+    const outside::CSystemTime fix = last + 3 * 3600.0 + 7 * 60.0;
+    outside::CPosition logged;
+    doc.DeadReckon(last, logged, false);
+    char body[160];
+    const double lat = logged.GetLatitudeDeg(), lon = logged.GetLongitudeDeg();
+    std::snprintf(body, sizeof body, "GPRMC,%02d%02d00,A,%02d%07.4f,N,%03d%07.4f,E,%.1f,%.1f,%02d%02d%02d,,,A",
+                  fix.GetHour(), fix.GetMinute(), static_cast<int>(lat), (lat - static_cast<int>(lat)) * 60.0,
+                  static_cast<int>(lon), (lon - static_cast<int>(lon)) * 60.0, doc.GetLastSog(), doc.GetLastCog(),
+                  fix.GetDay(), fix.GetMonth(), fix.GetYear() % 100);
+    env.clock.now = fix;
+    monitor.OnNmeaSentence(Checksummed(body));
+    monitor.OnNmeaSentence(Checksummed("WIMWV,45.0,T,12.0,N,A"));
+    doc.SetAutoEntryInterval(1);
+    for (auto _ : state) doc.OnNmeaData(&monitor);
+    doc.DetachMonitor(&monitor);
+    std::string sog;
+    state.counters["averaging_steps"] = doc.GetAverageSteps();
+    state.counters["fix_present"] = monitor.GetSoG(sog) ? 1 : 0;
+}
+BENCHMARK(BM_OnNmeaDataDecision)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

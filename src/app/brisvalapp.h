@@ -71,6 +71,15 @@ public:
     // Receives the offset in seconds whenever it is set (the astronomy library's class-wide offset).
     void SetTimeZoneOffsetSink(std::function<void(int seconds)> sink) { m_zoneSink = std::move(sink); }
 
+    // Opening a monitor as the new-monitor command does (document, frame, port), and
+    // closing one; the program installs both. Without an opener no monitor is opened.
+    struct NmeaMonitorHooks {
+        std::function<nmea::CNmeaMonDoc*(const std::string& templateName, const std::string& port)> open;
+        std::function<void(nmea::CNmeaMonDoc*)> close;
+    };
+    void SetNmeaMonitorHooks(NmeaMonitorHooks hooks) { m_monitorHooks = std::move(hooks); }
+    const NmeaMonitorHooks& GetNmeaMonitorHooks() const { return m_monitorHooks; }
+
     // Closes the splash window while it still exists; the program installs the closer.
     void SetSplashCloser(std::function<void()> closer) { m_splashCloser = std::move(closer); }
     void CloseSplash() {
@@ -94,6 +103,7 @@ private:
     std::function<void(int)> m_zoneSink;
     nmea::CNmeaMonDocManager m_nmeaMonitors;
     std::function<void()> m_splashCloser;
+    NmeaMonitorHooks m_monitorHooks;
 };
 
 CBrisvalApp& GetApp();

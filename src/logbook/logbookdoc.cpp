@@ -44,9 +44,14 @@ CLogbookDoc::CLogbookDoc() {
     } else {
         m_creationTime = outside::CSystemTime::CurrentLocal();
     }
+    m_averagingStart = m_creationTime;
+    ReadAutoEntrySettings();
 }
 
-CLogbookDoc::~CLogbookDoc() { CloseConnection(); }
+CLogbookDoc::~CLogbookDoc() {
+    DetachAllMonitors();
+    CloseConnection();
+}
 
 std::string CLogbookDoc::GetDataDir() { return app::WithSlash(app::GetApp().Paths().GetDataDir()); }
 std::string CLogbookDoc::GetLogbookPath() { return GetDataDir() + "Logbuch.mdb"; }
@@ -150,6 +155,7 @@ void CLogbookDoc::CloseRecordsets() {
 bool CLogbookDoc::OpenConnection() {
     m_lastErrorCode = 0;
     m_tracking = app::GetApp().Settings().GetTracking();
+    if (!m_autoSettingsRead) ReadAutoEntrySettings();
     platform::Ui* ui = GetUi();
     try {
         if (!m_isOpen) {
@@ -193,6 +199,12 @@ void CLogbookDoc::CloseConnection() {
 }
 
 void CLogbookDoc::OnCloseDocument() {
+    // The monitor the logbook opened for itself goes with it; monitors the user opened stay.
+    if (nmea::CNmeaMonDoc* own = m_openedMonitor) {
+        DetachMonitor(own);
+        if (app::CBrisvalApp::Instance() && app::GetApp().GetNmeaMonitorHooks().close)
+            app::GetApp().GetNmeaMonitorHooks().close(own);
+    }
     CloseConnection();
     CDatabaseDoc::OnCloseDocument();
 }
@@ -417,6 +429,7 @@ std::string CLogbookDoc::GetNmeaPort() {
 }
 
 void CLogbookDoc::SetNmeaPort(const std::string& port) {
+    m_retry = false;
     try {
         m_settings->SetField("NmeaPort", port.empty() ? Value() : Value(port));
     } catch (...) {

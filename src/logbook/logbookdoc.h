@@ -19,12 +19,16 @@
 #include "db/recordset.h"
 #include "logbook/autobackup.h"
 #include "logbook/logbookhints.h"
+#include "nmea/nmeamondoc.h"
+#include "nmea/nmeaobserver.h"
 #include "outside/position.h"
 #include "outside/systemtime.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace outside {
 class CGeoMag;
@@ -45,10 +49,41 @@ struct EntryCriteria {
     std::string wind;
 };
 
-class CLogbookDoc : public db::CDatabaseDoc {
+class CLogbookDoc : public db::CDatabaseDoc, public nmea::CNmeaObserver {
 public:
     CLogbookDoc();
     ~CLogbookDoc() override;
+
+    // ---- NMEA observer: automatic entries and track (logbooknmea.cpp) ----
+    void OnNmeaMonitorClosing(nmea::CNmeaMonDoc* monitor) override;
+    // The decision rule: an entry after a settled change of course or speed, or
+    // at the interval's minutes, and a track point whenever the boat has moved enough.
+    void OnNmeaData(nmea::CNmeaMonDoc* monitor) override;
+    void AttachMonitor(nmea::CNmeaMonDoc* monitor);
+    void DetachMonitor(nmea::CNmeaMonDoc* monitor);
+    void DetachAllMonitors();
+    const std::vector<nmea::CNmeaMonDoc*>& GetMonitors() const { return m_monitors; }
+    // Attaches the first monitor on the logbook's port, opening one (once) when
+    // there is none; the program calls it right after creating the document.
+    nmea::CNmeaMonDoc* AttachToNmeaMonitor();
+    // The fix time of the first monitor that has one, in ship's time; else the computer's time.
+    bool GetTimeForNewEntry(outside::CSystemTime& time);
+    bool UpdateFromNmea(bool write, bool notify);
+    void AddTrackPoint(const outside::CPosition& position);
+
+    int GetAutoEntryInterval() const { return m_autoInterval; }
+    void SetAutoEntryInterval(int index) { m_autoInterval = index < 0 || index > 4 ? 0 : index; }
+    bool GetAutoEntryPersistent() const { return m_autoPersistent; }
+    void SetAutoEntryPersistent(bool persistent) { m_autoPersistent = persistent; }
+    double GetMinMovementNm() const { return m_minMovementMetres / 1852.0; }
+    void SetMinMovementNm(double nm) { m_minMovementMetres = nm * 1852.0; }
+    double GetSogThreshold() const { return m_sogThreshold; }
+    void SetSogThreshold(double knots) { m_sogThreshold = knots; }
+    double GetCogThreshold() const { return m_cogThreshold; }
+    void SetCogThreshold(double degrees) { m_cogThreshold = degrees; }
+    double GetAveragingPeriod() const { return m_averagingPeriod; }
+    void SetAveragingPeriod(double seconds) { m_averagingPeriod = seconds; }
+    int GetAverageSteps() const { return m_averageSteps; }
 
     // ---- Opening, schema version and upgrade ----
     bool OnNewDocument() override;
@@ -105,6 +140,7 @@ public:
     std::shared_ptr<db::Recordset> CloneEntries();
 
     std::string GetNmeaPort();
+    // Also lets AttachToNmeaMonitor open a monitor again.
     void SetNmeaPort(const std::string& port);
 
     // ---- Writing entries (0 success, -1 failure unless said otherwise) ----
@@ -206,6 +242,29 @@ private:
     long m_exportedPoints = 0;
     CAutoBackup m_autoBackup;
     std::unique_ptr<outside::CGeoMag> m_geoMag;
+
+    // Automatic entries (logbooknmea.cpp).
+    void ReadAutoEntrySettings();
+    bool MonitorText(nmea::CNmeaMonDoc::Formatter item, std::string& text) const;
+    bool MonitorNumber(nmea::CNmeaMonDoc::Formatter item, double& value) const;
+    bool MonitorPosition(outside::CPosition& position) const;
+    std::vector<nmea::CNmeaMonDoc*> m_monitors;
+    nmea::CNmeaMonDoc* m_ownMonitor = nullptr;
+    nmea::CNmeaMonDoc* m_openedMonitor = nullptr;  // opened by the logbook for itself
+    bool m_retry = false;
+    bool m_autoSettingsRead = false;
+    int m_autoInterval = 1;
+    bool m_autoPersistent = false;
+    double m_minMovementMetres = 0.1 * 1852.0;
+    double m_sogThreshold = 2.0;
+    double m_cogThreshold = 30.0;
+    double m_averagingPeriod = 120.0;
+    outside::CSystemTime m_averagingStart;
+    std::uint16_t m_averageSteps = 0;
+    double m_averageSog = 0.0;
+    double m_averageCog = 0.0;
+    bool m_updateGuard = false;
+    outside::CPosition m_lastTrackPosition;
 
     std::shared_ptr<db::Recordset> m_entries;
     std::shared_ptr<db::Recordset> m_track;

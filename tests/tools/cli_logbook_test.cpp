@@ -102,3 +102,32 @@ TEST(CliLogbookTest, ExportTrackAndCompact) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CliLogbookTest, ReplayWritesAutomaticEntriesAndTrack) {
+    const fs::path dir = fs::temp_directory_path() / ("brisval_cli_replay_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "data");
+    setenv("BRISVAL_HOME", (dir / "home").c_str(), 1);
+    const std::string data = (dir / "data").string();
+    const std::string out = (dir / "out.txt").string();
+    const std::string log = std::string(BRISVAL_TEST_DATA_DIR) + "/nmea/bundg_zeus_9.log";
+    ASSERT_EQ(RunCli({"nmea", "replay", log, "--data", data}, out), 0);
+    EXPECT_NE(Read(out).find("no active trip: nothing written"), std::string::npos) << Read(out);
+    const std::string db = data + "/Logbuch.mdb";
+    EXPECT_EQ(Scalar(db, "SELECT count(*) FROM Track"), "0");
+    Sql(db, "INSERT INTO Reisen (ID, Reise) VALUES (1, 'A');"
+            "INSERT INTO Tage (ID, Reise, Datum) VALUES (1, 1, '2018-08-20 12:00:00');"
+            "INSERT INTO Eintraege (ID, Tag, Zeit, Position, FueG, KueG) VALUES"
+            " (1, 1, '2018-08-20 09:40:00', '52°51.000''N 005°18.600''E', 0, 0);"
+            "UPDATE Settings SET CurrentTrip = 1, CurrentEntry = 1;");
+    ASSERT_EQ(RunCli({"nmea", "replay", log, "--data", data, "--interval", "1"}, out), 0);
+    EXPECT_NE(Read(out).find("1 automatic entries written"), std::string::npos) << Read(out);
+    EXPECT_EQ(Scalar(db, "SELECT Benutzer FROM Eintraege WHERE ID > 1"), "SYSTEM");
+    EXPECT_GT(std::stoi(Scalar(db, "SELECT count(*) FROM Track")), 5);
+    EXPECT_EQ(RunCli({"nmea", "replay", log, "--data", data, "--interval", "7"}, out), 2);
+    fs::remove_all(dir);
+}
+
+}  // namespace

@@ -1,5 +1,8 @@
 // brisval-cli nmea decode FILE [--json]: replays a recorded NMEA log through a
 // monitor document and prints what the monitor shows at the end.
+// brisval-cli nmea replay FILE --data DIR [--interval 0-4] [--persistent]: the
+// same replay with the logbook of DIR attached, which writes its automatic
+// entries and track as it would at sea (the automatic backup is not started).
 //
 // The monitor runs on a simulated clock that follows the UTC times in the
 // stream: it starts at the first full date and time of the log (RMC or ZDA) and
@@ -8,6 +11,7 @@
 #include "commands.h"
 
 #include "app/brisvalapp.h"
+#include "logbook/logbookdoc.h"
 #include "nmea/nmeamondoc.h"
 #include "nmea/nmeaobserver.h"
 #include "nmea/recordedlog.h"
@@ -26,8 +30,91 @@ namespace {
 
 int Usage() {
     std::cerr << "usage: brisval-cli nmea decode FILE [--json]\n"
-                 "  replays a recorded NMEA 0183 log through a monitor and prints every data item\n";
+                 "  replays a recorded NMEA 0183 log through a monitor and prints every data item\n"
+                 "       brisval-cli nmea replay FILE --data DIR [--interval 0-4] [--persistent]\n"
+                 "  replays it into the logbook of DIR: automatic entries and track as at sea\n";
     return 2;
+}
+
+bool ReadRecording(const std::string& path, std::vector<std::string>& sentences) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    sentences = nmea::SplitRecording(bytes);
+    return true;
+}
+
+int Replay(const Args& args) {
+    std::string path, dataDir;
+    int interval = -1;
+    bool persistent = false;
+    for (size_t i = 1; i < args.size(); ++i) {
+        if (args[i] == "--data" && i + 1 < args.size()) {
+            dataDir = args[++i];
+        } else if (args[i] == "--interval" && i + 1 < args.size()) {
+            const std::string v = args[++i];
+            if (v.size() != 1 || v[0] < '0' || v[0] > '4') return Usage();
+            interval = v[0] - '0';
+        } else if (args[i] == "--persistent") {
+            persistent = true;
+        } else if (path.empty() && !args[i].empty() && args[i][0] != '-') {
+            path = args[i];
+        } else {
+            return Usage();
+        }
+    }
+    if (path.empty() || dataDir.empty()) return Usage();
+    std::vector<std::string> sentences;
+    if (!ReadRecording(path, sentences)) {
+        std::cerr << "brisval-cli: cannot read " << path << "\n";
+        return 1;
+    }
+    platform::RecordingUi ui;
+    platform::FakeClock clock;
+    clock.utcOffsetMinutes = 0;
+    clock.allowClockSet = false;
+    platform::RecordingShell shell;
+    shell.startSucceeds = false;
+    app::CPaths paths = app::CPaths::FromEnvironment();
+    paths.OverrideDataDir(dataDir);
+    app::CBrisvalApp theApp(paths, app::Services{&ui, &clock, &shell});
+    theApp.ReadLogLevel();
+    if (const auto first = nmea::FirstDatedInstant(sentences)) clock.now = *first;
+
+    logbook::CLogbookDoc doc;
+    if (!doc.OnNewDocument()) {
+        std::cerr << "brisval-cli: the logbook " << logbook::CLogbookDoc::GetLogbookPath() << " cannot be opened\n";
+        return 1;
+    }
+    if (doc.GetActiveTrip() == 0) {
+        std::printf("no active trip: nothing written\n");
+        return 0;
+    }
+    if (doc.GetCurrentDay() == 0) std::printf("no current entry: automatic entries need one, only the track is written\n");
+    if (interval >= 0) doc.SetAutoEntryInterval(interval);
+    doc.SetAutoEntryPersistent(persistent);
+    auto conn = doc.GetConnection();
+    const auto count = [&](const char* sql) { return conn->QueryValue(sql).AsInt(); };
+    const long long entriesBefore = count("SELECT count(*) FROM Eintraege");
+    const long long trackBefore = conn->TableExists("Track") ? count("SELECT count(*) FROM Track") : 0;
+
+    nmea::CNmeaMonDoc monitor(std::make_unique<platform::FakeNmeaPort>());
+    monitor.SetPortName("file://" + path);
+    monitor.OnOpenDocument("replay");
+    doc.AttachMonitor(&monitor);
+    nmea::CStreamTime streamTime;
+    for (const std::string& line : sentences) {
+        if (const double gap = streamTime.Advance(line); gap > 0.0) clock.Advance(gap);
+        monitor.OnNmeaSentence(line);
+    }
+    doc.DetachAllMonitors();
+    monitor.OnCloseDocument();
+    const long long entries = count("SELECT count(*) FROM Eintraege") - entriesBefore;
+    const long long track = (conn->TableExists("Track") ? count("SELECT count(*) FROM Track") : 0) - trackBefore;
+    std::printf("%zu sentence lines replayed\n%lld automatic entries written\n%lld track points written\n",
+                sentences.size(), entries, track);
+    doc.OnCloseDocument();
+    return 0;
 }
 
 // Counts the sentences the monitor decoded.
@@ -65,6 +152,7 @@ std::string JsonString(const std::string& s) {
 }  // namespace
 
 int Nmea(const Args& args) {
+    if (!args.empty() && args[0] == "replay") return Replay(args);
     if (args.empty() || args[0] != "decode" || args.size() < 2 || args.size() > 3) return Usage();
     const std::string path = args[1];
     const bool json = args.size() == 3 && args[2] == "--json";

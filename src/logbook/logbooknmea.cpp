@@ -1,0 +1,345 @@
+// CLogbookDoc as NMEA observer: automatic entries and the track.
+//
+// On every notification of an attached monitor the decision rule runs (see
+// OnNmeaData). What always holds:
+// - Nothing happens while the last entry is younger than the averaging period,
+//   so two automatic entries are at least that far apart.
+// - Averaging runs from the first significant change of course or speed until
+//   an entry is written (steps back to 0); its state lives only in memory.
+// - The update guard keeps nested calls (from message boxes) from writing, and
+//   the lock flag keeps automatic entries away while the user edits.
+// - NMEA values come from the first attached monitor that has them, as the
+//   texts the monitor formats under the process locale, read back the same way.
+#include "logbookdoc.h"
+
+#include "app/errors.h"
+#include "logbookinternal.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <strings.h>
+
+namespace logbook {
+using nmea::CNmeaMonDoc;
+using outside::CPosition;
+using outside::CSystemTime;
+
+namespace {
+
+// The smaller of the two ways round between two courses, in degrees.
+double AngleDifference(double a, double b) {
+    const double d1 = std::fmod(std::fmod(a - b, 360.0) + 360.0, 360.0);
+    const double d2 = std::fmod(std::fmod(b - a, 360.0) + 360.0, 360.0);
+    return std::min(d1, d2);
+}
+
+std::string Printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
+std::string Printf(const char* format, ...) {
+    char buf[512];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(buf, sizeof buf, format, args);
+    va_end(args);
+    return buf;
+}
+
+bool Detailed() { return app::GetLogLevel() >= 3; }
+
+}  // namespace
+
+void CLogbookDoc::ReadAutoEntrySettings() {
+    if (!app::CBrisvalApp::Instance()) return;
+    const app::CSettings& s = app::GetApp().Settings();
+    SetAutoEntryInterval(s.GetAutoEintraegeIntervall());
+    m_autoPersistent = s.GetAutoEintraegePersistent();
+    m_minMovementMetres = s.GetMinMovement4AutoLogEntry() * 1852.0;
+    m_sogThreshold = s.GetMinSignificantSogChange();
+    m_cogThreshold = s.GetMinSignificantCogChange();
+    m_averagingPeriod = s.GetLogAveragingPeriod();
+    m_averagingStart = detail::Now();
+    m_autoSettingsRead = true;
+}
+
+// ---- Monitors ----
+
+void CLogbookDoc::AttachMonitor(CNmeaMonDoc* monitor) {
+    if (!monitor) return;
+    m_monitors.push_back(monitor);
+    monitor->AddObserver(this);
+}
+
+void CLogbookDoc::DetachMonitor(CNmeaMonDoc* monitor) {
+    if (!monitor) return;
+    monitor->RemoveObserver(this);
+    m_monitors.erase(std::remove(m_monitors.begin(), m_monitors.end(), monitor), m_monitors.end());
+    if (m_ownMonitor == monitor) m_ownMonitor = nullptr;
+    if (m_openedMonitor == monitor) m_openedMonitor = nullptr;
+}
+
+void CLogbookDoc::DetachAllMonitors() {
+    while (!m_monitors.empty()) DetachMonitor(m_monitors.front());
+}
+
+void CLogbookDoc::OnNmeaMonitorClosing(CNmeaMonDoc* monitor) {
+    m_monitors.erase(std::remove(m_monitors.begin(), m_monitors.end(), monitor), m_monitors.end());
+    if (m_ownMonitor == monitor) m_ownMonitor = nullptr;
+    if (m_openedMonitor == monitor) m_openedMonitor = nullptr;
+}
+
+CNmeaMonDoc* CLogbookDoc::AttachToNmeaMonitor() {
+    if (!app::CBrisvalApp::Instance()) return nullptr;
+    app::CBrisvalApp& a = app::GetApp();
+    const auto search = [&]() -> CNmeaMonDoc* {
+        const std::string port = m_isOpen ? GetNmeaPort() : a.Settings().GetDefaultPort();
+        for (CNmeaMonDoc* m : a.GetNmeaMonDocManager().GetMonitors()) {
+            if (strcasecmp(m->GetPortName().c_str(), port.c_str()) != 0) continue;
+            // Attached once: a monitor already in the list is not told twice.
+            if (std::find(m_monitors.begin(), m_monitors.end(), m) == m_monitors.end()) AttachMonitor(m);
+            m_ownMonitor = m;
+            return m;
+        }
+        return nullptr;
+    };
+    if (CNmeaMonDoc* found = search()) return found;
+    if (m_retry) return nullptr;
+    const auto& hooks = a.GetNmeaMonitorHooks();
+    CNmeaMonDoc* opened = hooks.open ? hooks.open(a.Settings().GetNmeaTemplate(0), a.Settings().GetDefaultPort()) : nullptr;
+    if (!m_ownMonitor) m_retry = true;
+    CNmeaMonDoc* found = search();
+    if (found && found == opened) m_openedMonitor = opened;
+    return found;
+}
+
+bool CLogbookDoc::MonitorText(CNmeaMonDoc::Formatter item, std::string& text) const {
+    for (const CNmeaMonDoc* m : m_monitors) {
+        if ((m->*item)(text)) return true;
+    }
+    return false;
+}
+
+bool CLogbookDoc::MonitorNumber(CNmeaMonDoc::Formatter item, double& value) const {
+    std::string text;
+    if (!MonitorText(item, text)) return false;
+    char* end = nullptr;
+    const double v = std::strtod(text.c_str(), &end);
+    if (end == text.c_str()) return false;
+    value = v;
+    return true;
+}
+
+bool CLogbookDoc::MonitorPosition(CPosition& position) const {
+    std::string text;
+    if (!MonitorText(&CNmeaMonDoc::GetOsPosition, text)) return false;
+    CPosition p;
+    if (!p.SetByText(text)) return false;
+    p.SetValid(true);
+    position = p;
+    return true;
+}
+
+bool CLogbookDoc::GetTimeForNewEntry(CSystemTime& time) {
+    for (const CNmeaMonDoc* m : m_monitors) {
+        CSystemTime fix(0.0);
+        if (m->GetFixTime(fix)) {
+            time = fix + app::GetApp().GetShipTimeZoneOffset() * 3600.0;
+            return true;
+        }
+    }
+    time = detail::Now();
+    return true;
+}
+
+// ---- The decision rule ----
+
+void CLogbookDoc::OnNmeaData(CNmeaMonDoc*) {
+    if (!m_isOpen) return;
+    // At sea the notifications are the steadiest clock a running backup gets.
+    m_autoBackup.Poll();
+    CSystemTime now;
+    GetTimeForNewEntry(now);
+    const CSystemTime lastEntry = GetLastEntryTime();
+    const double elapsed = now - lastEntry;
+    if (!(elapsed > m_averagingPeriod)) return;
+    if (m_averagingStart > now) m_averagingStart = now;
+    const int minute = now.GetMinute();
+    const int hour = now.GetHour();
+    if (GetActiveTrip() == 0) return;
+
+    double sog = 0.0, cog = 0.0, hdg = 0.0;
+    MonitorNumber(&CNmeaMonDoc::GetSoG, sog);
+    MonitorNumber(&CNmeaMonDoc::GetTrackDegreesTrue, cog);
+    MonitorNumber(&CNmeaMonDoc::GetTrueHdg, hdg);
+    if (m_autoInterval == 0) return;
+
+    bool moved = true;
+    CPosition logged, gps;
+    const bool haveGps = MonitorPosition(gps);
+    double rangeToGps = 0.0, bearing = 0.0;
+    if (DeadReckon(now, logged, false) && haveGps) {
+        logged.GetBearingRange(gps, bearing, rangeToGps);
+        moved = rangeToGps >= m_minMovementMetres;
+    }
+
+    const double lastSog = GetLastSog();
+    const double lastCog = GetLastCog();
+    const bool significant =
+        std::fabs(lastSog - sog) > m_sogThreshold || AngleDifference(lastCog, cog) > m_cogThreshold;
+    if (significant) {
+        const auto fold = [&](const char* label) {
+            const unsigned n = m_averageSteps + 1u;
+            m_averageSog = (m_averageSteps * m_averageSog + sog) / n;
+            m_averageCog = (m_averageSteps * m_averageCog + cog) / n;
+            m_averageSteps = static_cast<std::uint16_t>(n);
+            if (Detailed())
+                app::Log(Printf("%s -> DeltaCoG: %f, DeltaSoG: %f, m_AveageSoG: %f, m_AverageCoG: %f, "
+                                "m_nAverageSteps: %d\n",
+                                label, AngleDifference(lastCog, cog), lastSog - sog, m_averageSog, m_averageCog,
+                                m_averageSteps),
+                         3);
+        };
+        if (Detailed())
+            app::Log("Ask for Auto Entry Requirement at " + now.ToIsoText() + ". Last Entry time was: " +
+                         lastEntry.ToIsoText() + Printf(". Elapsed Time / AveragingTime: %f / % f\n", elapsed,
+                                                        m_averagingPeriod),
+                     3);
+        if (m_averageSteps == 0) {
+            m_averagingStart = detail::Now();
+            m_averageSog = sog;
+            m_averageCog = cog;
+            m_averageSteps = 1;
+        } else if (now - m_averagingStart > m_averagingPeriod && moved) {
+            if (std::fabs(sog - m_averageSog) < m_sogThreshold / 4.0 &&
+                AngleDifference(cog, m_averageCog) < m_cogThreshold / 4.0) {
+                app::Log("Auto Entry for Course / Speed Change\n", 1);
+                if (Detailed())
+                    app::Log(Printf("Averaging I -> DeltaCoG: %f, DeltaSoG: %f, m_AveageSoG: %f, m_AverageCoG: %f, "
+                                    "m_nAverageSteps: %d\n",
+                                    AngleDifference(lastCog, cog), lastSog - sog, m_averageSog, m_averageCog,
+                                    m_averageSteps),
+                             3);
+                UpdateFromNmea(true, true);
+                m_averageSteps = 0;
+                return;
+            }
+            fold("Averaging II");
+        } else {
+            fold("Averaging III");
+        }
+    }
+    if (Detailed())
+        app::Log(Printf("uiMinutes= %d, HasMovedEnough = %d, DeltaT = %f\n", minute, moved ? 1 : 0, elapsed), 3);
+
+    if (moved) {
+        bool due = false;
+        switch (m_autoInterval) {
+        case 1: due = minute % 15 == 0; break;
+        case 2: due = minute % 30 == 0; break;
+        case 3: due = minute == 0; break;
+        case 4: due = hour % 2 == 0 && minute == 0; break;
+        default: break;
+        }
+        if (due) UpdateFromNmea(m_autoPersistent, true);
+    }
+
+    if (app::GetApp().Settings().GetTracking() && haveGps) {
+        double metres = 0.0;
+        if (m_lastTrackPosition.GetValid()) m_lastTrackPosition.GetBearingRange(gps, bearing, metres);
+        if (!m_lastTrackPosition.GetValid() || metres >= app::GetApp().Settings().GetMinMovement4Tracking()) {
+            CPosition current;
+            if (MonitorPosition(current)) {
+                AddTrackPoint(current);
+                m_lastTrackPosition = current;
+            }
+        }
+    }
+}
+
+bool CLogbookDoc::UpdateFromNmea(bool write, bool notify) {
+    app::Log(Printf("Info: Entered UpdateFromNmea, persistent = %d, autoupdate= %d\n", write ? 1 : 0, notify ? 1 : 0), 1);
+    std::string position;
+    if (!MonitorText(&CNmeaMonDoc::GetOsPosition, position)) {
+        app::Log("Warning: Exit UpdateFromNmea bc. no Os position\n", 1);
+        return false;
+    }
+    if (m_updateGuard) {
+        app::Log("Warning: Exit UpdateFromNmea bc. recursive call detected\n", 1);
+        return false;
+    }
+    if (GetCurrentDay() == 0 || GetActiveTrip() == 0) {
+        app::Log("Warning: Exit UpdateFromNmea bc. no current day or trip\n", 1);
+        return false;
+    }
+    m_updateGuard = true;
+    try {
+        if (m_locked) {
+            app::Log("Warning: Exit UpdateFromNmea bc. db locked\n", 1);
+            m_updateGuard = false;
+            return false;
+        }
+        if (!write) {
+            UpdateAllViews(nullptr, HintConfirmAutoEntry);
+        } else {
+            if (AddNewEntry() != 0) throw app::FrameworkError("no new entry", -1);
+            CSystemTime t;
+            if (!GetTimeForNewEntry(t)) {
+                m_entries->CancelUpdate();
+                app::Log("Warning: Exit UpdateFromNmea bc. no time for new entry\n", 1);
+                m_updateGuard = false;
+                return false;
+            }
+            m_entries->SetField("Zeit", db::Value(t));
+            CPosition p;
+            if (MonitorPosition(p)) {
+                double variation = 0.0;
+                if (GetMagneticVariation(p, t, variation) == 0) m_entries->SetField("Mw", variation);
+            }
+            m_entries->SetField("Position", position);
+            AssignEntryToDay(t);
+            double value = 0.0;
+            if (MonitorNumber(&CNmeaMonDoc::GetSoG, value)) m_entries->SetField("FueG", value);
+            if (MonitorNumber(&CNmeaMonDoc::GetTrackDegreesTrue, value)) m_entries->SetField("KueG", value);
+            if (MonitorNumber(&CNmeaMonDoc::GetTrueHdg, value)) m_entries->SetField("RwK", value);
+            std::string angle, speed;
+            if (MonitorText(&CNmeaMonDoc::GetTrueWindAngle, angle)) {
+                std::string wind = angle;
+                if (MonitorText(&CNmeaMonDoc::GetWindSpeedKnots, speed)) wind += "/" + speed + "kn";
+                m_entries->SetField("Wind", wind);
+            }
+            if (UpdateEntry("SYSTEM") != 0) throw app::FrameworkError(m_lastError, -1);
+            StepBackDayRow();
+        }
+    } catch (...) {
+        if (m_entries) m_entries->CancelUpdate();
+        app::Log("Warning: Exit UpdateFromNmea bc. exception caught\n", 1);
+        m_updateGuard = false;
+        return false;
+    }
+    m_updateGuard = false;
+    app::Log("Return true from UpdateFromNmea", 3);
+    return true;
+}
+
+void CLogbookDoc::AddTrackPoint(const CPosition& position) {
+    if (!m_track || !m_tracking) return;
+    double lat = 0.0, lon = 0.0;
+    position.GetLatLong(lat, lon);
+    if (!position.GetValid() || !std::isfinite(lat) || !std::isfinite(lon)) return;
+    try {
+        const int trip = GetActiveTrip();
+        m_track->AddNew();
+        m_track->SetField("Zeit", db::Value(detail::Now()));
+        m_track->SetField("Reise", trip > 0 ? db::Value(trip) : db::Value());
+        m_track->SetField("Latitude", lat);
+        m_track->SetField("Longitude", lon);
+        m_track->Update();
+    } catch (...) {
+        // Two points in one second share a key; the later one is dropped.
+        m_track->CancelUpdate();
+        Trace("AddTrackPoint");
+    }
+}
+
+}  // namespace logbook

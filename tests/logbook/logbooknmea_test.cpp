@@ -1,0 +1,253 @@
+// The logbook as NMEA observer: the decision rule for automatic entries, the
+// interval entries, the lock flag, wind texts, the track, and a recorded log.
+#include "logbooktestfixture.h"
+
+#include "nmea/nmeamondoc.h"
+#include "nmea/recordedlog.h"
+#include "outside/position.h"
+
+#include <cmath>
+#include <cstdio>
+
+using outside::CPosition;
+using outside::CSystemTime;
+
+namespace {
+
+std::string WithChecksum(const std::string& body) {
+    unsigned char x = 0;
+    for (char c : body) x ^= static_cast<unsigned char>(c);
+    char cs[4];
+    std::snprintf(cs, sizeof cs, "%02X", x);
+    return "$" + body + "*" + cs;
+}
+
+std::string Rmc(const CSystemTime& t, const CPosition& p, double sog, double cog) {
+    const double lat = std::fabs(p.GetLatitudeDeg()), lon = std::fabs(p.GetLongitudeDeg());
+    char body[160];
+    std::snprintf(body, sizeof body, "GPRMC,%02d%02d%02d,A,%02d%07.4f,%c,%03d%07.4f,%c,%.1f,%.1f,%02d%02d%02d,,,A",
+                  t.GetHour(), t.GetMinute(), static_cast<int>(t.GetSecond()), static_cast<int>(lat),
+                  (lat - std::floor(lat)) * 60.0, p.GetLatPrefix(), static_cast<int>(lon), (lon - std::floor(lon)) * 60.0,
+                  p.GetLonPrefix(), sog, cog, t.GetDay(), t.GetMonth(), t.GetYear() % 100);
+    return WithChecksum(body);
+}
+
+struct HintLog : app::IViewListener {
+    void OnUpdate(app::CDocument&, int hint, std::int64_t) override { hints.push_back(hint); }
+    std::vector<int> hints;
+};
+
+const CPosition kStart = CPosition::FromDegrees(54.5, 10.5);
+
+class LogbookNmeaTest : public LogbookTest {
+protected:
+    // One entry at 10:00 of 1 June 2026 at kStart with the given speed and course; trip 1 active.
+    void Open(double sog, double cog, const std::string& lastEntry = "2026-06-01 10:00:00") {
+        const std::string pos = kStart.GetText(5);
+        std::string quoted;
+        for (char ch : pos) quoted += ch == '\'' ? std::string("''") : std::string(1, ch);
+        MakeLogbookFromTemplate("INSERT INTO Reisen (ID, Reise) VALUES (1, 'Ostsee');"
+                                "INSERT INTO Tage (ID, Reise, Datum) VALUES (1, 1, '2026-06-01 12:00:00');"
+                                "INSERT INTO Eintraege (ID, Tag, Zeit, Position, FueG, KueG) VALUES (1, 1, '" +
+                                lastEntry + "', '" + quoted + "', " + std::to_string(sog) + ", " + std::to_string(cog) +
+                                ");"
+                                "UPDATE Settings SET CurrentTrip = 1, CurrentEntry = 1;");
+        app->Settings().SetBackupLogbookDir((base / "nowhere").string());
+        ASSERT_TRUE(doc.OnNewDocument());
+        doc.AddListener(&hints);
+        auto p = std::make_unique<platform::FakeNmeaPort>();
+        port = p.get();
+        monitor = std::make_unique<nmea::CNmeaMonDoc>(std::move(p));
+        monitor->SetPortName("/dev/ttyTEST");
+        monitor->OnOpenDocument("test");
+        doc.AttachMonitor(monitor.get());
+    }
+    void TearDown() override {
+        doc.RemoveListener(&hints);
+        monitor.reset();
+        doc.OnCloseDocument();
+        LogbookTest::TearDown();
+    }
+    // The boat at t (UTC = ship's time here) reports its fix.
+    void At(const CSystemTime& t, const CPosition& p, double sog, double cog, const std::string& before = "") {
+        clock.Advance(t - clock.now);
+        if (!before.empty()) port->Feed(before + "\r\n");
+        port->Feed(Rmc(t, p, sog, cog) + "\r\n");
+    }
+    long long Entries() { return Query("SELECT count(*) FROM Eintraege WHERE Benutzer = 'SYSTEM'").AsInt(); }
+    long long TrackPoints() { return Query("SELECT count(*) FROM Track").AsInt(); }
+    static CPosition East(double metres) { return kStart.GetPosition(M_PI / 2, metres); }
+
+    logbook::CLogbookDoc doc;
+    HintLog hints;
+    platform::FakeNmeaPort* port = nullptr;
+    std::unique_ptr<nmea::CNmeaMonDoc> monitor;
+};
+
+TEST_F(LogbookNmeaTest, NothingWithinTheAveragingPeriodOrWithIntervalZero) {
+    Open(6, 90);
+    clock.now = CSystemTime(2026, 6, 1, 10, 1, 0);
+    At({2026, 6, 1, 10, 1, 30}, East(2000), 1, 200);  // 90 s after the last entry
+    EXPECT_EQ(Entries(), 0);
+    EXPECT_EQ(TrackPoints(), 0);
+    EXPECT_EQ(doc.GetAverageSteps(), 0);
+
+    doc.SetAutoEntryInterval(0);
+    for (int s = 0; s < 300; s += 20) At(CSystemTime(2026, 6, 1, 10, 14, 0) + s, East(2000 + s * 10), 1, 200);
+    EXPECT_EQ(Entries(), 0);
+    EXPECT_EQ(TrackPoints(), 0);
+}
+
+TEST_F(LogbookNmeaTest, SettledSpeedChangeWritesOneEntry) {
+    Open(6, 90);
+    doc.SetAutoEntryInterval(3);
+    const CSystemTime t0(2026, 6, 1, 10, 5, 0);
+    clock.now = t0;
+    const double mps = 3 * 0.5144444424438271;
+    const std::string mwv = WithChecksum("WIMWV,45.0,T,12.0,N,A");
+    // Fixes every 5 s (the monitor's data stay fresh for 10 s), wind before each.
+    for (int s = 0; s <= 240; s += 5) {
+        At(t0 + s, East(926 + s * mps), 3.0, 90.0, mwv);
+        if (s <= 120) EXPECT_EQ(Entries(), 0) << s;
+    }
+    ASSERT_EQ(Entries(), 1);
+    EXPECT_EQ(Query("SELECT Zeit FROM Eintraege WHERE Benutzer = 'SYSTEM'").AsText(), "2026-06-01 10:07:05");
+    EXPECT_DOUBLE_EQ(Query("SELECT FueG FROM Eintraege WHERE Benutzer = 'SYSTEM'").AsDouble(), 3.0);
+    EXPECT_DOUBLE_EQ(Query("SELECT KueG FROM Eintraege WHERE Benutzer = 'SYSTEM'").AsDouble(), 90.0);
+    EXPECT_EQ(Query("SELECT Wind FROM Eintraege WHERE Benutzer = 'SYSTEM'").AsText(), "045/012kn");
+    EXPECT_FALSE(Query("SELECT Mw FROM Eintraege WHERE Benutzer = 'SYSTEM'").IsNull());
+    EXPECT_EQ(Query("SELECT Tag FROM Eintraege WHERE Benutzer = 'SYSTEM'").AsInt(), 1);
+    EXPECT_NE(Query("SELECT Position FROM Eintraege WHERE Benutzer = 'SYSTEM'").AsText(), "");
+    EXPECT_EQ(doc.GetAverageSteps(), 0);
+}
+
+TEST_F(LogbookNmeaTest, QuarterHourEntriesPersistentOrProposed) {
+    for (const bool persistent : {true, false}) {
+        SCOPED_TRACE(persistent);
+        TearDown();
+        SetUp();
+        Open(5, 90);
+        doc.SetAutoEntryInterval(1);
+        doc.SetAutoEntryPersistent(persistent);
+        clock.now = CSystemTime(2026, 6, 1, 10, 14, 0);
+        // Wind angle without speed gives the angle alone.
+        const std::string mwv = WithChecksum("WIMWV,45.0,T,,N,A");
+        for (const int s : {50, 60, 80, 100, 120}) {
+            At(CSystemTime(2026, 6, 1, 10, 14, 0) + s, East(2000 + s * 2.5), 5, 90, mwv);
+        }
+        if (persistent) {
+            EXPECT_EQ(Entries(), 1);
+            EXPECT_EQ(Query("SELECT Zeit FROM Eintraege WHERE Benutzer = 'SYSTEM'").AsText(), "2026-06-01 10:15:00");
+            EXPECT_EQ(Query("SELECT Wind FROM Eintraege WHERE Benutzer = 'SYSTEM'").AsText(), "045");
+            EXPECT_EQ(std::count(hints.hints.begin(), hints.hints.end(), logbook::HintConfirmAutoEntry), 0);
+        } else {
+            EXPECT_EQ(Entries(), 0);
+            // 10:15:00, 10:15:20 and 10:15:40; not 10:14:50 or 10:16:00.
+            EXPECT_EQ(std::count(hints.hints.begin(), hints.hints.end(), logbook::HintConfirmAutoEntry), 3);
+        }
+    }
+}
+
+TEST_F(LogbookNmeaTest, EvenHoursOnlyAndNothingWhileLocked) {
+    Open(5, 90, "2026-06-01 00:30:00");
+    doc.SetAutoEntryInterval(4);
+    doc.SetAutoEntryPersistent(true);
+    clock.now = CSystemTime(2026, 6, 1, 0, 59, 0);
+    for (int h = 1; h <= 3; ++h) At(CSystemTime(2026, 6, 1, h, 0, 0), East(h * 20000), 5, 90);
+    ASSERT_EQ(Entries(), 1);
+    EXPECT_EQ(Query("SELECT Zeit FROM Eintraege WHERE Benutzer = 'SYSTEM'").AsText(), "2026-06-01 02:00:00");
+
+    app::SetLogLevel(1);
+    doc.SetLockFlag(true);
+    At(CSystemTime(2026, 6, 1, 4, 0, 0), East(100000), 5, 90);
+    EXPECT_EQ(Entries(), 1);
+    EXPECT_NE(LogText().find("Warning: Exit UpdateFromNmea bc. db locked\n"), std::string::npos);
+    doc.SetLockFlag(false);
+    At(CSystemTime(2026, 6, 1, 6, 0, 0), East(120000), 5, 90);
+    EXPECT_EQ(Entries(), 2);
+}
+
+TEST_F(LogbookNmeaTest, TrackPointsEvery30Metres) {
+    Open(0, 0);
+    app->Settings().SetTracking(true);
+    app->Settings().SetMinMovement4Tracking(30);
+    const CSystemTime t0(2026, 6, 1, 10, 3, 0);
+    clock.now = t0;
+    // Drifting about 11 m north between fixes.
+    for (int i = 0; i < 10; ++i)
+        At(t0 + i * 5.0, CPosition::FromDegrees(54.5 + i * 0.006 / 60.0, 10.5), 0.0, 0.0);
+    EXPECT_EQ(Entries(), 0);
+    // Points at 0, 33, 67 and 100 m.
+    EXPECT_EQ(TrackPoints(), 4);
+    EXPECT_EQ(Query("SELECT min(Reise) FROM Track").AsInt(), 1);
+    EXPECT_EQ(Query("SELECT min(Zeit) FROM Track").AsText(), "2026-06-01 10:03:00");
+
+    app->Settings().SetTracking(false);
+    for (int i = 10; i < 20; ++i)
+        At(t0 + i * 5.0, CPosition::FromDegrees(54.5 + i * 0.006 / 60.0, 10.5), 0.0, 0.0);
+    EXPECT_EQ(TrackPoints(), 4);
+}
+
+TEST_F(LogbookNmeaTest, MonitorOnTheLogbooksPortIsAttachedAndOpenedOnce) {
+    Open(0, 0);
+    doc.DetachAllMonitors();
+    EXPECT_TRUE(monitor->GetObservers().empty());
+    doc.SetNmeaPort("/DEV/TTYtest");
+    EXPECT_EQ(doc.AttachToNmeaMonitor(), monitor.get());  // case does not matter
+    EXPECT_EQ(monitor->GetObservers().size(), 1u);
+
+    doc.DetachAllMonitors();
+    doc.SetNmeaPort("/dev/other");
+    int opened = 0, closed = 0;
+    std::unique_ptr<nmea::CNmeaMonDoc> own;
+    app->SetNmeaMonitorHooks({[&](const std::string&, const std::string& port) {
+                                  ++opened;
+                                  own = std::make_unique<nmea::CNmeaMonDoc>(std::make_unique<platform::FakeNmeaPort>());
+                                  own->SetPortName(port);
+                                  own->OnOpenDocument("own");
+                                  return own.get();
+                              },
+                              [&](nmea::CNmeaMonDoc* m) {
+                                  ++closed;
+                                  m->OnCloseDocument();
+                              }});
+    // The new monitor takes the default port, not the logbook's: nothing to attach, and no second try.
+    EXPECT_EQ(doc.AttachToNmeaMonitor(), nullptr);
+    EXPECT_EQ(doc.AttachToNmeaMonitor(), nullptr);
+    EXPECT_EQ(opened, 1);
+    // On the default port it is found, attached, and closed with the logbook.
+    doc.SetNmeaPort(app->Settings().GetDefaultPort());
+    own.reset();
+    EXPECT_NE(doc.AttachToNmeaMonitor(), nullptr);
+    EXPECT_EQ(opened, 2);
+    EXPECT_EQ(own->GetObservers().size(), 1u);
+    doc.OnCloseDocument();
+    EXPECT_EQ(closed, 1);
+    EXPECT_TRUE(doc.GetMonitors().empty());
+}
+
+TEST_F(LogbookNmeaTest, RecordedLogWritesEntriesAndTrack) {
+    // A boat at about 5.6 kn off the Dutch coast, 20 August 2018 from 09:47:37 UTC.
+    Open(0, 0, "2018-08-20 09:40:00");
+    doc.GetConnection()->Execute("UPDATE Tage SET Datum = '2018-08-20 12:00:00'");
+    doc.GetConnection()->Execute("UPDATE Eintraege SET Position = ?", {CPosition::FromDegrees(52.85, 5.31).GetText(5)});
+    doc.GetEntriesReadOnly()->Requery();
+    doc.SetAutoEntryInterval(1);
+    app->Settings().SetTracking(true);
+    std::ifstream in(std::string(BRISVAL_TEST_DATA_DIR) + "/nmea/bundg_zeus_9.log", std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto lines = nmea::SplitRecording(bytes);
+    ASSERT_GT(lines.size(), 1000u);
+    clock.now = *nmea::FirstDatedInstant(lines);
+    nmea::CStreamTime stream;
+    for (const auto& line : lines) {
+        if (const double gap = stream.Advance(line); gap > 0) clock.Advance(gap);
+        monitor->OnNmeaSentence(line);
+    }
+    EXPECT_EQ(Entries(), 1);
+    EXPECT_GT(TrackPoints(), 8);
+    EXPECT_LT(TrackPoints(), 20);
+    EXPECT_EQ(Query("SELECT substr(Zeit, 1, 15) FROM Eintraege WHERE Benutzer = 'SYSTEM'").AsText(), "2018-08-20 09:4");
+}
+
+}  // namespace
