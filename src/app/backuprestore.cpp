@@ -35,11 +35,20 @@ std::string CLogbookBackupRestore::GetDatabasePath() const {
     return WithSlash(GetApp().Paths().GetDataDir()) + "Logbuch.mdb";
 }
 
-bool CLogbookBackupRestore::StartBackup(const std::string& target) {
+bool CLogbookBackupRestore::StartBackup(const std::string& target, const std::string& snapshot) {
     CBrisvalApp& a = GetApp();
     platform::Ui* ui = a.GetUi();
-    if (BackupRunning() || RestoreRunning()) return false;
     std::error_code ec;
+    // The snapshot is ours from here on, whatever happens.
+    struct Drop {
+        const std::string& path;
+        bool keep = false;
+        ~Drop() {
+            std::error_code e;
+            if (!keep && !path.empty()) fs::remove(path, e);
+        }
+    } drop{snapshot};
+    if (BackupRunning() || RestoreRunning()) return false;
     if (fs::exists(target, ec)) {
         if (outside::IsReadOnlyFile(target) || !fs::remove(target, ec)) {
             ui->ShowMessage(32791, {target});
@@ -53,7 +62,7 @@ bool CLogbookBackupRestore::StartBackup(const std::string& target) {
         return false;
     }
     const std::string program = a.Paths().GetBackupCommand();
-    const std::vector<std::string> args = {"-z", GetDatabasePath(), target};
+    const std::vector<std::string> args = {"-z", snapshot.empty() ? GetDatabasePath() : snapshot, target};
     a.Settings().SetBackupLogbookDir(folder);
     Log("Starting backup logbook with commandline: " + program + ",\n\tparameters: " + JoinArgs(args) +
             "\n\tPath: " + folder + "\n",
@@ -64,6 +73,8 @@ bool CLogbookBackupRestore::StartBackup(const std::string& target) {
         return false;
     }
     m_backupTarget = target;
+    m_snapshot = snapshot;
+    drop.keep = true;
     m_start = a.GetClock()->Now();
     ui->ShowBusyWithText(ui->FormatMessage(30033));
     return true;
@@ -145,6 +156,11 @@ void CLogbookBackupRestore::FinishBackup(bool ok) {
     ui->HideBusy();
     m_backupTarget.clear();
     m_process.reset();
+    if (!m_snapshot.empty()) {
+        std::error_code ec;
+        fs::remove(m_snapshot, ec);
+        m_snapshot.clear();
+    }
     if (!ok) ui->ShowMessage(32792);
 }
 

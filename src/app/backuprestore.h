@@ -29,8 +29,10 @@ public:
 
     std::string GetDatabasePath() const;
 
-    // Starts a backup to target (chosen by the user). False when it did not start.
-    bool StartBackup(const std::string& target);
+    // Starts a backup to target (chosen by the user). snapshot, when given, is a
+    // consistent copy of the open logbook that is compressed instead of the live
+    // file and removed when the backup ends. False when it did not start.
+    bool StartBackup(const std::string& target, const std::string& snapshot = {});
     // Starts a restore from archive (chosen by the user), after asking. False when it did not start.
     bool StartRestore(const std::string& archive);
     void Poll();
@@ -49,6 +51,7 @@ private:
     std::function<void()> m_openLogbook;
     std::unique_ptr<platform::Process> m_process;
     std::string m_backupTarget;
+    std::string m_snapshot;
     std::string m_restoreDatabase;
     outside::CSystemTime m_start{0.0};
 };

@@ -108,7 +108,9 @@ TEST_F(LogbookNmeaTest, SettledSpeedChangeWritesOneEntry) {
     // Fixes every 5 s (the monitor's data stay fresh for 10 s), wind before each.
     for (int s = 0; s <= 240; s += 5) {
         At(t0 + s, East(926 + s * mps), 3.0, 90.0, mwv);
-        if (s <= 120) EXPECT_EQ(Entries(), 0) << s;
+        if (s <= 120) {
+            EXPECT_EQ(Entries(), 0) << s;
+        }
     }
     ASSERT_EQ(Entries(), 1);
     EXPECT_EQ(Query("SELECT Zeit FROM Eintraege WHERE Benutzer = 'SYSTEM'").AsText(), "2026-06-01 10:07:05");

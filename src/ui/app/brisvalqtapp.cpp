@@ -122,16 +122,30 @@ bool CBrisvalQtApp::InitInstance() {
     m_ui.nmeaIconHook = [this](bool on) { m_frame->SetNmeaIcon(on); };
     m_core->SetSplashCloser([this] { CloseSplash(); });
     m_frame->closeLogbookForRestore = [this] { return CloseLogbook(); };
-    // Committed entries may still sit in the write-ahead log; the backup copies the file.
-    m_frame->flushLogbook = [this] {
-        if (m_logbook && m_logbook->GetConnection()) {
-            try {
-                m_logbook->GetConnection()->Flush();
-            } catch (...) {
-                app::LogTraceError("Backup", app::ClassifyException(std::current_exception(), &m_ui));
-            }
+    // Entries may be written while the backup runs: it compresses a consistent copy.
+    m_frame->snapshotLogbook = [this]() -> std::string {
+        if (!m_logbook || !m_logbook->GetConnection()) return {};
+        const std::string copy = m_core->Paths().GetDocumentRoot() + "Logbuch.backup.tmp";
+        try {
+            m_logbook->GetConnection()->BackupTo(copy);
+            return copy;
+        } catch (...) {
+            app::LogTraceError("Backup", app::ClassifyException(std::current_exception(), &m_ui));
+            return {};
         }
     };
+    m_frame->tick = [this] {
+        if (!m_logbook) return;
+        m_logbook->PollAutomaticBackup();
+        m_frame->SetAutoEntryIndicator(m_logbook->GetAutoEntryInterval(), m_logbook->GetAutoEntryPersistent());
+    };
+    m_core->SetNmeaMonitorHooks({[this](const std::string& templateName, const std::string& port) {
+                                     return OpenMonitor(port, templateName);
+                                 },
+                                 [this](nmea::CNmeaMonDoc* doc) {
+                                     for (auto& m : m_monitors)
+                                         if (m->doc.get() == doc && m->frame) m->frame->close();
+                                 }});
     for (int id : {ID_OPEN_LOGBOOK, ID_NEW_NMEA_MONITOR, ID_COMPACT_LOGBOOK}) m_frame->Action(id)->setEnabled(true);
     // Only the active monitor window refreshes its page.
     connect(m_frame->MdiArea(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) {
@@ -186,6 +200,7 @@ void CBrisvalQtApp::OpenLogbook() {
     auto doc = std::make_unique<logbook::CLogbookDoc>();
     if (!doc->OnNewDocument()) return;  // the document has said why
     m_logbook = std::move(doc);
+    m_logbook->AttachToNmeaMonitor();
     if (logbookWindowFactory && m_frame) {
         m_logbookWindow = logbookWindowFactory(*m_logbook, *m_frame->MdiArea());
         if (m_logbookWindow) {

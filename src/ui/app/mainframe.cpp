@@ -168,6 +168,7 @@ void CMainFrame::OnTimer() {
     m_clockPane->setText(
         QString::fromStdString(app::ClockPaneText(a.GetClock()->Now(), a.GetShipTimeZoneOffset())));
     m_backupRestore->Poll();
+    if (tick) tick();
 }
 
 void CMainFrame::OpenDocFile(const QString& fileName, int failureMessage) {
@@ -185,8 +186,8 @@ void CMainFrame::Backup() {
     dialog.setDefaultSuffix(QStringLiteral("cab"));
     dialog.selectFile(start);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-    if (flushLogbook) flushLogbook();
-    m_backupRestore->StartBackup(dialog.selectedFiles().first().toStdString());
+    const std::string snapshot = snapshotLogbook ? snapshotLogbook() : std::string();
+    m_backupRestore->StartBackup(dialog.selectedFiles().first().toStdString(), snapshot);
 }
 
 void CMainFrame::Restore() {

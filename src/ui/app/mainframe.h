@@ -47,8 +47,11 @@ public:
 
     // Asked before a restore: closes the logbook, false when it refuses.
     std::function<bool()> closeLogbookForRestore;
-    // Called before a backup: an open logbook writes everything into its file first.
-    std::function<void()> flushLogbook;
+    // Called before a backup: a consistent copy of the open logbook to compress
+    // instead of its live file (empty: the file itself, no logbook is open).
+    std::function<std::string()> snapshotLogbook;
+    // Every beat of the timer, for the documents' own watches.
+    std::function<void()> tick;
 
     void Backup();
     void Restore();
