@@ -28,7 +28,7 @@ namespace app {
     X(Logbook, CriteriaFulltext, 259, "")                   \
     X(Logbook, CriteriaSea, 259, "")                        \
     X(Logbook, CriteriaWind, 259, "")                       \
-    X(NmeaData, DefaultPort, 19, "/dev/ttyUSB0")            \
+    X(NmeaData, DefaultPort, 260, "/dev/ttyUSB0")           \
     X(NmeaData, Baudrate, 19, "4800")
 
 // X(section, key, default)

@@ -198,9 +198,14 @@ void CBrisvalQtApp::OpenLogbook() {
         return;
     }
     auto doc = std::make_unique<logbook::CLogbookDoc>();
-    if (!doc->OnNewDocument()) return;  // the document has said why
+    // At creation, before its settings row is open, the logbook looks for its
+    // monitor on the default source (and opens one there when none is open).
+    doc->AttachToNmeaMonitor();
+    if (!doc->OnNewDocument()) {  // the document has said why
+        doc->OnCloseDocument();
+        return;
+    }
     m_logbook = std::move(doc);
-    m_logbook->AttachToNmeaMonitor();
     if (logbookWindowFactory && m_frame) {
         m_logbookWindow = logbookWindowFactory(*m_logbook, *m_frame->MdiArea());
         if (m_logbookWindow) {

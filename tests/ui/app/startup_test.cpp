@@ -49,6 +49,13 @@ protected:
             return int(QDialog::Accepted);
         };
     }
+    // Settings of a configured program whose default NMEA source is a recorded log.
+    void WriteSettings(const std::string& general) {
+        fs::create_directories(home / "Settings");
+        std::ofstream(home / "Settings" / "Brisval.Ini")
+            << "[General]\n" << general << "TipsAtStartup=0\n[NmeaData]\nDefaultPort=file://" << Log() << "\n";
+    }
+    static std::string Log() { return std::string(BRISVAL_TEST_DATA_DIR) + "/nmea/bundg_zeus_9.log"; }
     fs::path home;
 };
 
@@ -73,6 +80,7 @@ TEST_F(StartupTest, ChosenLanguageIsLoadedAndKept) {
     {
         CBrisvalQtApp app;
         app.showSplash = false;
+        app.Ui().boxHook = [](const QString&, bool) { return false; };  // no GPS on the default port here
         app.execDialog = ChooseLanguage(QStringLiteral("German"), &seen);
         ASSERT_TRUE(app.InitInstance());
         ASSERT_NE(app.MainFrame(), nullptr);
@@ -93,8 +101,7 @@ TEST_F(StartupTest, ChosenLanguageIsLoadedAndKept) {
 }
 
 TEST_F(StartupTest, UnknownLanguageGivesTheFatalMessageAndOneMoreChance) {
-    fs::create_directories(home / "Settings");
-    std::ofstream(home / "Settings" / "Brisval.Ini") << "[General]\nLanguage=Klingon\nTipsAtStartup=0\n";
+    WriteSettings("Language=Klingon\n");
     std::vector<QString> seen, boxes;
     CBrisvalQtApp app;
     app.showSplash = false;
@@ -129,8 +136,7 @@ TEST_F(StartupTest, SecondInstanceFindsTheFirst) {
 }
 
 TEST_F(StartupTest, LogbookAndMonitorsOpenFromTheMainFrame) {
-    fs::create_directories(home / "Settings");
-    std::ofstream(home / "Settings" / "Brisval.Ini") << "[General]\nLanguage=English\nTipsAtStartup=0\n";
+    WriteSettings("Language=English\n");
     CBrisvalQtApp app;
     app.showSplash = false;
     std::vector<QString> boxes;
@@ -139,18 +145,21 @@ TEST_F(StartupTest, LogbookAndMonitorsOpenFromTheMainFrame) {
         return false;
     };
     ASSERT_TRUE(app.InitInstance());
-    // Without a logbook window the logbook opens on its own and names itself in the status bar.
+    // The logbook opens and attaches itself to a monitor on the default source.
     ASSERT_NE(app.Logbook(), nullptr);
     EXPECT_TRUE(fs::is_regular_file(home / "Data" / "Logbuch.mdb"));
+    ASSERT_EQ(app.Monitors().size(), 1u);
+    EXPECT_EQ(app.Monitors()[0]->GetPortName(), "file://" + Log());
+    EXPECT_EQ(app.Monitors()[0]->GetObservers().size(), 1u);
+    EXPECT_TRUE(boxes.empty());
 
     // Two monitors on one template get pages of their own.
-    const std::string log = std::string(BRISVAL_TEST_DATA_DIR) + "/nmea/bundg_zeus_9.log";
-    nmea::CNmeaMonDoc* first = app.OpenMonitor("file://" + log, "instruments");
+    nmea::CNmeaMonDoc* first = app.OpenMonitor("file://" + Log(), "instruments");
     nmea::CNmeaMonDoc* second = app.OpenMonitor("/dev/ttyNOSUCHPORT", "instruments");
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
-    EXPECT_EQ(first->GetTitle(), "NMEA Monitor 1");
-    EXPECT_EQ(second->GetTitle(), "NMEA Monitor 2");
+    EXPECT_EQ(first->GetTitle(), "NMEA Monitor 2");
+    EXPECT_EQ(second->GetTitle(), "NMEA Monitor 3");
     EXPECT_NE(first->GetWorkingPagePath(), second->GetWorkingPagePath());
     EXPECT_TRUE(fs::is_regular_file(first->GetWorkingPagePath()));
     EXPECT_TRUE(fs::is_regular_file(second->GetWorkingPagePath()));
@@ -158,19 +167,18 @@ TEST_F(StartupTest, LogbookAndMonitorsOpenFromTheMainFrame) {
     EXPECT_FALSE(second->IsPortOpen());  // stays open without data, after saying why
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_TRUE(boxes[0].contains(QStringLiteral("/dev/ttyNOSUCHPORT"))) << boxes[0].toStdString();
-    EXPECT_EQ(app.Monitors().size(), 2u);
+    EXPECT_EQ(app.Monitors().size(), 3u);
 
     // Closing a monitor window releases its number for the next monitor.
-    app.MainFrame()->MdiArea()->subWindowList().first()->close();
+    app.MainFrame()->MdiArea()->subWindowList().at(1)->close();
     QApplication::processEvents();
-    EXPECT_EQ(app.Monitors().size(), 1u);
-    EXPECT_EQ(app.OpenMonitor("/dev/ttyNOSUCHPORT", "gps_receiver_data")->GetTitle(), "NMEA Monitor 1");
+    EXPECT_EQ(app.Monitors().size(), 2u);
+    EXPECT_EQ(app.OpenMonitor("/dev/ttyNOSUCHPORT", "gps_receiver_data")->GetTitle(), "NMEA Monitor 2");
     app.ExitInstance();
 }
 
 TEST_F(StartupTest, CompactCommandClosesCompactsAndReopensTheLogbook) {
-    fs::create_directories(home / "Settings");
-    std::ofstream(home / "Settings" / "Brisval.Ini") << "[General]\nLanguage=English\nTipsAtStartup=0\n";
+    WriteSettings("Language=English\n");
     CBrisvalQtApp app;
     app.showSplash = false;
     ASSERT_TRUE(app.InitInstance());
