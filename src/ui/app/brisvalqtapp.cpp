@@ -143,8 +143,11 @@ bool CBrisvalQtApp::InitInstance() {
                                      return OpenMonitor(port, templateName);
                                  },
                                  [this](nmea::CNmeaMonDoc* doc) {
+                                     // Closing the window removes the monitor from the list.
+                                     QPointer<CChildFrame> frame;
                                      for (auto& m : m_monitors)
-                                         if (m->doc.get() == doc && m->frame) m->frame->close();
+                                         if (m->doc.get() == doc) frame = m->frame;
+                                     if (frame) frame->close();
                                  }});
     for (int id : {ID_OPEN_LOGBOOK, ID_NEW_NMEA_MONITOR, ID_COMPACT_LOGBOOK}) m_frame->Action(id)->setEnabled(true);
     // Only the active monitor window refreshes its page.
