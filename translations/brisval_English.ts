@@ -819,5 +819,9 @@ The current logbook will be replaced; a copy is kept as Logbuch.mdb.sik.</transl
         <source>Speed change (knots)</source>
         <translation>Speed change (knots)</translation>
     </message>
+    <message id="NMEAMON_DOCNAME">
+        <source>NMEA Monitor</source>
+        <translation>NMEA Monitor</translation>
+    </message>
 </context>
 </TS>

@@ -819,5 +819,9 @@ wiederherstellen? Das aktuelle Logbuch wird ersetzt; eine Kopie bleibt als Logbu
         <source>Speed change (knots)</source>
         <translation>Fahrtänderung (Knoten)</translation>
     </message>
+    <message id="NMEAMON_DOCNAME">
+        <source>NMEA Monitor</source>
+        <translation>NMEA-Monitor</translation>
+    </message>
 </context>
 </TS>

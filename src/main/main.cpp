@@ -28,10 +28,24 @@ int main(int argc, char** argv) {
                                        QStringLiteral("Quit after the given number of milliseconds."),
                                        QStringLiteral("ms"));
     parser.addOption(quitAfter);
+    const QCommandLineOption monitor(QStringList{QStringLiteral("m"), QStringLiteral("monitor")},
+                                     QStringLiteral("Open an NMEA monitor on a source (/dev/ttyUSB0, tcp://host:port, "
+                                                    "udp://:port, file:///path), optionally with a display template "
+                                                    "after a comma."),
+                                     QStringLiteral("source[,template]"));
+    parser.addOption(monitor);
     parser.process(qapp);
 
     uiapp::CBrisvalQtApp brisval;
     if (!brisval.InitInstance()) return 1;
+    for (const QString& m : parser.values(monitor)) {
+        const qsizetype comma = m.lastIndexOf(QLatin1Char(','));
+        const bool withTemplate = comma > 0 && !m.mid(comma + 1).contains(QLatin1Char('/'));
+        const QString source = withTemplate ? m.left(comma) : m;
+        const std::string templateName =
+            withTemplate ? m.mid(comma + 1).toStdString() : brisval.Core().Settings().GetNmeaTemplate(0);
+        brisval.OpenMonitor(source.toStdString(), templateName);
+    }
     if (parser.isSet(quitAfter)) {
         QTimer::singleShot(parser.value(quitAfter).toInt(), &qapp, &QApplication::closeAllWindows);
     }

@@ -109,6 +109,7 @@ void CNmeaMonDoc::OnCloseDocument() {
 }
 
 void CNmeaMonDoc::OnNmeaSentence(std::string_view sentence) {
+    if (sentenceTap) sentenceTap(sentence);
     m_parser << sentence;
     if (!m_parser.Parse()) return;
     NotifyObservers();

@@ -17,6 +17,7 @@
 #include "outside/systemtime.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -67,6 +68,18 @@ public:
     std::int16_t GetMonitorNumber() const { return m_number; }
     void SetTemplatePath(const std::string& path) { m_templatePath = path; }
     const std::string& GetTemplatePath() const { return m_templatePath; }
+
+    // The display page. The template "<template folder><name>.htm" is copied to
+    // the working page "<data folder><title>.htm" whenever the title is set, so
+    // two monitors on one template get pages of their own.
+    void SetTemplate(const std::string& templateName);
+    // Title "<document name> <number>"; writes the working page.
+    void SetTitle(const std::string& documentName);
+    const std::string& GetTitle() const { return m_title; }
+    const std::string& GetWorkingPagePath() const { return m_workingPage; }
+
+    // Every sentence as it arrives, before it is parsed (the raw-sentence pane).
+    std::function<void(std::string_view sentence)> sentenceTap;
 
     // What the port delivers.
     void OnNmeaSentence(std::string_view sentence);
@@ -132,6 +145,9 @@ private:
     bool m_portOpen = false;
     bool m_registered = false;
     std::vector<CNmeaObserver*> m_observers;
+    std::string m_documentName;
+    std::string m_title;
+    std::string m_workingPage;
 };
 
 }  // namespace nmea

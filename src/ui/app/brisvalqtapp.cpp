@@ -1,6 +1,7 @@
 #include "brisvalqtapp.h"
 
 #include "aboutdlg.h"
+#include "childframe.h"
 #include "commandids.h"
 #include "dlguser.h"
 #include "languagedialog.h"
@@ -10,11 +11,26 @@
 #include "tipsdialog.h"
 #include "app/astrozone.h"
 #include "astro/ephemeriden.h"
+#include "logbook/logbookdoc.h"
+#include "nmea/nmeamondoc.h"
+#include "ui/nmea/dlgnewnmeamon.h"
+#include "ui/nmea/nmeamonview.h"
 #include "ui/platform/messages.h"
+#include "ui/platform/qtnmeaport.h"
 
 #include <QApplication>
+#include <QMdiArea>
+
+#include <algorithm>
 
 namespace uiapp {
+
+// An open NMEA monitor with its window.
+struct CBrisvalQtApp::Monitor {
+    std::unique_ptr<nmea::CNmeaMonDoc> doc;
+    QPointer<CChildFrame> frame;
+    uinmea::CNmeaMonView* view = nullptr;
+};
 
 CBrisvalQtApp::CBrisvalQtApp()
     : m_core(std::make_unique<app::CBrisvalApp>(app::CPaths::FromEnvironment(),
@@ -25,6 +41,16 @@ CBrisvalQtApp::CBrisvalQtApp()
 
 CBrisvalQtApp::~CBrisvalQtApp() {
     celvadra::CEphemeriden::SetMessageHook({});
+    // Documents go before the windows and the application object they report to.
+    if (m_logbook) m_logbook->OnCloseDocument();
+    m_logbook.reset();
+    for (auto& m : m_monitors) {
+        if (m->frame) m->frame->closed = nullptr;
+        m->view->Detach();
+        m->doc->sentenceTap = nullptr;
+        m->doc->OnCloseDocument();
+    }
+    m_monitors.clear();
     if (m_translatorInstalled) QApplication::removeTranslator(&m_translator);
     m_frame.reset();
 }
@@ -88,6 +114,15 @@ bool CBrisvalQtApp::InitInstance() {
     m_ui.SetParentWindow(m_frame.get());
     m_ui.statusHook = [this](const QString& t) { m_frame->SetStatusText(t); };
     m_ui.busyHook = [this](bool on, const QString& text) { on ? m_frame->ShowBusy(text) : m_frame->HideBusy(); };
+    m_ui.nmeaIconHook = [this](bool on) { m_frame->SetNmeaIcon(on); };
+    m_core->SetSplashCloser([this] { CloseSplash(); });
+    m_frame->closeLogbookForRestore = [this] { return CloseLogbook(); };
+    for (int id : {ID_OPEN_LOGBOOK, ID_NEW_NMEA_MONITOR}) m_frame->Action(id)->setEnabled(true);
+    // Only the active monitor window refreshes its page.
+    connect(m_frame->MdiArea(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) {
+        for (auto& m : m_monitors) m->view->SetActive(m->frame && m->frame == w);
+        m_activeWindow = w;
+    });
     connect(m_frame.get(), &CMainFrame::command, this, &CBrisvalQtApp::OnCommand);
     connect(m_instance.get(), &CSingleInstance::activationRequested, this, [this] {
         m_frame->showNormal();
@@ -129,12 +164,94 @@ void CBrisvalQtApp::CloseSplash() {
 }
 
 void CBrisvalQtApp::OpenLogbook() {
-    // The logbook document arrives with the logbook store; until then nothing opens.
+    if (m_logbook) {
+        if (m_logbookWindow) m_frame->MdiArea()->setActiveSubWindow(m_logbookWindow);
+        return;
+    }
+    auto doc = std::make_unique<logbook::CLogbookDoc>();
+    if (!doc->OnNewDocument()) return;  // the document has said why
+    m_logbook = std::move(doc);
+    if (logbookWindowFactory && m_frame) {
+        m_logbookWindow = logbookWindowFactory(*m_logbook, *m_frame->MdiArea());
+        if (m_logbookWindow) {
+            connect(m_logbookWindow, &QObject::destroyed, this, [this] {
+                if (m_logbook) m_logbook->OnCloseDocument();
+                m_logbook.reset();
+            });
+            m_logbookWindow->show();
+            return;
+        }
+    }
+    m_ui.SetStatusText(m_logbook->GetTitle());
+}
+
+bool CBrisvalQtApp::CloseLogbook() {
+    if (m_logbookWindow) {
+        if (!m_logbookWindow->close()) return false;
+        QApplication::processEvents();
+    }
+    if (m_logbook) m_logbook->OnCloseDocument();
+    m_logbook.reset();
+    return true;
+}
+
+std::vector<nmea::CNmeaMonDoc*> CBrisvalQtApp::Monitors() const {
+    std::vector<nmea::CNmeaMonDoc*> out;
+    for (const auto& m : m_monitors) out.push_back(m->doc.get());
+    return out;
+}
+
+nmea::CNmeaMonDoc* CBrisvalQtApp::OpenMonitor(const std::string& source, const std::string& templateName) {
+    auto monitor = std::make_unique<Monitor>();
+    monitor->doc = std::make_unique<nmea::CNmeaMonDoc>(std::make_unique<uiplatform::QtNmeaPort>());
+    nmea::CNmeaMonDoc* doc = monitor->doc.get();
+    doc->SetPortName(source);
+    doc->SetTemplate(templateName);
+
+    auto* frame = new CChildFrame;
+    auto* view = new uinmea::CNmeaMonView(
+        [doc](const std::string& name, std::string& text) { return doc->GetItemText(name, text); }, frame);
+    frame->setWidget(view);
+    monitor->frame = frame;
+    monitor->view = view;
+    doc->sentenceTap = [view](std::string_view s) { view->AddSentence(QString::fromLatin1(s.data(), s.size())); };
+
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const std::string documentName = qtTrId("NMEAMON_DOCNAME").toStdString();
+    doc->OnOpenDocument(documentName);
+    doc->SetTitle(documentName);
+    QApplication::restoreOverrideCursor();
+
+    frame->setWindowTitle(QString::fromStdString(doc->GetTitle()));
+    frame->closed = [this, doc, view] {
+        view->Detach();
+        const auto it = std::find_if(m_monitors.begin(), m_monitors.end(),
+                                     [doc](const auto& m) { return m->doc.get() == doc; });
+        if (it == m_monitors.end()) return;
+        doc->sentenceTap = nullptr;
+        doc->OnCloseDocument();
+        m_monitors.erase(it);
+    };
+    m_frame->MdiArea()->addSubWindow(frame);
+    frame->resize(520, 560);
+    view->LoadPage(QString::fromStdString(doc->GetWorkingPagePath()));
+    m_monitors.push_back(std::move(monitor));
+    frame->show();
+    m_frame->MdiArea()->setActiveSubWindow(frame);
+    view->SetActive(true);
+    return doc;
+}
+
+void CBrisvalQtApp::NewNmeaMonitor() {
+    uinmea::CDlgNewNmeaMon dialog(m_frame.get());
+    if (Exec(dialog) != QDialog::Accepted) return;
+    OpenMonitor(dialog.PortName().toStdString(), dialog.TemplateName().toStdString());
 }
 
 void CBrisvalQtApp::OnCommand(int id) {
     switch (id) {
         case ID_OPEN_LOGBOOK: OpenLogbook(); break;
+        case ID_NEW_NMEA_MONITOR: NewNmeaMonitor(); break;
         case ID_RESET_LAYOUTS:
             m_core->CopyDefaultLayouts("Logbook", true);
             m_core->CopyDefaultLayouts("Equipment", true);

@@ -19,8 +19,16 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 class QDialog;
+class QMdiArea;
+class QMdiSubWindow;
+
+namespace logbook { class CLogbookDoc; }
+namespace nmea { class CNmeaMonDoc; }
+namespace uinmea { class CNmeaMonView; }
 
 namespace uiapp {
 
@@ -45,6 +53,19 @@ public:
 
     void OnCommand(int id);
     void OpenLogbook();
+    logbook::CLogbookDoc* Logbook() const { return m_logbook.get(); }
+    // Closes the logbook and its window; false when the window keeps itself open.
+    bool CloseLogbook();
+
+    // Opens a monitor on a source with a display template and shows its window;
+    // the monitor stays open without data when the source cannot be opened.
+    nmea::CNmeaMonDoc* OpenMonitor(const std::string& source, const std::string& templateName);
+    void NewNmeaMonitor();
+    std::vector<nmea::CNmeaMonDoc*> Monitors() const;
+
+    // The logbook window, registered by the logbook views; without one the
+    // logbook opens without a window and shows its title in the status bar.
+    std::function<QMdiSubWindow*(logbook::CLogbookDoc&, QMdiArea&)> logbookWindowFactory;
 
     // Modal dialogs run through here, so tests can answer them.
     std::function<int(QDialog&)> execDialog;
@@ -65,6 +86,12 @@ private:
     QPointer<CSplashWindow> m_splash;
     QTranslator m_translator;
     bool m_translatorInstalled = false;
+
+    struct Monitor;
+    std::vector<std::unique_ptr<Monitor>> m_monitors;
+    std::unique_ptr<logbook::CLogbookDoc> m_logbook;
+    QPointer<QMdiSubWindow> m_logbookWindow;
+    QPointer<QMdiSubWindow> m_activeWindow;
 };
 
 }  // namespace uiapp

@@ -118,6 +118,12 @@ void CNmeaMonView::Refresh(std::function<void()> done) {
     });
 }
 
+void CNmeaMonView::Detach() {
+    m_timer->stop();
+    m_active = false;
+    m_source = nullptr;
+}
+
 void CNmeaMonView::AddSentence(const QString& sentence) {
     if (!m_sentences->isVisible() || m_pause->isChecked()) return;
     m_sentences->appendPlainText(sentence);

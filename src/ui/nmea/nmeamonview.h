@@ -41,6 +41,9 @@ public:
     // One pass over the page; done() fires when the page has taken the values.
     void Refresh(std::function<void()> done = {});
 
+    // The monitor goes away before the window: no more lookups from here on.
+    void Detach();
+
     void AddSentence(const QString& sentence);
     void SetSentencePaneVisible(bool visible);
     QPlainTextEdit* SentencePane() const { return m_sentences; }
