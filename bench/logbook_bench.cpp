@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
@@ -27,10 +28,18 @@ double ResidentBytes() {
 // One application over a folder that keeps the large logbook between runs.
 struct Env {
     Env() {
-        const std::string root = (std::filesystem::temp_directory_path() / "brisval_bench_logbook").string() + "/";
+        // BRISVAL_BENCH_DIR keeps runs that write (stored entries) away from a shared copy.
+        const char* dir = std::getenv("BRISVAL_BENCH_DIR");
+        const std::string root =
+            (dir && *dir ? std::string(dir) : (std::filesystem::temp_directory_path() / "brisval_bench_logbook").string()) +
+            "/";
         app = std::make_unique<app::CBrisvalApp>(app::CPaths(BRISVAL_STAGE_DIR, root, BRISVAL_STAGE_DIR),
                                                  app::Services{&ui, &clock, &shell});
         bench::MakeLargeLogbook(app->Paths().GetStdDataDir() + "Logbuch.mdb", app->Paths().GetDataDir());
+        // The automatic backup runs as at sea: its copies go to a folder of the benchmark.
+        std::filesystem::create_directories(app->Paths().GetSettingsDir());
+        std::filesystem::create_directories(root + "backup");
+        app->Settings().SetBackupLogbookDir(root + "backup");
     }
     platform::RecordingUi ui;
     platform::FakeClock clock;
@@ -122,6 +131,74 @@ void BM_RequeryEntriesFull(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RequeryEntriesFull)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// An edited entry stored as the input view stores it: its old version into the
+// history, then the row with user and time, the day, the current entry and the
+// automatic backup request (the copy runs in its own thread).
+void BM_UpdateEditedEntry(benchmark::State& state) {
+    auto& doc = GetDoc().doc;
+    int id = 99000;
+    int n = 0;
+    for (auto _ : state) {
+        doc.SelectEntry(id);
+        if (doc.MarkEntryEdited() != 0) state.SkipWithError("archiving failed");
+        doc.GetEntries()->SetField("Bemerkungen", "Nachtrag " + std::to_string(++n));
+        if (doc.UpdateEntry("bench") != 0) state.SkipWithError(doc.GetLastError().c_str());
+        id = 99000 + n % 500;
+    }
+    doc.GetAutoBackup().Finish();
+    state.counters["backups_started"] = doc.GetAutoBackup().GetStartedCount();
+}
+BENCHMARK(BM_UpdateEditedEntry)->Unit(benchmark::kMillisecond);
+
+void BM_DeadReckonNewest(benchmark::State& state) {
+    auto& doc = GetDoc().doc;
+    const outside::CSystemTime when = doc.GetLastEntryTime() + 1800.0;
+    for (auto _ : state) {
+        outside::CPosition p;
+        if (!doc.DeadReckon(when, p, true)) state.SkipWithError("no position");
+        benchmark::DoNotOptimize(p);
+    }
+}
+BENCHMARK(BM_DeadReckonNewest)->Unit(benchmark::kMicrosecond);
+
+void BM_CalcEtmalLastDay(benchmark::State& state) {
+    auto& doc = GetDoc().doc;
+    const outside::CSystemTime end = doc.GetLastEntryTime();
+    for (auto _ : state) {
+        outside::CPosition e;
+        double run = 0;
+        if (!doc.CalcEtmal(end, e, run, true, true)) state.SkipWithError("no day's run");
+        benchmark::DoNotOptimize(run);
+    }
+}
+BENCHMARK(BM_CalcEtmalLastDay)->Unit(benchmark::kMicrosecond);
+
+void BM_FindDay(benchmark::State& state) {
+    auto& doc = GetDoc().doc;
+    int d = 0;
+    for (auto _ : state) {
+        const int id = doc.FindDay(outside::CSystemTime(2015, 4, 1, 12, 0, 0) + (d++ % 2000) * 86400.0);
+        if (id == 0) state.SkipWithError("day not found");
+    }
+}
+BENCHMARK(BM_FindDay)->Unit(benchmark::kMicrosecond);
+
+void BM_ApplyEntryFilterFullText(benchmark::State& state) {
+    auto& doc = GetDoc().doc;
+    auto clone = doc.CloneEntries();
+    logbook::EntryCriteria c;
+    c.from = outside::CSystemTime(2015, 1, 1);
+    c.to = outside::CSystemTime(2030, 1, 1);
+    c.fullText = "*Genua*|*Sturm*";
+    long hits = 0;
+    for (auto _ : state) {
+        if (!doc.ApplyEntryFilter(*clone, c)) state.SkipWithError("filter failed");
+        hits = clone->RecordCount();
+    }
+    state.counters["hits"] = static_cast<double>(hits);
+}
+BENCHMARK(BM_ApplyEntryFilterFullText)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -148,7 +148,13 @@ bool Filter::Compiled::Matches(const std::vector<Value>& row) const {
             if (n.op == Op::IsNull) return v.IsNull();
             if (n.op == Op::NotNull) return !v.IsNull();
             if (v.IsNull()) return false;
-            if (n.op == Op::Like) return LikeMatch(v.AsText(), n.value.AsText());
+            if (n.op == Op::Like) {
+                // Searches run over every row: no copies of the texts.
+                const std::string* pattern = n.value.TextPtr();
+                const std::string* text = v.TextPtr();
+                if (pattern && text) return LikeMatch(*text, *pattern);
+                return LikeMatch(v.AsText(), n.value.AsText());
+            }
             if (n.value.IsNull()) return false;
             const int c = v.Compare(n.value);
             switch (n.op) {
@@ -191,8 +197,34 @@ bool MatchOne(const std::string& t, size_t ti, const std::string& p, size_t pi, 
     return tn == n && t.compare(ti, n, p, at, n) == 0;
 }
 
+// "%text%" with plain ASCII text, the common search: a substring search without case.
+bool LikeContains(const std::string& t, const std::string& p, bool& answered) {
+    answered = false;
+    if (p.size() < 3 || p.front() != '%' || p.back() != '%') return false;
+    const char* lit = p.data() + 1;
+    const size_t n = p.size() - 2;
+    for (size_t i = 0; i < n; ++i) {
+        const auto c = static_cast<unsigned char>(lit[i]);
+        if (c >= 0x80 || c == '%' || c == '_' || c == '\\') return false;
+    }
+    answered = true;
+    if (n > t.size()) return false;
+    const char first = Fold(lit[0]);
+    const char* text = t.data();
+    for (size_t i = 0, last = t.size() - n; i <= last; ++i) {
+        if (Fold(text[i]) != first) continue;
+        size_t k = 1;
+        while (k < n && Fold(text[i + k]) == Fold(lit[k])) ++k;
+        if (k == n) return true;
+    }
+    return false;
+}
+
 // Greedy matching with one backtrack point: time stays in O(text x pattern).
 bool Like(const std::string& t, const std::string& p) {
+    bool answered = false;
+    const bool contained = LikeContains(t, p, answered);
+    if (answered) return contained;
     size_t ti = 0, pi = 0, tn = 0, pn = 0;
     size_t starP = std::string::npos, starT = 0;
     while (ti < t.size()) {
@@ -210,6 +242,13 @@ bool Like(const std::string& t, const std::string& p) {
         }
         if (starP == std::string::npos) return false;
         starT += CharLen(t, starT);
+        // A plain ASCII letter or sign after '%': skip to where the text can match it.
+        const char first = p[starP];
+        if (first != '_' && first != '\\' && static_cast<unsigned char>(first) < 0x80) {
+            const char lower = Fold(first);
+            while (starT < t.size() && Fold(t[starT]) != lower) ++starT;
+            if (starT == t.size()) return false;
+        }
         ti = starT;
         pi = starP;
     }

@@ -45,6 +45,8 @@ public:
     std::int64_t AsInt(std::int64_t fallback = 0) const;
     double AsDouble(double fallback = 0.0) const;
     std::string AsText() const;  // NULL gives ""
+    // The text of a Text value without a copy; nullptr for other kinds.
+    const std::string* TextPtr() const { return std::get_if<std::string>(&m_v); }
     outside::CSystemTime AsTime() const;  // NULL or unreadable text gives NoTime
     bool AsBool() const { return AsInt() != 0; }
     // The bytes of a Blob value; empty for other kinds (a Deferred value must be read first).

@@ -4,6 +4,7 @@
 #include "app/brisvalapp.h"
 #include "app/errors.h"
 #include "outside/fileutil.h"
+#include "outside/geomag.h"
 #include "platform/clock.h"
 #include "platform/ui.h"
 
@@ -178,6 +179,8 @@ bool CLogbookDoc::OpenConnection() {
 }
 
 void CLogbookDoc::CloseConnection() {
+    // A backup copy still being read from the file must be finished before the file is let go.
+    m_autoBackup.Finish();
     if (!m_isOpen && !m_connection->IsOpen()) return;
     try {
         CloseRecordsets();

@@ -17,13 +17,33 @@
 
 #include "db/databasedoc.h"
 #include "db/recordset.h"
+#include "logbook/autobackup.h"
 #include "logbook/logbookhints.h"
+#include "outside/position.h"
 #include "outside/systemtime.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
+namespace outside {
+class CGeoMag;
+}
+namespace platform {
+class Sound;
+}
+
 namespace logbook {
+
+// What the search dialog hands to the entry filter; an empty text adds no condition.
+// Texts are patterns: '*' and '%' stand for any text, '?' and '_' for one character.
+struct EntryCriteria {
+    outside::CSystemTime from{0.0};
+    outside::CSystemTime to{0.0};
+    std::string fullText;  // alternatives separated by '|', matched against the remarks
+    std::string sea;
+    std::string wind;
+};
 
 class CLogbookDoc : public db::CDatabaseDoc {
 public:
@@ -87,6 +107,65 @@ public:
     std::string GetNmeaPort();
     void SetNmeaPort(const std::string& port);
 
+    // ---- Writing entries (0 success, -1 failure unless said otherwise) ----
+    int AddNewEntry();
+    // Stores the current entry row; an empty user stands for the current user name.
+    int UpdateEntry(const std::string& user = std::string());
+    // Puts the current entry row into the day of entryTime (made when missing); the
+    // boundary's clock is the day's end, by default Logbook/DefaultEndOfDayHour.
+    void AssignEntryToDay(const outside::CSystemTime& entryTime,
+                          const std::optional<outside::CSystemTime>& boundary = std::nullopt);
+    // Copies the entry the record set stands on into the history.
+    int ArchiveEntry(db::Recordset& entries);
+    int MarkEntryEdited();
+    bool StoreSound(const db::Bytes& wav);
+    bool DeleteSound();
+    bool PlaySound(platform::Sound& player);
+    // The history rows of one entry, read-only; empty when they cannot be read.
+    std::shared_ptr<db::Recordset> OpenHistoryForEntry(int entryId);
+
+    // ---- Deleting (0 or the error code) ----
+    int DeleteEntry(db::Recordset& entries, bool flush);
+    int DeleteCurrentEntry();
+    int DeleteDay(db::Recordset& days, db::Recordset& entries, bool flush);
+    int DeleteTrip();
+
+    // ---- Derived values ----
+    // The day whose date is the calendar date of dayReference, 0 when none.
+    int FindDay(const outside::CSystemTime& dayReference);
+    outside::CSystemTime GetDayEndTime();
+    int FindEntry(const outside::CSystemTime& from, const outside::CSystemTime& to);
+    bool DeadReckon(const outside::CSystemTime& when, outside::CPosition& position, bool project);
+    bool CalcEtmal(const outside::CSystemTime& end, outside::CPosition& endPosition, double& result, bool projectStart,
+                   bool projectEnd);
+    double GetLastSog();
+    double GetLastCog();
+    outside::CSystemTime GetLastEntryTime();
+    // 0 with the variation (degrees, east positive); 1 for a declination beyond 90 degrees.
+    int GetMagneticVariation(const outside::CPosition& position, const outside::CSystemTime& when, double& variation);
+
+    // ---- Filters and print marks ----
+    db::Filter BuildEntryFilter(const EntryCriteria& criteria);
+    bool ApplyEntryFilter(db::Recordset& entries, const EntryCriteria& criteria);
+    void SavePrintedUntil();
+    outside::CSystemTime GetPrintedUntil();
+    outside::CSystemTime GetNextPrintDate();
+    outside::CSystemTime GetFirstEntryDate();
+    // Over the days in date order; -1 on failure.
+    int CountDays(const db::Filter& filter);
+    bool MarkDays(const db::Filter& filter, int printed);
+
+    // ---- Track export and backup ----
+    // Writes the track of the current trip; false when nothing was written.
+    bool ExportTrack(const std::string& path);
+    // Number of lines the last successful ExportTrack wrote.
+    long GetExportedPointCount() const { return m_exportedPoints; }
+    void RunAutomaticBackup();
+    // Starts the backup program once its snapshot is ready and tidies up after it;
+    // the main frame's timer calls it, and so does every stored entry.
+    void PollAutomaticBackup();
+    CAutoBackup& GetAutoBackup() { return m_autoBackup; }
+
     // ---- Maintenance ----
     bool CompactDatabase(bool clearSounds);
     bool ClearAllSounds();
@@ -110,6 +189,11 @@ private:
     void Trace(const std::string& operation);
     void OperationError(const std::string& context);
     void LastErrorWithText(int messageId);
+    // Context errors of the filter and export code.
+    void ContextError(const std::string& context);
+    void SetBusy(bool busy) { m_busy = busy; }
+    // The entry time of a row as a time ("no time" when NULL).
+    static outside::CSystemTime TimeOf(const db::Value& v) { return v.AsTime(); }
 
     bool m_isOpen = false;
     bool m_locked = true;
@@ -119,6 +203,9 @@ private:
     int m_lastErrorCode = 0;
     std::string m_shortDateFormat;
     outside::CSystemTime m_creationTime;
+    long m_exportedPoints = 0;
+    CAutoBackup m_autoBackup;
+    std::unique_ptr<outside::CGeoMag> m_geoMag;
 
     std::shared_ptr<db::Recordset> m_entries;
     std::shared_ptr<db::Recordset> m_track;

@@ -75,6 +75,10 @@ TEST(FilterLike, MatchesAsSqlLikeDoes) {
         {"Böe 30kn", "B_e%", true},             {"50% Genua", "50\\%%", true},  {"5000 Genua", "50\\%%", false},
         {"O'Brien", "%'%", true},               {"abc", "", false},             {"", "%", true},
         {"a_b", "a\\_b", true},                 {"axb", "a\\_b", false},        {"aaaaaaaaaaaaaaaaaaaaab", "%a%a%a%a%c", false},
+        // Plain text between two '%': the substring search.
+        {"Wind nimmt ZU", "%zu%", true},        {"zu", "%zu%", true},           {"z", "%zu%", false},
+        {"Wind nimmt zo", "%zu%", false},       {"Kurs 270", "%s 2%", true},    {"zz_u", "%z_u%", true},
+        {"Sturmböe", "%böe%", true},            {"", "%x%", false},             {"ab%c", "%b\\%c%", true},
     };
     for (const auto& c : cases) EXPECT_EQ(Filter::LikeMatch(c.text, c.pattern), c.match) << c.text << " ~ " << c.pattern;
     EXPECT_TRUE(Filter::LikeMatch("100%_\\", Filter::LikeLiteral("100%_\\")));

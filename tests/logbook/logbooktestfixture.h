@@ -15,6 +15,7 @@ protected:
         AppTest::SetUp();
         dataDir = app->Paths().GetDataDir();
         std::filesystem::create_directories(dataDir);
+        std::filesystem::create_directories(app->Paths().GetSettingsDir());
         logbookPath = dataDir + "Logbuch.mdb";
     }
 

@@ -1,10 +1,16 @@
 // brisval-cli logbook ...: the logbook of the data folder, opened as the program opens it.
+//   info                        schema version, counts, active trip, current entry
+//   export-track --trip ID FILE the track file of a trip, as the trip dialog writes it
+//   compact [--clear-sounds]    compaction as the compact command runs it
 #include "commands.h"
 #include "consoleservices.h"
 
 #include "app/brisvalapp.h"
 #include "db/recordset.h"
+#include "logbook/compactcommand.h"
 #include "logbook/logbookdoc.h"
+
+#include <cstdlib>
 
 #include <cstdio>
 #include <iostream>
@@ -13,7 +19,9 @@ namespace cli {
 namespace {
 
 int Usage() {
-    std::cerr << "usage: brisval-cli logbook info [--data DIR]\n";
+    std::cerr << "usage: brisval-cli logbook info [--data DIR]\n"
+                 "       brisval-cli logbook export-track [--data DIR] --trip ID FILE\n"
+                 "       brisval-cli logbook compact [--data DIR] [--clear-sounds]\n";
     return 2;
 }
 
@@ -52,21 +60,55 @@ int Info(logbook::CLogbookDoc& doc) {
     return 0;
 }
 
+int ExportTrack(logbook::CLogbookDoc& doc, int trip, const std::string& file) {
+    const long long exists =
+        doc.GetConnection()->QueryValue("SELECT count(*) FROM Reisen WHERE ID = ?", {trip}).AsInt();
+    if (exists == 0) {
+        std::cerr << "brisval-cli: there is no trip " << trip << "\n";
+        return 1;
+    }
+    doc.SelectTrip(trip);
+    if (!doc.ExportTrack(file)) {
+        if (!doc.GetLastError().empty()) {
+            std::cerr << "brisval-cli: the track could not be written to " << file << ":" << doc.GetLastError() << "\n";
+            return 1;
+        }
+        std::printf("trip %d has no track points; nothing written\n", trip);
+        return 0;
+    }
+    std::printf("%ld track points written to %s\n", doc.GetExportedPointCount(), file.c_str());
+    return 0;
+}
+
 }  // namespace
 
 int Logbook(const Args& args) {
     if (args.empty()) return Usage();
     const std::string sub = args[0];
     std::string dataDir;
+    std::string tripText;
+    bool clearSounds = false;
     Args rest;
     for (size_t i = 1; i < args.size(); ++i) {
         if (args[i] == "--data" && i + 1 < args.size()) {
             dataDir = args[++i];
+        } else if (args[i] == "--trip" && i + 1 < args.size() && sub == "export-track") {
+            tripText = args[++i];
+        } else if (args[i] == "--clear-sounds" && sub == "compact") {
+            clearSounds = true;
         } else {
             rest.push_back(args[i]);
         }
     }
-    if (sub != "info" || !rest.empty()) return Usage();
+    int trip = 0;
+    if (sub == "export-track") {
+        char* end = nullptr;
+        const long v = std::strtol(tripText.c_str(), &end, 10);
+        if (tripText.empty() || *end != '\0' || v < 1 || v > 2147483647L || rest.size() != 1) return Usage();
+        trip = static_cast<int>(v);
+    } else if ((sub != "info" && sub != "compact") || !rest.empty()) {
+        return Usage();
+    }
 
     ConsoleUi ui;
     ConsoleClock clock;
@@ -76,11 +118,24 @@ int Logbook(const Args& args) {
     app::CBrisvalApp application(paths, app::Services{&ui, &clock, &shell});
     application.ReadLogLevel();
 
+    if (sub == "compact") {
+        // As the command runs with no logbook window: a temporary document does the work.
+        if (!logbook::RunCompactCommand(nullptr, clearSounds, nullptr)) {
+            std::cerr << "brisval-cli: the logbook " << logbook::CLogbookDoc::GetLogbookPath()
+                      << " could not be compacted; it was left as it was\n";
+            return 1;
+        }
+        std::printf("compacted %s%s\n", logbook::CLogbookDoc::GetLogbookPath().c_str(),
+                    clearSounds ? " (voice notes cleared)" : "");
+        return 0;
+    }
+
     logbook::CLogbookDoc doc;
     if (!doc.OnNewDocument()) {
         std::cerr << "brisval-cli: the logbook " << logbook::CLogbookDoc::GetLogbookPath() << " cannot be opened\n";
         return 1;
     }
+    if (sub == "export-track") return ExportTrack(doc, trip, rest[0]);
     return Info(doc);
 }
 

@@ -14,7 +14,11 @@ void Usage() {
                  "  nmea decode FILE [--json]           replay a recorded NMEA log through a monitor and\n"
                  "                                      print every data item at its end\n"
                  "  logbook info [--data DIR]           schema version, counts, active trip and current entry\n"
-                 "                                      of the logbook in the data folder (upgraded when needed)\n";
+                 "                                      of the logbook in the data folder (upgraded when needed)\n"
+                 "  logbook export-track [--data DIR] --trip ID FILE\n"
+                 "                                      write the track of a trip as a text file\n"
+                 "  logbook compact [--data DIR] [--clear-sounds]\n"
+                 "                                      compact the logbook, optionally clearing voice notes\n";
 }
 
 }  // namespace

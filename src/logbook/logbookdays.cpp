@@ -1,0 +1,229 @@
+// CLogbookDoc: the quantities derived from the entries: the day of a time, the
+// end of a day, dead reckoning, the day's run, the last course, speed and time,
+// and the magnetic variation.
+//
+// Days are found by calendar date, comparing times as times: the user's date
+// format plays no part, so the search works under every locale.
+// The searches over entries walk the read-only entries (time order) from the
+// newest row backwards; they stop at the first row that answers.
+#include "logbookdoc.h"
+
+#include "app/errors.h"
+#include "logbookinternal.h"
+#include "outside/geomag.h"
+
+#include <cmath>
+
+namespace logbook {
+using db::Filter;
+using db::Value;
+using detail::IdOf;
+using outside::CPosition;
+using outside::CSystemTime;
+
+namespace {
+
+// The position of the current row, when it has one that reads.
+bool RowPosition(db::Recordset& rs, CPosition& pos) {
+    const Value v = rs.GetField("Position");
+    if (v.IsNull()) return false;
+    CPosition p;
+    if (!p.SetByText(v.AsText())) return false;
+    p.SetValid(true);
+    pos = p;
+    return true;
+}
+
+double RangeNm(const CPosition& a, const CPosition& b) {
+    double bearing = 0.0, range = 0.0;
+    a.GetBearingRange(b, bearing, range);
+    return range * detail::kNmPerMetre;
+}
+
+long long MinuteOf(const CSystemTime& t) { return static_cast<long long>(std::floor(t.GetTime() / 60.0)); }
+
+}  // namespace
+
+int CLogbookDoc::FindDay(const CSystemTime& dayReference) {
+    try {
+        const CSystemTime date = detail::DateOf(dayReference);
+        // Days may have been made through the days record set since the last search.
+        m_daysRO->Requery();
+        m_daysRO->SetFilter(Filter::range("Datum", Value(date), Value(date + detail::kSecondsPerDay)));
+        int id = 0;
+        if (m_daysRO->RecordCount() > 0) {
+            m_daysRO->MoveFirst();
+            id = IdOf(m_daysRO->GetField("ID"));
+        }
+        m_daysRO->SetFilter(Filter());
+        return id;
+    } catch (...) {
+        try {
+            m_daysRO->SetFilter(Filter());
+        } catch (...) {
+        }
+        OperationError("LoogbookDoc::FindDay");
+        return 0;
+    }
+}
+
+CSystemTime CLogbookDoc::GetDayEndTime() {
+    const int hour = detail::EndOfDayHour();
+    CSystemTime datum = CSystemTime::NoTime();
+    try {
+        if (m_days && m_days->HasCurrent()) datum = m_days->GetField("Datum").AsTime();
+    } catch (...) {
+        datum = CSystemTime::NoTime();
+    }
+    if (datum.IsNoTime()) datum = detail::Now();
+    CSystemTime end = detail::DateOf(datum);
+    if (hour == 0) end += detail::kSecondsPerDay;
+    end.SetTime(hour, 0, 0.0);
+    return end;
+}
+
+int CLogbookDoc::FindEntry(const CSystemTime& from, const CSystemTime& to) {
+    try {
+        const Value id = m_connection->QueryValue(
+            "SELECT ID FROM Eintraege WHERE Zeit >= ? AND Zeit <= ? ORDER BY Zeit, ID LIMIT 1", {Value(from), Value(to)});
+        return IdOf(id);
+    } catch (...) {
+        OperationError("Finding Entry by date/time");
+        return 0;
+    }
+}
+
+bool CLogbookDoc::DeadReckon(const CSystemTime& when, CPosition& position, bool project) {
+    try {
+        db::Recordset& rs = *m_entriesRO;
+        const long long minute = MinuteOf(when);
+        for (rs.MoveLast(); !rs.IsBOF() && rs.HasCurrent(); rs.MovePrevious()) {
+            const CSystemTime zeit = rs.GetField("Zeit").AsTime();
+            if (zeit.IsNoTime()) continue;
+            CPosition base;
+            if (!project) {
+                if (zeit <= when && RowPosition(rs, base)) {
+                    position = base;
+                    return true;
+                }
+                continue;
+            }
+            // An entry logged within the same minute stands for the position at that time.
+            if (MinuteOf(zeit) == minute && RowPosition(rs, base)) {
+                position = base;
+                return true;
+            }
+            if (zeit > when || !RowPosition(rs, base)) continue;
+            const Value kueg = rs.GetField("KueG");
+            const Value fueg = rs.GetField("FueG");
+            const Value rwk = rs.GetField("RwK");
+            const Value fdw = rs.GetField("FdW");
+            const double elapsed = when - zeit;
+            double bearing = 0.0, metres = 0.0;
+            if (!kueg.IsNull() && !fueg.IsNull()) {
+                bearing = kueg.AsDouble() * detail::kRadPerDeg;
+                const double sog = fueg.AsDouble();
+                metres = sog < 0.1 ? 0.0 : sog * detail::kMetresPerSecondPerKnot * elapsed;
+            } else if (!rwk.IsNull() && !fdw.IsNull()) {
+                bearing = rwk.AsDouble() * detail::kRadPerDeg;
+                metres = fdw.AsDouble() * detail::kMetresPerSecondPerKnot * elapsed;
+            } else {
+                continue;
+            }
+            position = metres == 0.0 ? base : base.GetPosition(bearing, metres);
+            position.SetValid(true);
+            return true;
+        }
+        return false;
+    } catch (...) {
+        OperationError("Determine dead reckoned position");
+        return false;
+    }
+}
+
+bool CLogbookDoc::CalcEtmal(const CSystemTime& end, CPosition& endPosition, double& result, bool projectStart,
+                            bool projectEnd) {
+    result = 0.0;
+    try {
+        const CSystemTime start = end - detail::kSecondsPerDay;
+        CPosition e;
+        if (endPosition.GetValid()) {
+            e = endPosition;
+        } else {
+            if (!DeadReckon(end, e, projectEnd)) return false;
+            endPosition = e;
+        }
+        CPosition begin;
+        if (!DeadReckon(start, begin, projectStart)) return false;
+
+        db::Recordset& rs = *m_entriesRO;
+        rs.MoveLast();
+        while (!rs.IsBOF() && rs.HasCurrent() && rs.GetField("Zeit").AsTime() > end) rs.MovePrevious();
+        double sum = 0.0;
+        for (; !rs.IsBOF() && rs.HasCurrent(); rs.MovePrevious()) {
+            if (!(rs.GetField("Zeit").AsTime() > start)) break;
+            CPosition p;
+            if (!RowPosition(rs, p)) continue;
+            sum += RangeNm(p, e);
+            e = p;
+        }
+        sum += RangeNm(begin, e);
+        result = sum;
+        return true;
+    } catch (...) {
+        OperationError("Calculate Etmal to given time");
+        return false;
+    }
+}
+
+double CLogbookDoc::GetLastSog() {
+    try {
+        m_entriesRO->MoveLast();
+        return m_entriesRO->HasCurrent() ? m_entriesRO->GetField("FueG").AsDouble(0.0) : 0.0;
+    } catch (...) {
+        OperationError("Retrieving last Sog");
+        return 0.0;
+    }
+}
+
+double CLogbookDoc::GetLastCog() {
+    try {
+        m_entriesRO->MoveLast();
+        return m_entriesRO->HasCurrent() ? m_entriesRO->GetField("KueG").AsDouble(0.0) : 0.0;
+    } catch (...) {
+        OperationError("Retrieving last Cog");
+        return 0.0;
+    }
+}
+
+CSystemTime CLogbookDoc::GetLastEntryTime() {
+    try {
+        m_entriesRO->MoveLast();
+        const CSystemTime t = m_entriesRO->HasCurrent() ? m_entriesRO->GetField("Zeit").AsTime() : CSystemTime::NoTime();
+        if (t.IsNoTime()) app::Log("Warning: No last entry found for GetLastEntryTime", 1);
+        return t;
+    } catch (...) {
+        OperationError("Retrieving last Sog");
+        return CSystemTime::NoTime();
+    }
+}
+
+int CLogbookDoc::GetMagneticVariation(const CPosition& position, const CSystemTime& when, double& variation) {
+    if (!m_geoMag) {
+        m_geoMag = std::make_unique<outside::CGeoMag>(app::GetApp().Paths().GetGeoMagModelPath());
+    }
+    if (!m_geoMag->IsLoaded()) {
+        app::Log("The geomagnetic model cannot be read: " + m_geoMag->GetLastError() + "\n", 1);
+        m_geoMag.reset();  // read again next time: the file may come back
+        return 2;
+    }
+    if (!m_geoMag->ComputeField(static_cast<double>(when.GetYear()), position.GetLatitude() * detail::kDegPerRad,
+                                position.GetLongitude() * detail::kDegPerRad, 0.0))
+        return 2;
+    const double declination = m_geoMag->GetDeclination();
+    if (std::fabs(declination) > 90.0) return 1;
+    variation = declination;
+    return 0;
+}
+
+}  // namespace logbook

@@ -1,0 +1,274 @@
+// CLogbookDoc: writing entries, their history and voice notes, and deleting
+// entries, days and trips. The busy flag is set while the document itself
+// changes rows and is cleared on every way out.
+#include "logbookdoc.h"
+
+#include "app/errors.h"
+#include "logbookinternal.h"
+#include "platform/sound.h"
+
+namespace logbook {
+using db::Filter;
+using db::Value;
+using detail::GetUi;
+using detail::IdOf;
+
+namespace {
+
+// The entry columns a history row keeps; Sound and Bearbeitet stay with the entry.
+const char* const kArchivedColumns[] = {
+    "Tag",         "Zeit",         "Position", "Logge",   "KueG",          "Strom",    "Abtrift",
+    "RwK",         "Mw",           "Dev",      "MgK",     "FdW",           "FueG",     "Bewoelkung",
+    "Wind",        "Wetter",       "Bemerkungen", "Eintragszeit", "Benutzer", "See",   "Luftdruck",
+    "Maschine",    "Segel",        "Wetterbericht", "Bild", "Motorstunden", "Diesel", "MotorBemerkungen"};
+
+// Clears the busy flag on every way out of an operation.
+class BusyScope {
+public:
+    explicit BusyScope(bool& flag) : m_flag(flag) { m_flag = true; }
+    ~BusyScope() { m_flag = false; }
+    BusyScope(const BusyScope&) = delete;
+    BusyScope& operator=(const BusyScope&) = delete;
+
+private:
+    bool& m_flag;
+};
+
+}  // namespace
+
+int CLogbookDoc::AddNewEntry() {
+    BusyScope busy(m_busy);
+    try {
+        m_entries->AddNew();
+        return 0;
+    } catch (...) {
+        LastErrorWithText(30785);
+        return -1;
+    }
+}
+
+int CLogbookDoc::UpdateEntry(const std::string& user) {
+    BusyScope busy(m_busy);
+    try {
+        const std::string who = user.empty() ? app::GetApp().GetUserName() : user;
+        m_entries->SetField("Benutzer", who);
+        m_entries->SetField("Eintragszeit", Value(detail::Now()));
+        const int day = IdOf(m_entries->GetField("Tag"));
+        const int trip = GetActiveTrip();
+        if (day != 0) SelectDay(day);
+        // A day without a trip joins the active one; a day of an earlier trip stays in it
+        // when one of its entries is edited later, and no active trip detaches nothing.
+        if (trip > 0 && m_days->HasCurrent() && IdOf(m_days->GetField("Reise")) == 0) {
+            m_days->SetField("Reise", trip);
+            m_days->Update();
+        }
+        m_entries->Update();
+        m_entriesRO->Requery();
+        const int id = IdOf(m_entries->GetField("ID"));
+        SetCurrentEntry(id);
+        m_connection->Flush();
+        RunAutomaticBackup();
+        UpdateAllViews(nullptr, HintEntryStored, id);
+        return 0;
+    } catch (...) {
+        OperationError("UpdateEntry");
+        return -1;
+    }
+}
+
+void CLogbookDoc::AssignEntryToDay(const outside::CSystemTime& entryTime,
+                                   const std::optional<outside::CSystemTime>& boundary) {
+    BusyScope busy(m_busy);
+    try {
+        outside::CSystemTime reference = detail::DateOf(entryTime);
+        if (boundary) {
+            reference.SetTime(boundary->GetHour(), boundary->GetMinute(), static_cast<int>(boundary->GetSecond()));
+        } else {
+            reference.SetTime(detail::EndOfDayHour(), 0, 0.0);
+        }
+        int id = FindDay(reference);
+        if (id == 0) {
+            const int trip = GetActiveTrip();
+            m_days->AddNew();
+            m_days->SetField("Datum", Value(reference));
+            m_days->SetField("Reise", trip > 0 ? Value(trip) : Value());
+            m_days->Update();
+            id = IdOf(m_days->GetField("ID"));
+            m_connection->Flush();
+            m_daysRO->Requery();
+        }
+        m_entries->SetField("Tag", id);
+        m_entries->Update();
+    } catch (...) {
+        const app::ErrorInfo info = app::ClassifyException(std::current_exception(), GetUi());
+        m_lastErrorCode = info.code;
+        app::Log("Exception while assigning an entry to its day\n\tErrordesc.: " + info.text + "\n", 1);
+        if (platform::Ui* ui = GetUi()) ui->ShowMessage(30789, {info.text});
+    }
+}
+
+int CLogbookDoc::ArchiveEntry(db::Recordset& entries) {
+    try {
+        const int id = IdOf(entries.GetField("ID"));
+        std::string columns;
+        for (const char* c : kArchivedColumns) columns += std::string(", ") + db::QuoteIdent(c);
+        // One statement: the copy and its Aktuell arrive together or not at all.
+        const std::string sql = "INSERT INTO History (Aktuell" + columns + ") SELECT ID" + columns +
+                                " FROM Eintraege WHERE ID = ?";
+        if (!ExecuteStatement(sql, {id})) throw app::FrameworkError("The entry could not be archived", -1);
+        return 0;
+    } catch (...) {
+        LastErrorWithText(30785);
+        return -1;
+    }
+}
+
+int CLogbookDoc::MarkEntryEdited() {
+    BusyScope busy(m_busy);
+    try {
+        const int rc = ArchiveEntry(*m_entries);
+        if (rc != 0) return rc;
+        m_entries->SetField("Bearbeitet", true);
+        m_entries->Update();
+        return 0;
+    } catch (...) {
+        LastErrorWithText(30785);
+        return -1;
+    }
+}
+
+bool CLogbookDoc::StoreSound(const db::Bytes& wav) {
+    BusyScope busy(m_busy);
+    try {
+        m_entries->SetField("Sound", Value(wav));
+        m_entries->Update();
+        return true;
+    } catch (...) {
+        m_entries->CancelUpdate();
+        LastErrorWithText(30785);
+        return false;
+    }
+}
+
+bool CLogbookDoc::DeleteSound() {
+    BusyScope busy(m_busy);
+    try {
+        m_entries->SetField("Sound", Value());
+        m_entries->Update();
+        return true;
+    } catch (...) {
+        m_entries->CancelUpdate();
+        LastErrorWithText(30785);
+        return false;
+    }
+}
+
+bool CLogbookDoc::PlaySound(platform::Sound& player) {
+    try {
+        const db::Bytes wav = m_entries->ReadBlob("Sound");
+        if (wav.empty()) return false;
+        return player.Play(wav);
+    } catch (...) {
+        LastErrorWithText(30785);
+        return false;
+    }
+}
+
+std::shared_ptr<db::Recordset> CLogbookDoc::OpenHistoryForEntry(int entryId) {
+    auto rs = std::make_shared<db::Recordset>();
+    try {
+        db::Recordset::Options o;
+        o.readOnly = true;
+        o.where = Filter::eq("Aktuell", entryId);
+        rs->Open(m_connection, "History", o);
+    } catch (...) {
+        const app::ErrorInfo info = app::ClassifyException(std::current_exception(), GetUi());
+        app::Log("Exception while opening History for entry " + std::to_string(entryId) + "\n\tErrordesc.: " +
+                     info.text + "\n",
+                 1);
+        rs = std::make_shared<db::Recordset>();
+    }
+    return rs;
+}
+
+int CLogbookDoc::DeleteEntry(db::Recordset& entries, bool flush) {
+    BusyScope busy(m_busy);
+    try {
+        const int rc = ArchiveEntry(entries);
+        if (rc != 0) return rc;
+        const int id = IdOf(entries.GetField("ID"));
+        entries.Delete();
+        if (flush) {
+            m_connection->Flush();
+            m_entriesRO->Requery();
+            if (entries.RecordCount() == 0) SetCurrentEntry(0);
+            UpdateAllViews(nullptr, HintEntryDeleted, id);
+        }
+        return 0;
+    } catch (...) {
+        OperationError("DeleteCurrentEntry");
+        return m_lastErrorCode != 0 ? m_lastErrorCode : -1;
+    }
+}
+
+int CLogbookDoc::DeleteCurrentEntry() { return DeleteEntry(*m_entries, true); }
+
+int CLogbookDoc::DeleteDay(db::Recordset& days, db::Recordset& entries, bool flush) {
+    BusyScope busy(m_busy);
+    const Filter kept = entries.GetFilter();
+    try {
+        const int dayId = IdOf(days.GetField("ID"));
+        entries.SetFilter(Filter::eq("Tag", dayId));
+        for (entries.MoveFirst(); !entries.IsEOF(); entries.MoveNext()) {
+            const int rc = DeleteEntry(entries, false);
+            m_busy = true;  // the nested deletion cleared it
+            if (rc != 0) throw app::FrameworkError("An entry of the day could not be deleted", rc);
+        }
+        entries.SetFilter(kept);
+        days.Delete();
+        if (flush) {
+            m_connection->Flush();
+            m_entriesRO->Requery();
+            m_daysRO->Requery();
+            UpdateAllViews(nullptr, HintDayDeleted, dayId);
+        }
+        return 0;
+    } catch (...) {
+        try {
+            entries.SetFilter(kept);
+        } catch (...) {
+        }
+        OperationError("DeleteCurrentEntry");
+        return m_lastErrorCode != 0 ? m_lastErrorCode : -1;
+    }
+}
+
+int CLogbookDoc::DeleteTrip() {
+    BusyScope busy(m_busy);
+    try {
+        const int tripId = IdOf(m_trips->GetField("ID"));
+        m_days->SetFilter(Filter::eq("Reise", tripId));
+        for (m_days->MoveFirst(); !m_days->IsEOF(); m_days->MoveNext()) {
+            const int rc = DeleteDay(*m_days, *m_entries, false);
+            m_busy = true;
+            if (rc != 0) throw app::FrameworkError("A day of the trip could not be deleted", rc);
+        }
+        m_days->SetFilter(Filter());
+        m_trips->Delete();
+        m_connection->Flush();
+        m_entriesRO->Requery();
+        m_daysRO->Requery();
+        if (m_entries->RecordCount() == 0) SetCurrentEntry(0);
+        UpdateAllViews(nullptr, HintTripDeleted, tripId);
+        return 0;
+    } catch (...) {
+        try {
+            m_days->SetFilter(Filter());
+        } catch (...) {
+        }
+        OperationError("DeleteCurrentEntry");
+        return m_lastErrorCode != 0 ? m_lastErrorCode : -1;
+    }
+}
+
+}  // namespace logbook

@@ -1,0 +1,154 @@
+// CLogbookDoc: the export of a trip's track to a text file and the automatic
+// backup after stored entries.
+//
+// Track file, one line per point in time order, in the 8-bit Latin-1 code page:
+//   <time in the user's date and time format>, <N|S><degrees %f>°, <E|W><degrees %f>°
+// The file is written beside its target and renamed over it when complete, so
+// a failed export never leaves a half-written file under the target's name.
+#include "logbookdoc.h"
+
+#include "app/errors.h"
+#include "logbookinternal.h"
+
+#include <langinfo.h>
+#include <locale.h>
+
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+
+namespace logbook {
+namespace fs = std::filesystem;
+using db::Value;
+using outside::CSystemTime;
+
+namespace {
+
+// The user's date and time format: the short date, a blank and the locale's time.
+std::string FormatUserDateTime(const CSystemTime& t, const std::string& shortDate) {
+    std::string timeFormat = "%H:%M:%S";
+    locale_t loc = newlocale(LC_ALL_MASK, "", static_cast<locale_t>(nullptr));
+    if (!loc) loc = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    if (loc) {
+        if (const char* f = nl_langinfo_l(T_FMT, loc); f && *f) timeFormat = f;
+    }
+    const std::string format = (shortDate.empty() ? std::string("%Y-%m-%d") : shortDate) + " " + timeFormat;
+    std::tm tm{};
+    tm.tm_year = t.GetYear() - 1900;
+    tm.tm_mon = t.GetMonth() - 1;
+    tm.tm_mday = t.GetDay();
+    tm.tm_hour = t.GetHour();
+    tm.tm_min = t.GetMinute();
+    tm.tm_sec = static_cast<int>(t.GetSecond());
+    tm.tm_wday = t.GetDayOfWeek();
+    tm.tm_yday = t.GetDayOfYear() - 1;
+    char buf[128];
+    const size_t n = loc ? strftime_l(buf, sizeof buf, format.c_str(), &tm, loc) : 0;
+    if (loc) freelocale(loc);
+    return std::string(buf, n);
+}
+
+// UTF-8 to Latin-1; characters beyond it become '?'.
+std::string ToLatin1(const std::string& utf8) {
+    std::string out;
+    for (size_t i = 0; i < utf8.size();) {
+        const auto c = static_cast<unsigned char>(utf8[i]);
+        if (c < 0x80) {
+            out.push_back(static_cast<char>(c));
+            ++i;
+        } else if ((c >> 5) == 6 && i + 1 < utf8.size()) {
+            const unsigned code = ((c & 0x1Fu) << 6) | (static_cast<unsigned char>(utf8[i + 1]) & 0x3Fu);
+            out.push_back(code <= 0xFF ? static_cast<char>(code) : '?');
+            i += 2;
+        } else {
+            out.push_back('?');
+            ++i;
+            while (i < utf8.size() && (static_cast<unsigned char>(utf8[i]) >> 6) == 2) ++i;
+        }
+    }
+    return out;
+}
+
+std::string TrackLine(const std::string& time, const outside::CPosition& p) {
+    char buf[160];
+    std::snprintf(buf, sizeof buf, ", %c%f\xB0, %c%f\xB0", p.GetLatPrefix(), std::fabs(p.GetLatitudeDeg()),
+                  p.GetLonPrefix(), std::fabs(p.GetLongitudeDeg()));
+    return ToLatin1(time) + buf + "\n";
+}
+
+}  // namespace
+
+bool CLogbookDoc::ExportTrack(const std::string& path) {
+    m_exportedPoints = 0;
+    const int trip = GetCurrentTrip();
+    db::Recordset track;
+    try {
+        db::Recordset::Options o;
+        o.readOnly = true;
+        o.sort = "Zeit";
+        o.where = db::Filter::eq("Reise", trip);
+        track.Open(m_connection, "Track", o);
+        if (track.RecordCount() == 0) return false;
+    } catch (...) {
+        ContextError("Exception while exporting the track");
+        return false;
+    }
+    // No track point may arrive while the file is written.
+    m_tracking = false;
+    const std::string part = path + ".part";
+    std::FILE* f = nullptr;
+    bool ok = false;
+    try {
+        f = std::fopen(part.c_str(), "wb");
+        if (!f) throw app::FrameworkError("The track file cannot be written: " + path, 5);
+        long lines = 0;
+        for (track.MoveFirst(); !track.IsEOF(); track.MoveNext()) {
+            const outside::CPosition p(track.GetField("Latitude").AsDouble(), track.GetField("Longitude").AsDouble());
+            const std::string line = TrackLine(FormatUserDateTime(track.GetField("Zeit").AsTime(), m_shortDateFormat), p);
+            if (std::fwrite(line.data(), 1, line.size(), f) != line.size())
+                throw app::FrameworkError("The track file cannot be written: " + path, 5);
+            ++lines;
+        }
+        const bool closed = std::fclose(f) == 0;
+        f = nullptr;
+        if (!closed) throw app::FrameworkError("The track file cannot be written: " + path, 5);
+        std::error_code ec;
+        fs::rename(part, path, ec);
+        if (ec) throw app::FrameworkError("The track file cannot be written: " + path + ": " + ec.message(), 5);
+        m_exportedPoints = lines;
+        ok = true;
+    } catch (...) {
+        if (f) std::fclose(f);
+        std::error_code ec;
+        fs::remove(part, ec);
+        ContextError("Exception while exporting the track");
+    }
+    m_tracking = app::GetApp().Settings().GetTracking();
+    return ok;
+}
+
+void CLogbookDoc::RunAutomaticBackup() {
+    try {
+        app::CBrisvalApp& a = app::GetApp();
+        const std::string folder = a.Settings().GetBackupLogbookDir();
+        std::error_code ec;
+        if (folder.empty() || !fs::is_directory(folder, ec)) {
+            // Copying a large logbook for a program that can only fail is not worth it.
+            app::Log("Automatic backup skipped: the backup folder \"" + folder + "\" does not exist\n", 1);
+            return;
+        }
+        CAutoBackup::Job job;
+        job.database = GetLogbookPath();
+        job.program = a.Paths().GetBackupCommand();
+        job.target = app::WithSlash(folder) + "logbook.cab";
+        job.folder = folder;
+        m_autoBackup.Request(job);
+    } catch (...) {
+        Trace("RunAutomaticBackup");
+    }
+}
+
+void CLogbookDoc::PollAutomaticBackup() { m_autoBackup.Poll(); }
+
+}  // namespace logbook

@@ -1,0 +1,346 @@
+// Writing, archiving and deleting entries; days by calendar date; dead
+// reckoning, day's run and the other values derived from the entries.
+#include "logbooktestfixture.h"
+
+#include "outside/geomag.h"
+#include "outside/position.h"
+
+#include <cmath>
+
+namespace fs = std::filesystem;
+using outside::CPosition;
+using outside::CSystemTime;
+
+namespace {
+
+struct HintLog : app::IViewListener {
+    void OnUpdate(app::CDocument&, int hint, std::int64_t record) override { hints.emplace_back(hint, record); }
+    std::vector<std::pair<int, std::int64_t>> hints;
+};
+
+std::string Pos(double latDeg, double lonDeg) { return CPosition::FromDegrees(latDeg, lonDeg).GetText(5); }
+
+// A text as an SQL literal.
+std::string Lit(const std::string& text) {
+    std::string out = "'";
+    for (char ch : text) out += ch == '\'' ? std::string("''") : std::string(1, ch);
+    return out + "'";
+}
+
+CPosition Parse(const std::string& text) {
+    CPosition p;
+    EXPECT_TRUE(p.SetByText(text)) << text;
+    return p;
+}
+
+double RangeMetres(const CPosition& a, const CPosition& b) {
+    double bearing = 0, range = 0;
+    a.GetBearingRange(b, bearing, range);
+    return range;
+}
+
+class LogbookEntriesTest : public LogbookTest {
+protected:
+    void Open(const std::string& sql = "") {
+        MakeLogbookFromTemplate(
+            "INSERT INTO Reisen (ID, Reise) VALUES (1, 'Ostsee'), (2, 'Vorher');"
+            "UPDATE Settings SET CurrentTrip = 1;" + sql);
+        app->Settings().SetBackupLogbookDir(dataDir);
+        ASSERT_TRUE(doc.OnNewDocument());
+        doc.AddListener(&hints);
+    }
+    void TearDown() override {
+        doc.RemoveListener(&hints);
+        doc.OnCloseDocument();
+        LogbookTest::TearDown();
+    }
+    // A new entry at t, put into its day and stored, as the input view does.
+    int Store(const CSystemTime& t, const std::string& remark = "") {
+        EXPECT_EQ(doc.AddNewEntry(), 0);
+        auto e = doc.GetEntries();
+        e->SetField("Zeit", db::Value(t));
+        if (!remark.empty()) e->SetField("Bemerkungen", remark);
+        doc.AssignEntryToDay(t);
+        EXPECT_EQ(doc.UpdateEntry(), 0) << doc.GetLastError();
+        return static_cast<int>(e->GetField("ID").AsInt());
+    }
+    long long Count(const std::string& sql) { return Query(sql).AsInt(-1); }
+
+    logbook::CLogbookDoc doc;
+    HintLog hints;
+};
+
+TEST_F(LogbookEntriesTest, EntriesBeforeAndAfterMidnightGoToTwoDays) {
+    Open();
+    const int late = Store({2024, 6, 1, 23, 30, 0});
+    const int early = Store({2024, 6, 2, 0, 30, 0});
+    const int morning = Store({2024, 6, 1, 8, 0, 0});
+    EXPECT_EQ(Count("SELECT count(*) FROM Tage"), 2);
+    const auto dayOf = [&](int id) { return Count("SELECT Tag FROM Eintraege WHERE ID = " + std::to_string(id)); };
+    EXPECT_NE(dayOf(late), dayOf(early));
+    EXPECT_EQ(dayOf(late), dayOf(morning));
+    EXPECT_EQ(Query("SELECT Datum FROM Tage WHERE ID = " + std::to_string(dayOf(late))).AsText(), "2024-06-01 12:00:00");
+    EXPECT_EQ(Query("SELECT Datum FROM Tage WHERE ID = " + std::to_string(dayOf(early))).AsText(), "2024-06-02 12:00:00");
+    EXPECT_EQ(Count("SELECT count(*) FROM Tage WHERE Reise = 1"), 2);
+
+    // Another boundary for a day not yet there; an existing day keeps its own.
+    doc.AddNewEntry();
+    doc.GetEntries()->SetField("Zeit", db::Value(CSystemTime(2024, 6, 3, 9, 0, 0)));
+    doc.AssignEntryToDay({2024, 6, 3, 9, 0, 0}, CSystemTime(2024, 1, 1, 20, 0, 0));
+    EXPECT_EQ(Query("SELECT max(Datum) FROM Tage").AsText(), "2024-06-03 20:00:00");
+    EXPECT_EQ(doc.FindDay({2024, 6, 3, 0, 0, 0}), static_cast<int>(Count("SELECT max(ID) FROM Tage")));
+    EXPECT_EQ(doc.FindDay({2024, 6, 4, 12, 0, 0}), 0);
+    EXPECT_FALSE(doc.IsBusy());
+}
+
+TEST_F(LogbookEntriesTest, UpdateEntryStampsTheRowAndTellsTheViews) {
+    Open("INSERT INTO Tage (ID, Reise, Datum) VALUES (7, 2, '2024-05-01 12:00:00'), (8, NULL, '2024-05-02 12:00:00');"
+         "INSERT INTO Eintraege (ID, Tag, Zeit) VALUES (70, 7, '2024-05-01 10:00:00'), (80, 8, '2024-05-02 10:00:00');");
+    app->SetUserName("Wache");
+    clock.now = CSystemTime(2026, 6, 1, 14, 15, 16);
+    doc.SelectEntry(70);
+    doc.GetEntries()->SetField("Bemerkungen", "spaeter ergaenzt");
+    ASSERT_EQ(doc.UpdateEntry(), 0) << doc.GetLastError();
+    EXPECT_EQ(Query("SELECT Benutzer FROM Eintraege WHERE ID = 70").AsText(), "Wache");
+    EXPECT_EQ(Query("SELECT Eintragszeit FROM Eintraege WHERE ID = 70").AsText(), "2026-06-01 14:15:16");
+    // The day of an earlier trip stays in it; a day without trip joins the active one.
+    EXPECT_EQ(Count("SELECT Reise FROM Tage WHERE ID = 7"), 2);
+    doc.SelectEntry(80);
+    ASSERT_EQ(doc.UpdateEntry("SYSTEM"), 0);
+    EXPECT_EQ(Query("SELECT Benutzer FROM Eintraege WHERE ID = 80").AsText(), "SYSTEM");
+    EXPECT_EQ(Count("SELECT Reise FROM Tage WHERE ID = 8"), 1);
+    EXPECT_EQ(Count("SELECT CurrentEntry FROM Settings"), 80);
+    ASSERT_EQ(hints.hints.size(), 2u);
+    EXPECT_EQ(hints.hints[1], std::make_pair(static_cast<int>(logbook::HintEntryStored), std::int64_t{80}));
+    EXPECT_FALSE(doc.IsBusy());
+}
+
+TEST_F(LogbookEntriesTest, HistoryKeepsEditedAndDeletedEntries) {
+    Open("INSERT INTO Tage (ID, Reise, Datum) VALUES (1, 1, '2024-06-01 12:00:00'), (2, 1, '2024-06-02 12:00:00');"
+         "INSERT INTO Eintraege (ID, Tag, Zeit, Bemerkungen, Wind, Sound) VALUES"
+         " (1, 1, '2024-06-01 08:00:00', 'vorher', '270/12kn', x'01'), (2, 1, '2024-06-01 09:00:00', 'b', NULL, NULL),"
+         " (3, 2, '2024-06-02 09:00:00', 'c', NULL, NULL), (4, 2, '2024-06-02 10:00:00', 'd', NULL, NULL);"
+         "UPDATE Settings SET CurrentEntry = 1;");
+    ASSERT_EQ(doc.MarkEntryEdited(), 0) << doc.GetLastError();
+    doc.GetEntries()->SetField("Bemerkungen", "nachher");
+    ASSERT_EQ(doc.UpdateEntry(), 0);
+    EXPECT_EQ(Count("SELECT Bearbeitet FROM Eintraege WHERE ID = 1"), 1);
+    EXPECT_EQ(Query("SELECT Bemerkungen FROM History WHERE Aktuell = 1").AsText(), "vorher");
+    EXPECT_EQ(Query("SELECT Wind FROM History WHERE Aktuell = 1").AsText(), "270/12kn");
+    EXPECT_EQ(doc.OpenHistoryForEntry(1)->RecordCount(), 1);
+    EXPECT_EQ(doc.OpenHistoryForEntry(2)->RecordCount(), 0);
+
+    doc.SelectEntry(2);
+    ASSERT_EQ(doc.DeleteCurrentEntry(), 0) << doc.GetLastError();
+    EXPECT_EQ(Count("SELECT count(*) FROM Eintraege WHERE ID = 2"), 0);
+    EXPECT_EQ(Query("SELECT Bemerkungen FROM History WHERE Aktuell = 2").AsText(), "b");
+    EXPECT_EQ(hints.hints.back().first, logbook::HintEntryDeleted);
+
+    // A day: its entries go, each into the history; the entries' filter comes back.
+    doc.GetEntries()->SetFilter(db::Filter::ne("ID", 999));
+    doc.SelectDay(2);
+    ASSERT_EQ(doc.DeleteDay(*doc.GetDays(), *doc.GetEntries(), true), 0) << doc.GetLastError();
+    EXPECT_EQ(Count("SELECT count(*) FROM Tage WHERE ID = 2"), 0);
+    EXPECT_EQ(Count("SELECT count(*) FROM Eintraege WHERE Tag = 2"), 0);
+    EXPECT_EQ(Count("SELECT count(*) FROM History WHERE Aktuell IN (3, 4)"), 2);
+    EXPECT_EQ(doc.GetEntries()->GetFilter().GetOp(), db::Filter::Op::Ne);
+    EXPECT_EQ(hints.hints.back().first, logbook::HintDayDeleted);
+
+    doc.GetEntries()->SetFilter(db::Filter());
+    doc.SelectTrip(1);
+    ASSERT_EQ(doc.DeleteTrip(), 0) << doc.GetLastError();
+    EXPECT_EQ(Count("SELECT count(*) FROM Eintraege"), 0);
+    EXPECT_EQ(Count("SELECT count(*) FROM Reisen WHERE ID = 1"), 0);
+    EXPECT_EQ(Count("SELECT CurrentEntry FROM Settings"), 0);
+    EXPECT_EQ(Count("SELECT count(*) FROM History"), 5);
+    EXPECT_EQ(hints.hints.back().first, logbook::HintTripDeleted);
+    EXPECT_FALSE(doc.IsBusy());
+}
+
+TEST_F(LogbookEntriesTest, VoiceNotesAreStoredAndPlayed) {
+    Open("INSERT INTO Tage (ID, Reise, Datum) VALUES (1, 1, '2024-06-01 12:00:00');"
+         "INSERT INTO Eintraege (ID, Tag, Zeit) VALUES (1, 1, '2024-06-01 08:00:00');");
+    platform::FakeSound sound;
+    EXPECT_FALSE(doc.PlaySound(sound));
+    ASSERT_TRUE(doc.StoreSound({'R', 'I', 'F', 'F'}));
+    EXPECT_EQ(Count("SELECT length(Sound) FROM Eintraege WHERE ID = 1"), 4);
+    EXPECT_TRUE(doc.PlaySound(sound));
+    ASSERT_EQ(sound.played.size(), 1u);
+    EXPECT_EQ(sound.played[0].size(), 4u);
+    ASSERT_TRUE(doc.DeleteSound());
+    EXPECT_TRUE(Query("SELECT Sound FROM Eintraege WHERE ID = 1").IsNull());
+}
+
+// Dead reckoning: entries at 10:00 north-east of Kiel with the given course and speed columns.
+struct ReckonCase {
+    const char* name;
+    const char* rows;  // (ID, Zeit, Position, KueG, FueG, RwK, FdW)
+    CSystemTime when;
+    bool project;
+    bool found;
+    int baseId;            // the entry whose position is the base
+    double bearingDeg;     // expected bearing of the projection, <0: none
+    double distanceMetres; // expected distance of the projection
+};
+
+TEST_F(LogbookEntriesTest, DeadReckoningCases) {
+    const std::string a = Pos(54.5, 10.5), b = Pos(54.6, 10.7), c = Pos(54.7, 10.9);
+    const CSystemTime t10(2024, 6, 1, 10, 0, 0);
+    const std::string pre = "INSERT INTO Eintraege (ID, Tag, Zeit, Position, KueG, FueG, RwK, FdW) VALUES ";
+    const ReckonCase cases[] = {
+        {"slow drift stays put", "(1, 1, '2024-06-01 09:00:00', 'A', 90, 0.05, NULL, NULL)", t10, true, true, 1, -1, 0},
+        {"course over ground", "(1, 1, '2024-06-01 09:00:00', 'A', 90, 6, NULL, NULL)", t10, true, true, 1, 90,
+         6 * 0.5144444424438271 * 3600},
+        {"over ground preferred", "(1, 1, '2024-06-01 09:00:00', 'A', 45, 4, 180, 8)", t10, true, true, 1, 45,
+         4 * 0.5144444424438271 * 3600},
+        {"through the water", "(1, 1, '2024-06-01 09:30:00', 'A', NULL, NULL, 200, 0.05)", t10, true, true, 1, 200,
+         0.05 * 0.5144444424438271 * 1800},
+        {"newest without course is passed over",
+         "(1, 1, '2024-06-01 08:00:00', 'A', 0, 5, NULL, NULL), (2, 1, '2024-06-01 09:00:00', 'B', NULL, 5, 10, NULL)",
+         t10, true, true, 1, 0, 5 * 0.5144444424438271 * 7200},
+        {"without projection the newest position",
+         "(1, 1, '2024-06-01 08:00:00', 'A', 0, 5, NULL, NULL), (2, 1, '2024-06-01 09:00:00', 'B', NULL, NULL, NULL, NULL)",
+         t10, false, true, 2, -1, 0},
+        {"40 seconds later in the same minute",
+         "(1, 1, '2024-06-01 09:00:00', 'A', 0, 5, NULL, NULL), (2, 1, '2024-06-01 10:00:40', 'C', NULL, NULL, NULL, NULL)",
+         t10, true, true, 2, -1, 0},
+        {"the next minute is too late",
+         "(1, 1, '2024-06-01 09:00:00', 'A', 0, 5, NULL, NULL), (2, 1, '2024-06-01 10:01:00', 'C', 0, 5, NULL, NULL)",
+         t10, false, true, 1, -1, 0},
+        {"no position at all", "(1, 1, '2024-06-01 09:00:00', NULL, 0, 5, NULL, NULL)", t10, true, false, 0, -1, 0},
+        {"only later entries", "(1, 1, '2024-06-01 11:00:00', 'A', 0, 5, NULL, NULL)", t10, false, false, 0, -1, 0},
+    };
+    bool first = true;
+    for (const ReckonCase& rc : cases) {
+        SCOPED_TRACE(rc.name);
+        std::string rows = rc.rows;
+        for (const auto& [key, text] : {std::pair{"'A'", a}, std::pair{"'B'", b}, std::pair{"'C'", c}}) {
+            for (auto at = rows.find(key); at != std::string::npos; at = rows.find(key))
+                rows.replace(at, 3, Lit(text));
+        }
+        if (first) {
+            Open("INSERT INTO Tage (ID, Reise, Datum) VALUES (1, 1, '2024-06-01 12:00:00');");
+            first = false;
+        }
+        auto conn = doc.GetConnection();
+        conn->Execute("DELETE FROM Eintraege");
+        conn->ExecuteScript(pre + rows + ";");
+        doc.GetEntriesReadOnly()->Requery();
+        CPosition result;
+        ASSERT_EQ(doc.DeadReckon(rc.when, result, rc.project), rc.found);
+        if (!rc.found) continue;
+        const CPosition base =
+            Parse(Query("SELECT Position FROM Eintraege WHERE ID = " + std::to_string(rc.baseId)).AsText());
+        EXPECT_TRUE(result.GetValid());
+        if (rc.bearingDeg < 0) {
+            EXPECT_LT(RangeMetres(base, result), 0.5);
+            continue;
+        }
+        double bearing = 0, range = 0;
+        base.GetBearingRange(result, bearing, range);
+        EXPECT_NEAR(range, rc.distanceMetres, 1.0);
+        EXPECT_NEAR(bearing * 57.29577950560105, rc.bearingDeg == 0 ? (bearing > 3 ? 360 : 0) : rc.bearingDeg, 0.01);
+    }
+    EXPECT_EQ(doc.GetLastErrorCode(), 0) << doc.GetLastError();
+}
+
+TEST_F(LogbookEntriesTest, DaysRunSumsTheLegsOfTheLast24Hours) {
+    // Sailing north at 6 kn: yesterday 18:00, today 08:00, 12:00, 16:00 logged.
+    const CPosition p18 = CPosition::FromDegrees(54.0, 10.0);
+    const CPosition p08 = p18.GetPosition(0.0, 14 * 6 * 1852.0);
+    const CPosition p12 = p08.GetPosition(0.0, 4 * 6 * 1852.0);
+    const CPosition p16 = p12.GetPosition(0.0, 4 * 6 * 1852.0);
+    std::string sql = "INSERT INTO Tage (ID, Reise, Datum) VALUES (1, 1, '2024-06-01 12:00:00'), (2, 1, '2024-06-02 12:00:00');"
+                      "INSERT INTO Eintraege (ID, Tag, Zeit, Position, KueG, FueG) VALUES ";
+    sql += "(1, 1, '2024-06-01 18:00:00', " + Lit(p18.GetText(5)) + ", 0, 6), (2, 2, '2024-06-02 08:00:00', " +
+           Lit(p08.GetText(5)) + ", 0, 6), (3, 2, '2024-06-02 12:00:00', " + Lit(p12.GetText(5)) + ", 0, 6), (4, 2, '2024-06-02 16:00:00', " + Lit(p16.GetText(5)) + ", 0, 6), (5, 2, '2024-06-02 21:00:00', " +
+           Lit(CPosition::FromDegrees(60, 20).GetText(5)) + ", 0, 6);";
+    Open(sql);
+    const CSystemTime end(2024, 6, 2, 20, 0, 0);
+    const double nm = 1.0 / 1852.0;
+    {
+        CPosition e;  // invalid: found by dead reckoning
+        double run = -1;
+        ASSERT_TRUE(doc.CalcEtmal(end, e, run, false, false));
+        // No projection: from the 18:00 position to the 16:00 position.
+        EXPECT_NEAR(run, RangeMetres(p18, p16) * 0.0005399568034557236, 0.01);
+        EXPECT_NEAR(run, 22 * 6.0, 0.2);
+        EXPECT_LT(RangeMetres(e, p16), 0.5);
+    }
+    {
+        CPosition e;
+        double run = -1;
+        ASSERT_TRUE(doc.CalcEtmal(end, e, run, true, true));
+        // Projected at both ends: 24 hours at 6 kn.
+        EXPECT_NEAR(run, 24 * 6.0, 0.3) << run;
+        EXPECT_NEAR(RangeMetres(p16, e) * nm, 4 * 6.0, 0.05);
+    }
+    {
+        CPosition e = CPosition::FromDegrees(55.0, 10.0);  // given: used as it is
+        double run = -1;
+        ASSERT_TRUE(doc.CalcEtmal(end, e, run, false, false));
+        EXPECT_NEAR(run, (RangeMetres(p18, p08) + RangeMetres(p08, p12) + RangeMetres(p12, p16) + RangeMetres(p16, e)) *
+                             0.0005399568034557236,
+                    0.01);
+    }
+    CPosition e;
+    double run = 5;
+    EXPECT_FALSE(doc.CalcEtmal({2024, 6, 1, 10, 0, 0}, e, run, false, false));  // nothing logged before
+    EXPECT_EQ(run, 0.0);
+}
+
+TEST_F(LogbookEntriesTest, LastValuesEntryByTimeAndDayEnd) {
+    Open("INSERT INTO Tage (ID, Reise, Datum) VALUES (1, 1, '2024-06-01 12:00:00');"
+         "INSERT INTO Eintraege (ID, Tag, Zeit, KueG, FueG) VALUES (1, 1, '2024-06-01 08:00:00', 10, 5),"
+         " (2, 1, '2024-06-01 09:00:00', 355, NULL), (3, 1, '2024-06-01 07:00:00', 20, 7);");
+    EXPECT_DOUBLE_EQ(doc.GetLastCog(), 355.0);
+    EXPECT_DOUBLE_EQ(doc.GetLastSog(), 0.0);
+    EXPECT_EQ(doc.GetLastEntryTime(), CSystemTime(2024, 6, 1, 9, 0, 0));
+    EXPECT_EQ(doc.FindEntry({2024, 6, 1, 7, 30, 0}, {2024, 6, 1, 9, 0, 0}), 1);
+    EXPECT_EQ(doc.FindEntry({2024, 6, 1, 9, 0, 1}, {2024, 6, 2, 0, 0, 0}), 0);
+
+    doc.SelectDay(1);
+    EXPECT_EQ(doc.GetDayEndTime(), CSystemTime(2024, 6, 1, 12, 0, 0));
+    app->Settings().SetDefaultEndOfDayHour(0);
+    EXPECT_EQ(doc.GetDayEndTime(), CSystemTime(2024, 6, 2, 0, 0, 0));
+    doc.GetDays()->MoveLast();
+    doc.GetDays()->MoveNext();  // no current day: today's
+    EXPECT_EQ(doc.GetDayEndTime(), CSystemTime(2026, 6, 2, 0, 0, 0));
+
+    doc.GetConnection()->Execute("DELETE FROM Eintraege");
+    doc.GetEntriesReadOnly()->Requery();
+    EXPECT_TRUE(doc.GetLastEntryTime().IsNoTime());
+}
+
+TEST_F(LogbookEntriesTest, MagneticVariationBeyond90DegreesIsRefused) {
+    Open();
+    outside::CGeoMag model(app->Paths().GetGeoMagModelPath());
+    ASSERT_TRUE(model.IsLoaded());
+    const CSystemTime when(2026, 6, 1, 12, 0, 0);
+    // Near the north magnetic pole the declination takes every value.
+    CPosition wild, tame = CPosition::FromDegrees(54.5, 10.5);
+    double wildDecl = 0;
+    for (double lon = -180; lon < 180 && !wild.GetValid(); lon += 5) {
+        model.ComputeField(2026.0, 88.0, lon, 0.0);
+        if (std::fabs(model.GetDeclination()) > 110) {
+            wild = CPosition::FromDegrees(88.0, lon);
+            wild.SetValid(true);
+            wildDecl = model.GetDeclination();
+        }
+    }
+    ASSERT_TRUE(wild.GetValid()) << "no declination beyond 110 degrees near the pole";
+    double variation = 12345;
+    EXPECT_EQ(doc.GetMagneticVariation(wild, when, variation), 1) << wildDecl;
+    EXPECT_EQ(variation, 12345);
+    ASSERT_EQ(doc.GetMagneticVariation(tame, when, variation), 0);
+    model.ComputeField(2026.0, 54.5, 10.5, 0.0);
+    EXPECT_NEAR(variation, model.GetDeclination(), 1e-6);
+    EXPECT_GT(variation, 0.0);  // east in the western Baltic
+
+    fs::remove(app->Paths().GetGeoMagModelPath());
+    logbook::CLogbookDoc other;
+    ASSERT_TRUE(other.OnNewDocument());
+    EXPECT_NE(other.GetMagneticVariation(tame, when, variation), 0);
+}
+
+}  // namespace

@@ -1,0 +1,258 @@
+// Entry filters, print marks, track export, the automatic backup and the
+// compact command.
+#include "logbooktestfixture.h"
+
+#include "logbook/compactcommand.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+namespace fs = std::filesystem;
+using outside::CSystemTime;
+
+namespace {
+
+int RunProgram(const std::string& program, std::vector<std::string> args) {
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return -1;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+const char* kEntries = R"(
+INSERT INTO Reisen (ID, Reise) VALUES (1, 'Ostsee'), (2, 'Leer');
+INSERT INTO Tage (ID, Reise, Datum, Printed) VALUES (1, 1, '2024-03-30 12:00:00', 1), (2, 1, '2024-03-31 12:00:00', 0),
+  (3, 1, '2024-04-01 12:00:00', 1), (4, 1, '2024-04-02 12:00:00', NULL);
+INSERT INTO Eintraege (ID, Tag, Zeit, Bemerkungen, See, Wind) VALUES
+  (1, 1, '2024-03-30 08:00:00', 'Genua gerefft', '3', '270/12kn'),
+  (2, 1, '2024-03-30 12:00:00', 'Motor an, 100% Drehzahl', '2', 'O''Neill 4'),
+  (3, 2, '2024-03-31 09:00:00', 'Anker auf', '4', 'SW 5'),
+  (4, 3, '2024-04-01 10:00:00', 'Pfad C:\Karten\kiel_1', NULL, 'SW_5'),
+  (5, 4, '2024-04-02 10:00:00', NULL, '3', NULL);
+UPDATE Settings SET CurrentTrip = 1, CurrentEntry = 1;
+)";
+
+class LogbookServicesTest : public LogbookTest {
+protected:
+    void Open(const std::string& sql = "") {
+        MakeLogbookFromTemplate(std::string(kEntries) + sql);
+        ASSERT_TRUE(doc.OnNewDocument());
+    }
+    std::vector<int> Hits(const logbook::EntryCriteria& c) {
+        auto clone = doc.CloneEntries();
+        EXPECT_TRUE(doc.ApplyEntryFilter(*clone, c));
+        std::vector<int> ids;
+        for (clone->MoveFirst(); !clone->IsEOF(); clone->MoveNext()) ids.push_back(static_cast<int>(clone->GetField("ID").AsInt()));
+        return ids;
+    }
+    logbook::CLogbookDoc doc;
+};
+
+TEST_F(LogbookServicesTest, FilterPatternsAreValuesWithTheUsersWildcards) {
+    Open();
+    const CSystemTime from(2024, 1, 1), to(2025, 1, 1);
+    struct Row {
+        const char* name;
+        std::string full, sea, wind;
+        std::vector<int> ids;
+    };
+    const std::string longText(5000, 'x');
+    const Row rows[] = {
+        {"everything in the span", "", "", "", {1, 2, 3, 4, 5}},
+        {"alternatives", "*Genua*|Anker*", "", "", {1, 3}},
+        {"a quote is itself", "", "", "O'Neill*", {2}},
+        {"a lone quote", "*'*", "", "*'*", {}},
+        {"percent typed by the user is a wildcard", "*100%", "", "", {2}},
+        {"question mark is one character", "", "?", "", {1, 2, 3, 5}},
+        {"underscore is one character", "", "", "SW_5", {3, 4}},
+        {"backslash is itself", "*C:\\Karten\\*", "", "", {4}},
+        {"backslash at the end", "*\\", "", "", {}},
+        {"all three", "*e*", "3", "270*", {1}},
+        {"case does not matter", "genua*", "", "", {1}},
+        {"very long text", longText, longText, longText, {}},
+        {"empty alternative matches empty remarks only", "|Anker*", "", "", {3}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        logbook::EntryCriteria c;
+        c.from = from;
+        c.to = to;
+        c.fullText = r.full;
+        c.sea = r.sea;
+        c.wind = r.wind;
+        EXPECT_EQ(Hits(c), r.ids);
+        // The same filter as a statement's condition: the texts travel as values.
+        std::vector<db::Value> params;
+        const std::string where = doc.BuildEntryFilter(c).ToSql(params);
+        for (const char* userText : {"Genua", "Neill", "Karten", "xxxx", "100"})
+            EXPECT_EQ(where.find(userText), std::string::npos) << where;
+        EXPECT_EQ(doc.GetConnection()
+                      ->QueryValue("SELECT count(*) FROM Eintraege WHERE " + where, params)
+                      .AsInt(),
+                  static_cast<long long>(r.ids.size()));
+    }
+    // Times compare as times, both bounds inclusive.
+    logbook::EntryCriteria span;
+    span.from = CSystemTime(2024, 3, 30, 12, 0, 0);
+    span.to = CSystemTime(2024, 4, 1, 10, 0, 0);
+    EXPECT_EQ(Hits(span), (std::vector<int>{2, 3, 4}));
+    // The logbook's own entries keep their place.
+    EXPECT_EQ(doc.GetEntries()->GetField("ID").AsInt(), 1);
+}
+
+TEST_F(LogbookServicesTest, PrintMarks) {
+    Open("UPDATE Settings SET PrintedUntil = '2024-03-31 18:30:00';");
+    EXPECT_EQ(doc.GetPrintedUntil(), CSystemTime(2024, 3, 31, 18, 30, 0));
+    EXPECT_EQ(doc.GetNextPrintDate(), CSystemTime(2024, 4, 1));
+    EXPECT_EQ(doc.GetFirstEntryDate(), CSystemTime(2024, 3, 30, 8, 0, 0));
+
+    const db::Filter april = db::Filter::ge("Datum", db::Value(CSystemTime(2024, 3, 31)));
+    EXPECT_EQ(doc.CountDays(april), 3);
+    ASSERT_TRUE(doc.MarkDays(april, 2));
+    EXPECT_EQ(Query("SELECT group_concat(coalesce(Printed, 'n')) FROM (SELECT Printed FROM Tage ORDER BY ID)").AsText(),
+              "1,0,2,n");
+
+    doc.SavePrintedUntil();
+    EXPECT_NEAR(Query("SELECT PrintedUntil FROM Settings").AsTime() - doc.GetCreationTime(), 0.0, 0.5);
+}
+
+TEST_F(LogbookServicesTest, TrackExportWritesTheTripsPoints) {
+    Open("INSERT INTO Track (Zeit, Reise, Latitude, Longitude) VALUES"
+         " ('2024-03-30 10:00:05', 1, 0.9512, 0.1834), ('2024-03-30 09:00:00', 1, -0.5, -1.25),"
+         " ('2024-03-30 09:30:00', 3, 0.1, 0.1);");
+    app->Settings().SetTracking(true);
+    doc.SelectTrip(1);
+    const std::string file = (base / "track.txt").string();
+    ASSERT_TRUE(doc.ExportTrack(file));
+    EXPECT_EQ(doc.GetExportedPointCount(), 2);
+    const std::string text = ReadFile(file);
+    const auto second = text.find('\n') + 1;
+    const std::string line1 = text.substr(0, second), line2 = text.substr(second);
+    // Stored radians as single precision: -0.5 rad is 28.647890 degrees south.
+    EXPECT_NE(line1.find("09:00:00, S28.647890\xB0, W71.619724\xB0\n"), std::string::npos) << line1;
+    EXPECT_NE(line2.find("10:00:05, N54.499"), std::string::npos) << line2;
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2);
+    EXPECT_TRUE(doc.GetTrackingFlag());
+
+    // A trip without points writes nothing.
+    doc.SelectTrip(2);
+    EXPECT_FALSE(doc.ExportTrack((base / "empty.txt").string()));
+    EXPECT_FALSE(fs::exists(base / "empty.txt"));
+
+    // A file that cannot be written: logged, no partial file, the old file stays.
+    doc.SelectTrip(1);
+    app::SetLogLevel(1);
+    EXPECT_FALSE(doc.ExportTrack((base / "no" / "such" / "track.txt").string()));
+    EXPECT_NE(LogText().find("Exception while exporting the track\n\tErrordesc.: "), std::string::npos);
+    WriteFile(file, "old");
+    fs::create_directory(file + ".part");  // the temporary name is taken: the write fails
+    EXPECT_FALSE(doc.ExportTrack(file));
+    EXPECT_EQ(ReadFile(file), "old");
+    EXPECT_TRUE(doc.GetTrackingFlag());
+}
+
+TEST_F(LogbookServicesTest, AutomaticBackupCompressesAConsistentCopy) {
+    Open();
+    app::SetLogLevel(1);
+    const std::string folder = (base / "backup").string();
+    fs::create_directories(folder);
+    app->Settings().SetBackupLogbookDir(folder);
+    app->Settings().SetBackupLogbookCommand("brisval-compress");
+    doc.SelectEntry(3);
+    doc.GetEntries()->SetField("Bemerkungen", "nach dem Sturm");
+    ASSERT_EQ(doc.UpdateEntry(), 0);
+    doc.GetAutoBackup().Finish();
+    ASSERT_EQ(shell.started.size(), 1u);
+    const auto& run = shell.started[0];
+    EXPECT_EQ(run.program, app->Paths().GetBackupCommand());
+    ASSERT_EQ(run.args.size(), 3u);
+    EXPECT_EQ(run.args[0], "-z");
+    EXPECT_EQ(run.args[2], folder + "/logbook.cab");
+    const std::string copy = run.args[1];
+    EXPECT_NE(copy, logbookPath);
+    ASSERT_TRUE(fs::exists(copy));
+
+    // The copy holds the stored change although the live file may not yet (write-ahead log).
+    ASSERT_EQ(RunProgram(std::string(BRISVAL_BIN_DIR) + "/brisval-compress", run.args), 0);
+    const std::string restored = (base / "restored.mdb").string();
+    ASSERT_EQ(RunProgram(std::string(BRISVAL_BIN_DIR) + "/brisval-expand", {run.args[2], restored}), 0);
+    EXPECT_EQ(Query("SELECT Bemerkungen FROM Eintraege WHERE ID = 3", restored).AsText(), "nach dem Sturm");
+    EXPECT_EQ(Query("SELECT count(*) FROM Eintraege", restored).AsInt(), 5);
+
+    // Finished program: the copy goes.
+    doc.PollAutomaticBackup();
+    EXPECT_FALSE(fs::exists(copy));
+    EXPECT_TRUE(doc.GetAutoBackup().IsIdle());
+
+    // Requests while one runs are kept and served afterwards, once.
+    // Depending on how fast the copies are, the second request is served at once or kept.
+    doc.RunAutomaticBackup();
+    doc.RunAutomaticBackup();
+    doc.RunAutomaticBackup();
+    for (int i = 0; i < 10 && !doc.GetAutoBackup().IsIdle(); ++i) {
+        doc.GetAutoBackup().Finish();
+        doc.PollAutomaticBackup();
+    }
+    EXPECT_TRUE(doc.GetAutoBackup().IsIdle());
+    EXPECT_GE(shell.started.size(), 3u);
+    EXPECT_LE(shell.started.size(), 4u);
+    EXPECT_EQ(doc.GetAutoBackup().GetFailedCount(), 0) << ReadFile(app->Paths().GetLogPath());
+}
+
+TEST_F(LogbookServicesTest, AutomaticBackupFailuresAreLoggedOnly) {
+    Open();
+    app::SetLogLevel(1);
+    app->Settings().SetBackupLogbookDir((base / "missing").string());
+    doc.RunAutomaticBackup();
+    EXPECT_TRUE(doc.GetAutoBackup().IsIdle());
+    EXPECT_TRUE(shell.started.empty());
+    EXPECT_NE(LogText().find("Automatic backup skipped: the backup folder"), std::string::npos);
+
+    app->Settings().SetBackupLogbookDir(base.string());
+    shell.startSucceeds = false;
+    doc.RunAutomaticBackup();
+    doc.GetAutoBackup().Finish();
+    EXPECT_EQ(doc.GetAutoBackup().GetFailedCount(), 1);
+    EXPECT_NE(LogText().find("could not be started"), std::string::npos);
+    EXPECT_TRUE(ui.messages.empty());
+    // No copy is left behind.
+    for (const auto& f : fs::directory_iterator(fs::temp_directory_path()))
+        EXPECT_EQ(f.path().filename().string().rfind("brisval-backup-" + std::to_string(::getpid()) + "-", 0),
+                  std::string::npos);
+}
+
+TEST_F(LogbookServicesTest, CompactCommand) {
+    MakeLogbookFromTemplate(std::string(kEntries) +
+                            "UPDATE Eintraege SET Sound = x'0102' WHERE ID = 2; UPDATE Reisen SET GesamtStrecke = NULL;");
+    int opened = 0;
+    // No logbook open: a temporary document does the work, then the logbook is opened.
+    ASSERT_TRUE(logbook::RunCompactCommand(nullptr, true, [&] { ++opened; }));
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(Query("SELECT count(*) FROM Eintraege WHERE Sound IS NOT NULL").AsInt(), 0);
+    EXPECT_FALSE(Query("SELECT GesamtStrecke FROM Reisen WHERE ID = 1").IsNull());
+    EXPECT_TRUE(ui.status.empty());
+    EXPECT_FALSE(ui.statusTexts.empty());
+
+    // A read-only file stays as it is and the user is told.
+    const std::string before = ReadFile(logbookPath);
+    fs::permissions(logbookPath, fs::perms::owner_read);
+    EXPECT_FALSE(logbook::RunCompactCommand(nullptr, true, [&] { ++opened; }));
+    EXPECT_TRUE(ui.HasMessage(30030));
+    EXPECT_EQ(opened, 2);
+    EXPECT_TRUE(ReadFile(logbookPath) == before);
+    fs::permissions(logbookPath, fs::perms::owner_write, fs::perm_options::add);
+
+    // An open document is compacted in place.
+    ASSERT_TRUE(doc.OnNewDocument());
+    ASSERT_TRUE(logbook::RunCompactCommand(&doc, false, nullptr));
+    EXPECT_TRUE(doc.IsOpen());
+    EXPECT_EQ(doc.GetCurrentEntry(), 1);
+}
+
+}  // namespace
