@@ -2,6 +2,7 @@
 
 #include "ui/controls/extedit.h"
 #include "ui/db/datagrid.h"
+#include "ui/logbook/lbpagebild.h"
 #include "ui/logbook/lbpagemaschine.h"
 #include "ui/logbook/lbpagenautik.h"
 #include "ui/logbook/logbookframe.h"
@@ -9,6 +10,7 @@
 #include "ui/logbook/logbooklistview.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QMdiArea>
 #include <QPlainTextEdit>
@@ -294,4 +296,37 @@ TEST_F(InputViewTest, DeleteAsksAndRepositions) {
     EXPECT_EQ(Query("SELECT COUNT(*) FROM History WHERE Aktuell = 10").AsInt(), 1);
     EXPECT_EQ(doc->GetCurrentEntry(), 11);
     EXPECT_EQ(Nautik(1000)->text(), QStringLiteral("23:59"));
+}
+TEST_F(InputViewTest, DueIntervalEntryIsProposed) {
+    Open(kTrip);
+    view->Tabs()->setCurrentIndex(2);
+    doc->UpdateAllViews(nullptr, 101);
+    ASSERT_TRUE(ui.HasMessage(30864));
+    EXPECT_EQ(ui.messages.back().args.at(0), "12:00 (UTC+2)");  // the fake clock's time
+    EXPECT_TRUE(view->IsEditing());
+    EXPECT_TRUE(view->IsNewEntry());
+    EXPECT_EQ(view->Tabs()->currentIndex(), 0);
+    EXPECT_TRUE(doc->IsLocked());
+    // While an entry is edited, a further proposal is not shown.
+    ui.messages.clear();
+    doc->UpdateAllViews(nullptr, 101);
+    EXPECT_FALSE(ui.HasMessage(30864));
+}
+
+TEST_F(InputViewTest, ChosenPictureIsSavedAtOnce) {
+    Open(kTrip);
+    const std::string picture = docRoot + "bild.png";
+    QImage(40, 20, QImage::Format_RGB32).save(QString::fromStdString(picture));
+    ui.fileAnswers.push_back(picture);
+    view->Bild()->ChoosePicture();
+    EXPECT_FALSE(view->IsEditing());
+    EXPECT_EQ(Field(10, "Bild").AsText(), picture);
+    EXPECT_EQ(Field(10, "Bearbeitet").AsInt(), 1);
+    view->Bild()->RemovePicture();
+    EXPECT_EQ(Field(10, "Bild").AsText(), "");
+    // Drawn at the top left, keeping its shape, never larger than the area or itself.
+    EXPECT_EQ(uilogbook::PictureRect(QSize(40, 20), QRect(5, 5, 100, 100)), QRect(5, 5, 40, 20));
+    EXPECT_EQ(uilogbook::PictureRect(QSize(400, 200), QRect(0, 0, 100, 100)), QRect(0, 0, 100, 50));
+    EXPECT_EQ(uilogbook::PictureRect(QSize(400, 200), QRect(0, 0, 100, 20)), QRect(0, 0, 40, 20));
+    EXPECT_EQ(uilogbook::PictureRect(QSize(100, 400), QRect(0, 0, 200, 200)), QRect(0, 0, 50, 200));
 }
