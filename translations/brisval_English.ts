@@ -377,6 +377,448 @@ The current logbook will be replaced; a copy is kept as Logbuch.mdb.sik.</transl
         <source>The NMEA port is shared with another program on this computer.</source>
         <translation>The NMEA port is shared with another program on this computer.</translation>
     </message>
+    <message id="30029">
+        <source>Edited</source>
+        <translation>Edited</translation>
+    </message>
+    <message id="30501">
+        <source>Ship's name</source>
+        <translation>Ship's name</translation>
+    </message>
+    <message id="30502">
+        <source>Diesel</source>
+        <translation>Diesel</translation>
+    </message>
+    <message id="30503">
+        <source>Batteries</source>
+        <translation>Batteries</translation>
+    </message>
+    <message id="30504">
+        <source>Bilge</source>
+        <translation>Bilge</translation>
+    </message>
+    <message id="30505">
+        <source>Lights</source>
+        <translation>Lights</translation>
+    </message>
+    <message id="30506">
+        <source>Oil</source>
+        <translation>Oil</translation>
+    </message>
+    <message id="30507">
+        <source>Gas</source>
+        <translation>Gas</translation>
+    </message>
+    <message id="30508">
+        <source>Valves</source>
+        <translation>Valves</translation>
+    </message>
+    <message id="30509">
+        <source>Water</source>
+        <translation>Water</translation>
+    </message>
+    <message id="30510">
+        <source>Play</source>
+        <translation>Play</translation>
+    </message>
+    <message id="30511">
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message id="30512">
+        <source>Record</source>
+        <translation>Record</translation>
+    </message>
+    <message id="30513">
+        <source>Navigation</source>
+        <translation>Navigation</translation>
+    </message>
+    <message id="30514">
+        <source>Engine</source>
+        <translation>Engine</translation>
+    </message>
+    <message id="30515">
+        <source>Picture/Sound</source>
+        <translation>Picture/Sound</translation>
+    </message>
+    <message id="30516">
+        <source>Weather</source>
+        <translation>Weather</translation>
+    </message>
+    <message id="30517">
+        <source>Remark</source>
+        <translation>Remark</translation>
+    </message>
+    <message id="30518">
+        <source>End-of-day position</source>
+        <translation>End-of-day position</translation>
+    </message>
+    <message id="30790">
+        <source>No automatic entries</source>
+        <translation>No automatic entries</translation>
+    </message>
+    <message id="30791">
+        <source>Every quarter hour</source>
+        <translation>Every quarter hour</translation>
+    </message>
+    <message id="30792">
+        <source>Every half hour</source>
+        <translation>Every half hour</translation>
+    </message>
+    <message id="30793">
+        <source>Every full hour</source>
+        <translation>Every full hour</translation>
+    </message>
+    <message id="30794">
+        <source>Every even full hour</source>
+        <translation>Every even full hour</translation>
+    </message>
+    <message id="30795">
+        <source>There is no active trip. Start a trip before you write an entry.</source>
+        <translation>There is no active trip. Start a trip before you write an entry.</translation>
+    </message>
+    <message id="30803">
+        <source>Time</source>
+        <translation>Time</translation>
+    </message>
+    <message id="30804">
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message id="30805">
+        <source>Log</source>
+        <translation>Log</translation>
+    </message>
+    <message id="30806">
+        <source>COG</source>
+        <translation>COG</translation>
+    </message>
+    <message id="30808">
+        <source>Current</source>
+        <translation>Current</translation>
+    </message>
+    <message id="30809">
+        <source>Leeway</source>
+        <translation>Leeway</translation>
+    </message>
+    <message id="30810">
+        <source>True course</source>
+        <translation>True course</translation>
+    </message>
+    <message id="30811">
+        <source>Variation</source>
+        <translation>Variation</translation>
+    </message>
+    <message id="30813">
+        <source>Deviation</source>
+        <translation>Deviation</translation>
+    </message>
+    <message id="30814">
+        <source>Magnetic course</source>
+        <translation>Magnetic course</translation>
+    </message>
+    <message id="30815">
+        <source>STW</source>
+        <translation>STW</translation>
+    </message>
+    <message id="30816">
+        <source>SOG</source>
+        <translation>SOG</translation>
+    </message>
+    <message id="30817">
+        <source>Cloud cover</source>
+        <translation>Cloud cover</translation>
+    </message>
+    <message id="30818">
+        <source>Wind</source>
+        <translation>Wind</translation>
+    </message>
+    <message id="30819">
+        <source>Weather</source>
+        <translation>Weather</translation>
+    </message>
+    <message id="30820">
+        <source>Distance to go</source>
+        <translation>Distance to go</translation>
+    </message>
+    <message id="30821">
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message id="30822">
+        <source>Day's run</source>
+        <translation>Day's run</translation>
+    </message>
+    <message id="30823">
+        <source>Average day's run</source>
+        <translation>Average day's run</translation>
+    </message>
+    <message id="30824">
+        <source>Trip</source>
+        <translation>Trip</translation>
+    </message>
+    <message id="30825">
+        <source>Total distance</source>
+        <translation>Total distance</translation>
+    </message>
+    <message id="30826">
+        <source>Remarks</source>
+        <translation>Remarks</translation>
+    </message>
+    <message id="30827">
+        <source>Trip report</source>
+        <translation>Trip report</translation>
+    </message>
+    <message id="30828">
+        <source>Air pressure</source>
+        <translation>Air pressure</translation>
+    </message>
+    <message id="30829">
+        <source>Sea state</source>
+        <translation>Sea state</translation>
+    </message>
+    <message id="30830">
+        <source>Remarks</source>
+        <translation>Remarks</translation>
+    </message>
+    <message id="30854">
+        <source>The magnetic variation at this position is above 90 degrees; please check it.</source>
+        <translation>The magnetic variation at this position is above 90 degrees; please check it.</translation>
+    </message>
+    <message id="30855">
+        <source>The magnetic variation could not be computed.</source>
+        <translation>The magnetic variation could not be computed.</translation>
+    </message>
+    <message id="30862">
+        <source>Printed</source>
+        <translation>Printed</translation>
+    </message>
+    <message id="30864">
+        <source>An automatic logbook entry is due at %s. Please complete and save it.</source>
+        <translation>An automatic logbook entry is due at %s. Please complete and save it.</translation>
+    </message>
+    <message id="30867">
+        <source>The minute 23:59 is kept for the automatic end-of-day entry. Please choose another time.</source>
+        <translation>The minute 23:59 is kept for the automatic end-of-day entry. Please choose another time.</translation>
+    </message>
+    <message id="30870">
+        <source>Written by</source>
+        <translation>Written by</translation>
+    </message>
+    <message id="30872">
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message id="30873">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="30874">
+        <source>Save day</source>
+        <translation>Save day</translation>
+    </message>
+    <message id="30875">
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message id="30876">
+        <source>Trip data</source>
+        <translation>Trip data</translation>
+    </message>
+    <message id="30877">
+        <source>Delete the current entry?</source>
+        <translation>Delete the current entry?</translation>
+    </message>
+    <message id="30878">
+        <source>Deleting failed. See the diagnostic log for details.</source>
+        <translation>Deleting failed. See the diagnostic log for details.</translation>
+    </message>
+    <message id="30879">
+        <source>Delete the selected trip with all its days and entries?</source>
+        <translation>Delete the selected trip with all its days and entries?</translation>
+    </message>
+    <message id="30880">
+        <source>Delete the selected day with all its entries?</source>
+        <translation>Delete the selected day with all its entries?</translation>
+    </message>
+    <message id="30881">
+        <source>Written at</source>
+        <translation>Written at</translation>
+    </message>
+    <message id="30883">
+        <source>Sails</source>
+        <translation>Sails</translation>
+    </message>
+    <message id="30884">
+        <source>Engine rpm</source>
+        <translation>Engine rpm</translation>
+    </message>
+    <message id="30889">
+        <source>Picture</source>
+        <translation>Picture</translation>
+    </message>
+    <message id="30890">
+        <source>Fuel</source>
+        <translation>Fuel</translation>
+    </message>
+    <message id="30891">
+        <source>Weather report</source>
+        <translation>Weather report</translation>
+    </message>
+    <message id="30892">
+        <source>Engine hours</source>
+        <translation>Engine hours</translation>
+    </message>
+    <message id="30893">
+        <source>Engine remarks</source>
+        <translation>Engine remarks</translation>
+    </message>
+    <message id="32782">
+        <source>%s:
+%s</source>
+        <translation>%s:
+%s</translation>
+    </message>
+    <message id="32783">
+        <source>The column layout %s could not be saved.</source>
+        <translation>The column layout %s could not be saved.</translation>
+    </message>
+    <message id="32784">
+        <source>The column layout %s could not be loaded.</source>
+        <translation>The column layout %s could not be loaded.</translation>
+    </message>
+    <message id="LB_CALC_RUN">
+        <source>Compute day's run</source>
+        <translation>Compute day's run</translation>
+    </message>
+    <message id="LB_CANCEL">
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message id="LB_CHECK_NOT_DONE">
+        <source>not checked</source>
+        <translation>not checked</translation>
+    </message>
+    <message id="LB_CHECK_NOT_OK">
+        <source>not OK</source>
+        <translation>not OK</translation>
+    </message>
+    <message id="LB_CHECK_OK">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="LB_DATE">
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message id="LB_DAY">
+        <source>Day</source>
+        <translation>Day</translation>
+    </message>
+    <message id="LB_DAYS_TITLE">
+        <source>Days</source>
+        <translation>Days</translation>
+    </message>
+    <message id="LB_DAY_END_TIME">
+        <source>End of day</source>
+        <translation>End of day</translation>
+    </message>
+    <message id="LB_DELETE">
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message id="LB_DELETE_TRIP">
+        <source>Delete trip</source>
+        <translation>Delete trip</translation>
+    </message>
+    <message id="LB_EDIT">
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message id="LB_EDIT_TRIP">
+        <source>Edit trip</source>
+        <translation>Edit trip</translation>
+    </message>
+    <message id="LB_END_TRIP">
+        <source>End trip</source>
+        <translation>End trip</translation>
+    </message>
+    <message id="LB_EXPORT_TRACK">
+        <source>Export track</source>
+        <translation>Export track</translation>
+    </message>
+    <message id="LB_NEW">
+        <source>New</source>
+        <translation>New</translation>
+    </message>
+    <message id="LB_NEW_TRIP">
+        <source>New trip</source>
+        <translation>New trip</translation>
+    </message>
+    <message id="LB_NEW_TRIP_TITLE">
+        <source>New trip</source>
+        <translation>New trip</translation>
+    </message>
+    <message id="LB_PICTURE_CHOOSE">
+        <source>Choose picture</source>
+        <translation>Choose picture</translation>
+    </message>
+    <message id="LB_PICTURE_REMOVE">
+        <source>Remove picture</source>
+        <translation>Remove picture</translation>
+    </message>
+    <message id="LB_PROJECT_END">
+        <source>Dead-reckon to the end time</source>
+        <translation>Dead-reckon to the end time</translation>
+    </message>
+    <message id="LB_PROJECT_START">
+        <source>Dead-reckon from the start time</source>
+        <translation>Dead-reckon from the start time</translation>
+    </message>
+    <message id="LB_SAVE">
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message id="LB_SHIPS_TIME">
+        <source>ship's time</source>
+        <translation>ship's time</translation>
+    </message>
+    <message id="LB_TRIPS_TITLE">
+        <source>Trips</source>
+        <translation>Trips</translation>
+    </message>
+    <message id="LB_TRIP_REPORT">
+        <source>Trip report</source>
+        <translation>Trip report</translation>
+    </message>
+    <message id="LB_VOICE_NOTE">
+        <source>Voice note</source>
+        <translation>Voice note</translation>
+    </message>
+    <message id="LB_NMEA_TITLE">
+        <source>NMEA sources of the logbook</source>
+        <translation>NMEA sources of the logbook</translation>
+    </message>
+    <message id="LB_NMEA_MONITORS">
+        <source>Monitors that feed the logbook</source>
+        <translation>Monitors that feed the logbook</translation>
+    </message>
+    <message id="LB_NMEA_AUTO">
+        <source>Automatic entries</source>
+        <translation>Automatic entries</translation>
+    </message>
+    <message id="LB_NMEA_ASK">
+        <source>Ask before an interval entry is written</source>
+        <translation>Ask before an interval entry is written</translation>
+    </message>
+    <message id="LB_NMEA_COG">
+        <source>Course change (degrees)</source>
+        <translation>Course change (degrees)</translation>
+    </message>
+    <message id="LB_NMEA_SOG">
+        <source>Speed change (knots)</source>
+        <translation>Speed change (knots)</translation>
+    </message>
     <message id="NMEAMON_DOCNAME">
         <source>NMEA Monitor</source>
         <translation>NMEA Monitor</translation>

@@ -377,6 +377,448 @@ wiederherstellen? Das aktuelle Logbuch wird ersetzt; eine Kopie bleibt als Logbu
         <source>The logbook could not be converted or restored. See the diagnostic log for details.</source>
         <translation>Das Logbuch konnte nicht umgewandelt oder wiederhergestellt werden. Einzelheiten stehen im Diagnoseprotokoll.</translation>
     </message>
+    <message id="30029">
+        <source>Edited</source>
+        <translation>Bearbeitet</translation>
+    </message>
+    <message id="30501">
+        <source>Ship's name</source>
+        <translation>Schiffsname</translation>
+    </message>
+    <message id="30502">
+        <source>Diesel</source>
+        <translation>Diesel</translation>
+    </message>
+    <message id="30503">
+        <source>Batteries</source>
+        <translation>Batterien</translation>
+    </message>
+    <message id="30504">
+        <source>Bilge</source>
+        <translation>Bilge</translation>
+    </message>
+    <message id="30505">
+        <source>Lights</source>
+        <translation>Lichter</translation>
+    </message>
+    <message id="30506">
+        <source>Oil</source>
+        <translation>Öl</translation>
+    </message>
+    <message id="30507">
+        <source>Gas</source>
+        <translation>Gas</translation>
+    </message>
+    <message id="30508">
+        <source>Valves</source>
+        <translation>Ventile</translation>
+    </message>
+    <message id="30509">
+        <source>Water</source>
+        <translation>Wasser</translation>
+    </message>
+    <message id="30510">
+        <source>Play</source>
+        <translation>Abspielen</translation>
+    </message>
+    <message id="30511">
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message id="30512">
+        <source>Record</source>
+        <translation>Aufnehmen</translation>
+    </message>
+    <message id="30513">
+        <source>Navigation</source>
+        <translation>Nautik</translation>
+    </message>
+    <message id="30514">
+        <source>Engine</source>
+        <translation>Maschine</translation>
+    </message>
+    <message id="30515">
+        <source>Picture/Sound</source>
+        <translation>Bild/Ton</translation>
+    </message>
+    <message id="30516">
+        <source>Weather</source>
+        <translation>Wetter</translation>
+    </message>
+    <message id="30517">
+        <source>Remark</source>
+        <translation>Bemerkung</translation>
+    </message>
+    <message id="30518">
+        <source>End-of-day position</source>
+        <translation>Position am Tagesende</translation>
+    </message>
+    <message id="30790">
+        <source>No automatic entries</source>
+        <translation>Keine automatischen Einträge</translation>
+    </message>
+    <message id="30791">
+        <source>Every quarter hour</source>
+        <translation>Jede Viertelstunde</translation>
+    </message>
+    <message id="30792">
+        <source>Every half hour</source>
+        <translation>Jede halbe Stunde</translation>
+    </message>
+    <message id="30793">
+        <source>Every full hour</source>
+        <translation>Jede volle Stunde</translation>
+    </message>
+    <message id="30794">
+        <source>Every even full hour</source>
+        <translation>Jede gerade volle Stunde</translation>
+    </message>
+    <message id="30795">
+        <source>There is no active trip. Start a trip before you write an entry.</source>
+        <translation>Es ist keine Reise aktiv. Beginnen Sie eine Reise, bevor Sie einen Eintrag schreiben.</translation>
+    </message>
+    <message id="30803">
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message id="30804">
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message id="30805">
+        <source>Log</source>
+        <translation>Logge</translation>
+    </message>
+    <message id="30806">
+        <source>COG</source>
+        <translation>KüG</translation>
+    </message>
+    <message id="30808">
+        <source>Current</source>
+        <translation>Strom</translation>
+    </message>
+    <message id="30809">
+        <source>Leeway</source>
+        <translation>Abtrift</translation>
+    </message>
+    <message id="30810">
+        <source>True course</source>
+        <translation>RwK</translation>
+    </message>
+    <message id="30811">
+        <source>Variation</source>
+        <translation>Mw</translation>
+    </message>
+    <message id="30813">
+        <source>Deviation</source>
+        <translation>Dev</translation>
+    </message>
+    <message id="30814">
+        <source>Magnetic course</source>
+        <translation>MgK</translation>
+    </message>
+    <message id="30815">
+        <source>STW</source>
+        <translation>FdW</translation>
+    </message>
+    <message id="30816">
+        <source>SOG</source>
+        <translation>FüG</translation>
+    </message>
+    <message id="30817">
+        <source>Cloud cover</source>
+        <translation>Bewölkung</translation>
+    </message>
+    <message id="30818">
+        <source>Wind</source>
+        <translation>Wind</translation>
+    </message>
+    <message id="30819">
+        <source>Weather</source>
+        <translation>Wetter</translation>
+    </message>
+    <message id="30820">
+        <source>Distance to go</source>
+        <translation>Strecke bis Ziel</translation>
+    </message>
+    <message id="30821">
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message id="30822">
+        <source>Day's run</source>
+        <translation>Etmal</translation>
+    </message>
+    <message id="30823">
+        <source>Average day's run</source>
+        <translation>Durchschnittliches Etmal</translation>
+    </message>
+    <message id="30824">
+        <source>Trip</source>
+        <translation>Reise</translation>
+    </message>
+    <message id="30825">
+        <source>Total distance</source>
+        <translation>Gesamtstrecke</translation>
+    </message>
+    <message id="30826">
+        <source>Remarks</source>
+        <translation>Bemerkungen</translation>
+    </message>
+    <message id="30827">
+        <source>Trip report</source>
+        <translation>Reisebericht</translation>
+    </message>
+    <message id="30828">
+        <source>Air pressure</source>
+        <translation>Luftdruck</translation>
+    </message>
+    <message id="30829">
+        <source>Sea state</source>
+        <translation>Seegang</translation>
+    </message>
+    <message id="30830">
+        <source>Remarks</source>
+        <translation>Bemerkungen</translation>
+    </message>
+    <message id="30854">
+        <source>The magnetic variation at this position is above 90 degrees; please check it.</source>
+        <translation>Die Missweisung an dieser Position liegt über 90 Grad; bitte prüfen Sie sie.</translation>
+    </message>
+    <message id="30855">
+        <source>The magnetic variation could not be computed.</source>
+        <translation>Die Missweisung konnte nicht berechnet werden.</translation>
+    </message>
+    <message id="30862">
+        <source>Printed</source>
+        <translation>Gedruckt</translation>
+    </message>
+    <message id="30864">
+        <source>An automatic logbook entry is due at %s. Please complete and save it.</source>
+        <translation>Ein automatischer Logbucheintrag ist um %s fällig. Bitte ergänzen und speichern Sie ihn.</translation>
+    </message>
+    <message id="30867">
+        <source>The minute 23:59 is kept for the automatic end-of-day entry. Please choose another time.</source>
+        <translation>Die Minute 23:59 ist dem automatischen Tagesabschluss vorbehalten. Bitte wählen Sie eine andere Zeit.</translation>
+    </message>
+    <message id="30870">
+        <source>Written by</source>
+        <translation>Eingetragen von</translation>
+    </message>
+    <message id="30872">
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message id="30873">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="30874">
+        <source>Save day</source>
+        <translation>Tag speichern</translation>
+    </message>
+    <message id="30875">
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message id="30876">
+        <source>Trip data</source>
+        <translation>Reisedaten</translation>
+    </message>
+    <message id="30877">
+        <source>Delete the current entry?</source>
+        <translation>Den aktuellen Eintrag löschen?</translation>
+    </message>
+    <message id="30878">
+        <source>Deleting failed. See the diagnostic log for details.</source>
+        <translation>Das Löschen ist fehlgeschlagen. Einzelheiten stehen im Diagnoseprotokoll.</translation>
+    </message>
+    <message id="30879">
+        <source>Delete the selected trip with all its days and entries?</source>
+        <translation>Die gewählte Reise mit allen Tagen und Einträgen löschen?</translation>
+    </message>
+    <message id="30880">
+        <source>Delete the selected day with all its entries?</source>
+        <translation>Den gewählten Tag mit allen Einträgen löschen?</translation>
+    </message>
+    <message id="30881">
+        <source>Written at</source>
+        <translation>Eingetragen um</translation>
+    </message>
+    <message id="30883">
+        <source>Sails</source>
+        <translation>Segel</translation>
+    </message>
+    <message id="30884">
+        <source>Engine rpm</source>
+        <translation>Maschine</translation>
+    </message>
+    <message id="30889">
+        <source>Picture</source>
+        <translation>Bild</translation>
+    </message>
+    <message id="30890">
+        <source>Fuel</source>
+        <translation>Diesel</translation>
+    </message>
+    <message id="30891">
+        <source>Weather report</source>
+        <translation>Wetterbericht</translation>
+    </message>
+    <message id="30892">
+        <source>Engine hours</source>
+        <translation>Motorstunden</translation>
+    </message>
+    <message id="30893">
+        <source>Engine remarks</source>
+        <translation>Bemerkungen Maschine</translation>
+    </message>
+    <message id="32782">
+        <source>%s:
+%s</source>
+        <translation>%s:
+%s</translation>
+    </message>
+    <message id="32783">
+        <source>The column layout %s could not be saved.</source>
+        <translation>Das Spalten-Layout %s konnte nicht gespeichert werden.</translation>
+    </message>
+    <message id="32784">
+        <source>The column layout %s could not be loaded.</source>
+        <translation>Das Spalten-Layout %s konnte nicht geladen werden.</translation>
+    </message>
+    <message id="LB_CALC_RUN">
+        <source>Compute day's run</source>
+        <translation>Etmal berechnen</translation>
+    </message>
+    <message id="LB_CANCEL">
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message id="LB_CHECK_NOT_DONE">
+        <source>not checked</source>
+        <translation>nicht geprüft</translation>
+    </message>
+    <message id="LB_CHECK_NOT_OK">
+        <source>not OK</source>
+        <translation>nicht OK</translation>
+    </message>
+    <message id="LB_CHECK_OK">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="LB_DATE">
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message id="LB_DAY">
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
+    <message id="LB_DAYS_TITLE">
+        <source>Days</source>
+        <translation>Tage</translation>
+    </message>
+    <message id="LB_DAY_END_TIME">
+        <source>End of day</source>
+        <translation>Tagesende</translation>
+    </message>
+    <message id="LB_DELETE">
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message id="LB_DELETE_TRIP">
+        <source>Delete trip</source>
+        <translation>Reise löschen</translation>
+    </message>
+    <message id="LB_EDIT">
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message id="LB_EDIT_TRIP">
+        <source>Edit trip</source>
+        <translation>Reise bearbeiten</translation>
+    </message>
+    <message id="LB_END_TRIP">
+        <source>End trip</source>
+        <translation>Reise beenden</translation>
+    </message>
+    <message id="LB_EXPORT_TRACK">
+        <source>Export track</source>
+        <translation>Track exportieren</translation>
+    </message>
+    <message id="LB_NEW">
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message id="LB_NEW_TRIP">
+        <source>New trip</source>
+        <translation>Neue Reise</translation>
+    </message>
+    <message id="LB_NEW_TRIP_TITLE">
+        <source>New trip</source>
+        <translation>Neue Reise</translation>
+    </message>
+    <message id="LB_PICTURE_CHOOSE">
+        <source>Choose picture</source>
+        <translation>Bild wählen</translation>
+    </message>
+    <message id="LB_PICTURE_REMOVE">
+        <source>Remove picture</source>
+        <translation>Bild entfernen</translation>
+    </message>
+    <message id="LB_PROJECT_END">
+        <source>Dead-reckon to the end time</source>
+        <translation>Bis zur Endzeit koppeln</translation>
+    </message>
+    <message id="LB_PROJECT_START">
+        <source>Dead-reckon from the start time</source>
+        <translation>Ab der Anfangszeit koppeln</translation>
+    </message>
+    <message id="LB_SAVE">
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message id="LB_SHIPS_TIME">
+        <source>ship's time</source>
+        <translation>Bordzeit</translation>
+    </message>
+    <message id="LB_TRIPS_TITLE">
+        <source>Trips</source>
+        <translation>Reisen</translation>
+    </message>
+    <message id="LB_TRIP_REPORT">
+        <source>Trip report</source>
+        <translation>Reisebericht</translation>
+    </message>
+    <message id="LB_VOICE_NOTE">
+        <source>Voice note</source>
+        <translation>Sprachnotiz</translation>
+    </message>
+    <message id="LB_NMEA_TITLE">
+        <source>NMEA sources of the logbook</source>
+        <translation>NMEA-Quellen des Logbuchs</translation>
+    </message>
+    <message id="LB_NMEA_MONITORS">
+        <source>Monitors that feed the logbook</source>
+        <translation>Monitore, die das Logbuch speisen</translation>
+    </message>
+    <message id="LB_NMEA_AUTO">
+        <source>Automatic entries</source>
+        <translation>Automatische Einträge</translation>
+    </message>
+    <message id="LB_NMEA_ASK">
+        <source>Ask before an interval entry is written</source>
+        <translation>Vor einem Intervalleintrag nachfragen</translation>
+    </message>
+    <message id="LB_NMEA_COG">
+        <source>Course change (degrees)</source>
+        <translation>Kursänderung (Grad)</translation>
+    </message>
+    <message id="LB_NMEA_SOG">
+        <source>Speed change (knots)</source>
+        <translation>Fahrtänderung (Knoten)</translation>
+    </message>
     <message id="NMEAMON_DOCNAME">
         <source>NMEA Monitor</source>
         <translation>NMEA-Monitor</translation>

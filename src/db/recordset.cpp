@@ -223,6 +223,19 @@ long Recordset::RecordCount() {
     return static_cast<long>(View().size());
 }
 
+long Recordset::GetAbsolutePosition() {
+    EnsureBuilt();
+    return m_pos;
+}
+
+void Recordset::SetAbsolutePosition(long position) {
+    FinishPendingEdit();
+    EnsureBuilt();
+    const long count = static_cast<long>(View().size());
+    m_pos = std::clamp(position, -1L, count);
+    m_onDeleted = false;
+}
+
 void Recordset::SetSort(const std::string& column) {
     EnsureOpen();
     FinishPendingEdit();

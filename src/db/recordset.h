@@ -62,6 +62,10 @@ public:
     // True when the cursor is on a readable row (or on a new row being added).
     bool HasCurrent();
     long RecordCount();
+    // The cursor's place: -1 at BOF, 0 .. count-1 on a row, count at EOF.
+    long GetAbsolutePosition();
+    // Moves to the row at a place; a place out of range gives BOF or EOF.
+    void SetAbsolutePosition(long position);
 
     void SetSort(const std::string& column);
     const std::string& GetSort() const { return m_sortName; }

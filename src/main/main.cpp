@@ -1,6 +1,7 @@
 // brisval: the desktop program.
 #include "app/brisvalapp.h"
 #include "ui/app/brisvalqtapp.h"
+#include "ui/logbook/logbookframe.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
     parser.process(qapp);
 
     uiapp::CBrisvalQtApp brisval;
+    uilogbook::RegisterLogbookWindow(brisval);
     if (!brisval.InitInstance()) return 1;
     for (const QString& m : parser.values(monitor)) {
         const qsizetype comma = m.lastIndexOf(QLatin1Char(','));

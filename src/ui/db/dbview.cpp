@@ -1,0 +1,13 @@
+#include "dbview.h"
+
+namespace uidb {
+
+CDBView::CDBView(db::CDatabaseDoc& document, QWidget* parent) : QWidget(parent), m_document(document) {
+    m_document.AddListener(this);
+}
+
+CDBView::~CDBView() { m_document.RemoveListener(this); }
+
+void CDBView::OnUpdate(app::CDocument&, int hint, std::int64_t record) { OnDocumentUpdate(hint, record); }
+
+}  // namespace uidb

@@ -1,0 +1,42 @@
+// CDBView: the base of the views that show database rows. It listens to its
+// document's update hints and answers the document's question about unsaved
+// edits before its frame closes (the base holds none). A frame that closes
+// sends its active view the close request first; views that keep grid
+// layouts store them then.
+#pragma once
+
+#include "app/document.h"
+#include "db/databasedoc.h"
+
+#include <QWidget>
+
+namespace uidb {
+
+class CDBView : public QWidget, public app::IViewListener, public db::IGridEditor {
+    Q_OBJECT
+public:
+    CDBView(db::CDatabaseDoc& document, QWidget* parent = nullptr);
+    ~CDBView() override;
+
+    db::CDatabaseDoc& GetDocument() const { return m_document; }
+
+    bool HasUnsavedChanges() override { return false; }
+    // The base saves nothing and reports that something is still pending.
+    bool SaveChanges() override { return false; }
+    void DiscardChanges() override {}
+
+    // The frame is about to close.
+    virtual void OnCloseRequest() {}
+    void OnUpdate(app::CDocument& sender, int hint, std::int64_t record) override;
+
+protected:
+    virtual void OnDocumentUpdate(int hint, std::int64_t record) {
+        (void)hint;
+        (void)record;
+    }
+
+private:
+    db::CDatabaseDoc& m_document;
+};
+
+}  // namespace uidb

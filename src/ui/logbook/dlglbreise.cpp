@@ -1,0 +1,142 @@
+#include "dlglbreise.h"
+
+#include "app/brisvalapp.h"
+#include "dlgnewtrip.h"
+#include "lbcommon.h"
+#include "lbnmeaaccess.h"
+#include "logbook/logbookdoc.h"
+#include "platform/ui.h"
+#include "ui/db/datagrid.h"
+
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace uilogbook {
+
+namespace {
+QString OneDecimal(const db::Value& v) { return v.IsNull() ? QString() : QString::number(v.AsDouble(), 'f', 1); }
+}  // namespace
+
+CDlgLbReise::CDlgLbReise(logbook::CLogbookDoc& doc, bool noCancel, QWidget* parent)
+    : QDialog(parent), m_doc(doc), m_selected(doc.GetCurrentTrip()), m_grid(new uidb::CDataGrid(1032, this)),
+      m_newTrip(new QPushButton(Tr("LB_NEW_TRIP"), this)), m_editTrip(new QPushButton(Tr("LB_EDIT_TRIP"), this)),
+      m_deleteTrip(new QPushButton(Tr("LB_DELETE_TRIP"), this)),
+      m_export(new QPushButton(Tr("LB_EXPORT_TRACK"), this)) {
+    setWindowTitle(Tr("LB_TRIPS_TITLE"));
+    auto* side = new QVBoxLayout;
+    for (QPushButton* b : {m_newTrip, m_editTrip, m_deleteTrip, m_export}) {
+        b->setAutoDefault(false);
+        side->addWidget(b);
+    }
+    side->addStretch(1);
+    auto* top = new QHBoxLayout;
+    top->addWidget(m_grid, 1);
+    top->addLayout(side);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Cancel)->setEnabled(!noCancel);
+    auto* box = new QVBoxLayout(this);
+    box->addLayout(top, 1);
+    box->addWidget(buttons);
+    resize(720, 360);
+
+    connect(buttons, &QDialogButtonBox::accepted, this, &CDlgLbReise::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &CDlgLbReise::reject);
+    connect(m_newTrip, &QPushButton::clicked, this, &CDlgLbReise::OnNewTrip);
+    connect(m_editTrip, &QPushButton::clicked, this, &CDlgLbReise::OnEditTrip);
+    connect(m_deleteTrip, &QPushButton::clicked, this, &CDlgLbReise::OnDeleteTrip);
+    connect(m_export, &QPushButton::clicked, this, &CDlgLbReise::OnExportTrack);
+    connect(m_grid, &uidb::CDataGrid::rowChanged, this, &CDlgLbReise::OnRowChange);
+
+    auto trips = m_doc.GetTrips();
+    m_grid->Bind(trips);
+    m_grid->SetColumnVisible("ID", false);
+    for (const auto& [field, text] : {std::pair{"Reise", 30824}, std::pair{"GesamtStrecke", 30825},
+                                      std::pair{"Bemerkungen", 30826}, std::pair{"Reisebericht", 30827},
+                                      std::pair{"Schiffsname", 30501}, std::pair{"Durchschnitts Etmal", 30823}}) {
+        m_grid->SetCaption(field, Msg(text));
+    }
+    m_grid->Model()->SetFormatter(m_grid->Column("GesamtStrecke"), OneDecimal);
+    m_grid->Model()->SetFormatter(m_grid->Column("Durchschnitts Etmal"), OneDecimal);
+    m_grid->SetMultipleLines(true);
+    m_grid->HoldFields(true);
+    Refresh();
+}
+
+void CDlgLbReise::Refresh() {
+    m_grid->Rebind();
+    m_grid->SetMultipleLines(true);
+    auto trips = m_doc.GetTrips();
+    const bool any = trips && trips->RecordCount() > 0;
+    m_deleteTrip->setEnabled(any);
+    m_export->setEnabled(any);
+    m_editTrip->setEnabled(any && m_selected > 0);
+    if (!any) return;
+    try {
+        if (m_selected > 0) {
+            trips->MoveFirst();
+            if (!trips->Find(db::Filter::eq("ID", m_selected))) trips->MoveFirst();
+        }
+        m_grid->SelectRowQuietly(m_grid->Model()->CurrentSourceRow());
+    } catch (...) {
+        if (platform::Ui* ui = GetUi()) ui->ShowMessage(30785, {CurrentErrorText()});
+    }
+}
+
+void CDlgLbReise::OnRowChange(int row) {
+    if (!m_grid->Model()->MoveSourceTo(row)) return;
+    m_selected = static_cast<int>(m_grid->Model()->ValueAt(row, "ID").AsInt(0));
+    m_editTrip->setEnabled(m_selected > 0);
+}
+
+void CDlgLbReise::OnNewTrip() {
+    CDlgNewTrip dialog(m_doc, CDlgNewTrip::Mode::Start, this);
+    if (ExecDialog(dialog) != QDialog::Accepted) return;
+    m_selected = m_doc.GetActiveTrip();
+    Refresh();
+}
+
+void CDlgLbReise::OnEditTrip() {
+    CDlgNewTrip dialog(m_doc, CDlgNewTrip::Mode::Edit, this);
+    if (ExecDialog(dialog) == QDialog::Accepted) Refresh();
+}
+
+void CDlgLbReise::OnDeleteTrip() {
+    platform::Ui* ui = GetUi();
+    if (!ui || !ui->AskYesNo(30879)) return;
+    if (m_doc.DeleteTrip() != 0) ui->ShowMessage(30878);
+    m_selected = m_doc.GetCurrentTrip();
+    Refresh();
+}
+
+void CDlgLbReise::OnExportTrack() {
+    platform::Ui* ui = GetUi();
+    auto trips = m_doc.GetTrips();
+    if (!ui || !trips || !trips->HasCurrent()) return;
+    const std::string name = trips->GetField("Reise").AsText();
+    std::string folder = app::GetApp().Settings().GetBackupLogbookDir();
+    if (!folder.empty() && folder.back() != '/') folder += '/';
+    // No track points while the user chooses the file.
+    SetTrackingFlag(m_doc, false);
+    const auto path = ui->GetSaveFileName("Export Track", folder + name + ".dat", "Data Files (*.dat)");
+    if (path) {
+        std::string file = *path;
+        if (file.find('.', file.find_last_of('/') + 1) == std::string::npos) file += ".dat";
+        m_doc.ExportTrack(file);
+    }
+    // Tracking goes on as the settings say, whether the export ran or not.
+    SetTrackingFlag(m_doc, app::GetApp().Settings().GetTracking());
+}
+
+void CDlgLbReise::accept() {
+    try {
+        m_doc.SetCurrentTrip(m_selected);
+        if (auto trips = m_doc.GetTrips()) trips->Update();
+    } catch (...) {
+        if (platform::Ui* ui = GetUi()) ui->ShowMessage(30785, {CurrentErrorText()});
+    }
+    QDialog::accept();
+}
+
+}  // namespace uilogbook

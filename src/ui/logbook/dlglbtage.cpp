@@ -1,0 +1,371 @@
+#include "dlglbtage.h"
+
+#include "app/brisvalapp.h"
+#include "lbcommon.h"
+#include "logbook/logbookdoc.h"
+#include "platform/ui.h"
+#include "ui/controls/extedit.h"
+#include "ui/db/datagrid.h"
+#include "ui/db/gridops.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace uilogbook {
+
+namespace {
+
+const QString kViewWord = QStringLiteral("LbTage");
+
+struct ComboField {
+    int id;
+    const char* field;
+    int label;
+    bool level;  // a filling level, else a check
+};
+constexpr ComboField kCombos[] = {
+    {1127, "Diesel", 30502, true},         {1128, "Wasser", 30509, true},      {1129, "BilgeCheck", 30504, false},
+    {1130, "LichtCheck", 30505, false},    {1131, "OelCheck", 30506, false},   {1132, "BatterieCheck", 30503, false},
+    {1133, "GasCheck", 30507, false},      {1134, "VentileCheck", 30508, false},
+};
+
+struct Heading {
+    const char* field;
+    int text;
+};
+constexpr Heading kHeadings[] = {
+    {"Strecke bis Ziel", 30820}, {"Datum", 30821},       {"Printed", 30862},       {"Etmal", 30822},
+    {"Diesel", 30502},           {"Wasser", 30509},      {"LichtCheck", 30505},    {"BilgeCheck", 30504},
+    {"BatterieCheck", 30503},    {"GasCheck", 30507},    {"OelCheck", 30506},      {"VentileCheck", 30508},
+    {"Remark", 30517},           {"EndDayPosition", 30518},
+};
+
+QString OneDecimal(const db::Value& v) { return v.IsNull() ? QString() : QString::number(v.AsDouble(), 'f', 1); }
+
+}  // namespace
+
+CDlgLbTage::CDlgLbTage(logbook::CLogbookDoc& doc, Mode mode, int dayId, QWidget* parent)
+    : QDialog(parent), m_doc(doc), m_mode(mode), m_selectedDay(dayId), m_grid(new uidb::CDataGrid(1032, this)),
+      m_date(new uicontrols::CTimeEdit(this, uicontrols::CTimeEdit::Kind::Date)),
+      m_time(new uicontrols::CTimeEdit(this, uicontrols::CTimeEdit::Kind::Time)),
+      m_etmal(new uicontrols::CNumEdit(this, 2, 0.0, 30000.0)), m_toGo(new uicontrols::CNumEdit(this, 2, 0.0, 30000.0)),
+      m_position(new uicontrols::CPositionEdit(this)), m_remark(new QPlainTextEdit(this)),
+      m_projectStart(new QCheckBox(Tr("LB_PROJECT_START"), this)),
+      m_projectEnd(new QCheckBox(Tr("LB_PROJECT_END"), this)), m_edit(new QPushButton(Tr("LB_EDIT"), this)),
+      m_delete(new QPushButton(Tr("LB_DELETE"), this)), m_calc(new QPushButton(Tr("LB_CALC_RUN"), this)),
+      m_ok(new QPushButton(Msg(30873), this)), m_cancel(new QPushButton(Msg(30872), this)), m_zone(new QLabel(this)) {
+    setWindowTitle(Tr("LB_DAYS_TITLE"));
+    // The dialog gives back the lock it takes, not one that an entry edit holds.
+    m_lockAtOpen = m_doc.IsLocked();
+    m_projectStart->setChecked(true);
+    m_projectEnd->setChecked(true);
+    m_zone->setText(QStringLiteral("(%1)").arg(ShipZoneText()));
+
+    auto* fields = new QGridLayout;
+    int row = 0;
+    auto add = [&](const QString& label, QWidget* w, int column) {
+        fields->addWidget(new QLabel(label, this), row, column * 2);
+        fields->addWidget(w, row, column * 2 + 1);
+    };
+    auto* timeBox = new QWidget(this);
+    auto* timeLayout = new QHBoxLayout(timeBox);
+    timeLayout->setContentsMargins(0, 0, 0, 0);
+    timeLayout->addWidget(m_time);
+    timeLayout->addWidget(m_zone);
+    add(Tr("LB_DATE"), m_date, 0);
+    add(Tr("LB_DAY_END_TIME"), timeBox, 1);
+    ++row;
+    add(Msg(30822), m_etmal, 0);
+    add(Msg(30820), m_toGo, 1);
+    ++row;
+    add(Msg(30518), m_position, 0);
+    fields->addWidget(m_calc, row, 3);
+    ++row;
+    fields->addWidget(m_projectStart, row, 1);
+    fields->addWidget(m_projectEnd, row, 3);
+    ++row;
+    int column = 0;
+    for (const ComboField& c : kCombos) {
+        auto* combo = new QComboBox(this);
+        combo->setEditable(true);
+        combo->lineEdit()->setMaxLength(15);
+        if (c.level) {
+            combo->addItems({QStringLiteral("1/1"), QStringLiteral("3/4"), QStringLiteral("1/2"), QStringLiteral("1/4"),
+                             QStringLiteral("0")});
+        } else {
+            combo->addItems({Tr("LB_CHECK_OK"), Tr("LB_CHECK_NOT_OK"), Tr("LB_CHECK_NOT_DONE")});
+        }
+        m_combos.insert(c.id, combo);
+        add(Msg(c.label), combo, column);
+        column = 1 - column;
+        if (column == 0) ++row;
+    }
+    fields->addWidget(new QLabel(Msg(30517), this), row, 0, Qt::AlignTop);
+    fields->addWidget(m_remark, row, 1, 1, 3);
+
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* b : {m_edit, m_delete}) buttons->addWidget(b);
+    buttons->addStretch(1);
+    buttons->addWidget(m_ok);
+    buttons->addWidget(m_cancel);
+
+    auto* box = new QVBoxLayout(this);
+    box->addWidget(m_grid, 1);
+    box->addLayout(fields);
+    box->addLayout(buttons);
+
+    connect(m_edit, &QPushButton::clicked, this, &CDlgLbTage::OnEdit);
+    connect(m_delete, &QPushButton::clicked, this, &CDlgLbTage::OnDelete);
+    connect(m_calc, &QPushButton::clicked, this, &CDlgLbTage::OnCalcEtmal);
+    connect(m_projectStart, &QCheckBox::clicked, this, &CDlgLbTage::OnCalcEtmal);
+    connect(m_projectEnd, &QCheckBox::clicked, this, &CDlgLbTage::OnCalcEtmal);
+    connect(m_ok, &QPushButton::clicked, this, &CDlgLbTage::OnOk);
+    connect(m_cancel, &QPushButton::clicked, this, &CDlgLbTage::OnCancel);
+    connect(m_grid, &uidb::CDataGrid::rowChanged, this, &CDlgLbTage::OnRowChange);
+
+    try {
+        SetupGrid();
+        auto days = m_doc.GetDays();
+        if (m_selectedDay >= 0 && days && days->RecordCount() > 0) {
+            days->MoveFirst();
+            if (!days->Find(db::Filter::eq("ID", m_selectedDay))) days->MoveFirst();
+        }
+        m_grid->SelectRowQuietly(m_grid->Model()->CurrentSourceRow());
+        if (days && days->HasCurrent()) m_selectedDay = static_cast<int>(days->GetField("ID").AsInt());
+        LoadDay();
+    } catch (...) {
+        app::Log(Msg(30798, {QStringLiteral("Initialising days data dialog"), QString::fromStdString(CurrentErrorText())})
+                     .toStdString(),
+                 1);
+    }
+    SetBrowseState();
+    if (m_mode == Mode::DayEnd) {
+        auto days = m_doc.GetDays();
+        try {
+            if (days && days->HasCurrent() && days->GetField("Etmal").IsNull()) {
+                const outside::CSystemTime end = m_doc.GetDayEndTime();
+                m_time->SetValue(end);
+                CalcEtmalUpTo(end);
+            }
+        } catch (...) {
+            if (platform::Ui* ui = GetUi()) ui->ShowMessage(30785, {CurrentErrorText()});
+        }
+        OnEdit();
+    }
+}
+
+CDlgLbTage::~CDlgLbTage() = default;
+
+void CDlgLbTage::SetupGrid() {
+    uidb::LoadGridLayout(kViewWord, *m_grid);
+    m_grid->Bind(m_doc.GetDays());
+    m_grid->SetColumnVisible("ID", false);
+    m_grid->SetColumnVisible("Reise", false);
+    for (const Heading& h : kHeadings) m_grid->SetCaption(h.field, Msg(h.text));
+    m_grid->SetColumnVisible("Printed", false);
+    m_grid->SetColumnWrap("Datum", true);
+    m_grid->SetColumnWrap("EndDayPosition", true);
+    m_grid->Model()->SetFormatter(m_grid->Column("Strecke bis Ziel"), OneDecimal);
+    m_grid->Model()->SetFormatter(m_grid->Column("Etmal"), OneDecimal);
+    m_grid->Model()->SetFormatter(m_grid->Column("Datum"), [](const db::Value& v) {
+        return v.IsNull() ? QString() : ShipDateTimeText(v.AsTime());
+    });
+    m_grid->HoldFields(true);
+}
+
+void CDlgLbTage::LoadDay() {
+    auto days = m_doc.GetDays();
+    if (!days || !days->HasCurrent()) return;
+    const db::Value datum = days->GetField("Datum");
+    if (datum.IsNull()) {
+        m_date->SetEmpty();
+        m_time->SetEmpty();
+    } else {
+        m_date->SetValue(datum.AsTime());
+        m_time->SetValue(datum.AsTime());
+    }
+    LoadNumber(*m_etmal, days->GetField("Etmal"));
+    LoadNumber(*m_toGo, days->GetField("Strecke bis Ziel"));
+    LoadText(*m_position, days->GetField("EndDayPosition"));
+    for (const ComboField& c : kCombos) {
+        m_combos.value(c.id)->setCurrentText(QString::fromStdString(days->GetField(c.field).AsText()));
+    }
+    LoadPlain(*m_remark, days->GetField("Remark"));
+}
+
+void CDlgLbTage::StoreDay() {
+    auto days = m_doc.GetDays();
+    const auto date = m_date->GetValue();
+    const auto time = m_time->GetValue();
+    if (date && time) {
+        days->SetField("Datum", outside::CSystemTime(date->GetYear(), date->GetMonth(), date->GetDay(), time->GetHour(),
+                                                     time->GetMinute(), 0));
+    }
+    days->SetField("Etmal", NumberValue(*m_etmal));
+    days->SetField("Strecke bis Ziel", NumberValue(*m_toGo));
+    for (const ComboField& c : kCombos) days->SetField(c.field, m_combos.value(c.id)->currentText().toStdString());
+    days->SetField("EndDayPosition", TextValue(*m_position));
+    days->SetField("Remark", PlainValue(*m_remark));
+    days->Update();
+}
+
+void CDlgLbTage::SetEditControlsEnabled(bool enabled) {
+    for (QWidget* w : std::initializer_list<QWidget*>{m_date, m_time, m_etmal, m_toGo, m_position, m_calc,
+                                                      m_projectStart, m_projectEnd}) {
+        w->setEnabled(enabled);
+    }
+    for (QComboBox* c : std::as_const(m_combos)) c->setEnabled(enabled);
+    m_remark->setReadOnly(!enabled);
+}
+
+void CDlgLbTage::SetButtonTexts() {
+    const bool editingInBrowse = m_editing && m_mode == Mode::Browse;
+    m_cancel->setText(Msg(editingInBrowse ? 30875 : 30872));
+    m_ok->setText(Msg(editingInBrowse ? 30874 : 30873));
+}
+
+void CDlgLbTage::SetBrowseState() {
+    m_editing = false;
+    m_grid->setEnabled(true);
+    SetEditControlsEnabled(false);
+    m_edit->setEnabled(m_grid->Model()->rowCount() > 0);
+    m_delete->setEnabled(m_grid->Model()->rowCount() > 0);
+    m_edit->setDefault(true);
+    m_ok->setEnabled(true);
+    SetButtonTexts();
+}
+
+void CDlgLbTage::OnRowChange(int row) {
+    if (m_editing) return;
+    if (!m_grid->Model()->MoveSourceTo(row)) return;
+    try {
+        m_selectedDay = static_cast<int>(m_doc.GetDays()->GetField("ID").AsInt());
+        LoadDay();
+    } catch (...) {
+        if (platform::Ui* ui = GetUi()) ui->ShowMessage(30785, {CurrentErrorText()});
+    }
+}
+
+void CDlgLbTage::OnEdit() {
+    auto days = m_doc.GetDays();
+    if (!days || !days->HasCurrent()) return;
+    m_doc.SetLockFlag(true);
+    try {
+        if (m_doc.GetCurrentTrip() == 0) m_doc.SetCurrentTrip(static_cast<int>(days->GetField("Reise").AsInt(0)));
+        m_doc.SetCurrentDay(m_selectedDay);
+        // Making a trip current moves the days: back to the day being edited.
+        days->MoveFirst();
+        days->Find(db::Filter::eq("ID", m_selectedDay));
+    } catch (...) {
+        if (platform::Ui* ui = GetUi()) ui->ShowMessage(30785, {CurrentErrorText()});
+    }
+    m_editing = true;
+    m_grid->setEnabled(false);
+    SetEditControlsEnabled(true);
+    m_ok->setEnabled(true);
+    m_edit->setEnabled(false);
+    m_delete->setEnabled(false);
+    m_ok->setDefault(true);
+    m_position->setFocus();
+    SetButtonTexts();
+}
+
+bool CDlgLbTage::CalcEtmalUpTo(const outside::CSystemTime& end) {
+    outside::CPosition position;  // invalid: the end position is dead-reckoned
+    double result = 0.0;
+    if (!m_doc.CalcEtmal(end, position, result, m_projectStart->isChecked(), m_projectEnd->isChecked())) return false;
+    m_etmal->SetValue(result);
+    m_position->SetValue(position);
+    return true;
+}
+
+void CDlgLbTage::OnCalcEtmal() {
+    const auto time = m_time->GetValue();
+    if (!time) return;
+    const auto date = m_date->GetValue();
+    outside::CSystemTime end = date ? outside::CSystemTime(date->GetYear(), date->GetMonth(), date->GetDay(),
+                                                           time->GetHour(), time->GetMinute(), 0)
+                                    : *time;
+    if (time->GetHour() == 0) {
+        // Just after midnight the day that ends is the one of the row.
+        auto days = m_doc.GetDays();
+        const db::Value datum = days && days->HasCurrent() ? days->GetField("Datum") : db::Value();
+        if (!datum.IsNull()) end = datum.AsTime() + 86400.0;
+    }
+    CalcEtmalUpTo(end);
+}
+
+void CDlgLbTage::OnOk() {
+    if (!m_editing) {
+        m_doc.SetCurrentDay(m_selectedDay);
+        Finish(QDialog::Accepted, false);
+        return;
+    }
+    for (uicontrols::CExtEdit* e : std::initializer_list<uicontrols::CExtEdit*>{m_date, m_time, m_toGo, m_etmal}) {
+        if (!e->Validate()) return;
+    }
+    try {
+        m_doc.SetCurrentDay(m_selectedDay);
+        auto days = m_doc.GetDays();
+        days->MoveFirst();
+        if (!days->Find(db::Filter::eq("ID", m_selectedDay))) throw std::runtime_error("the day is gone");
+        StoreDay();
+    } catch (...) {
+        try {
+            m_doc.GetDays()->CancelUpdate();
+        } catch (...) {
+        }
+        if (platform::Ui* ui = GetUi()) ui->ShowMessage(30785, {CurrentErrorText()});
+        return;
+    }
+    if (m_mode == Mode::DayEnd) {
+        Finish(QDialog::Accepted, true);
+        return;
+    }
+    SetBrowseState();
+    m_cancel->setDefault(true);
+    m_grid->Rebind();
+    m_grid->SelectRowQuietly(m_grid->Model()->CurrentSourceRow());
+    m_grid->setFocus();
+}
+
+void CDlgLbTage::OnCancel() {
+    if (m_mode == Mode::DayEnd || !m_editing) {
+        Finish(QDialog::Rejected, true);
+        return;
+    }
+    LoadDay();
+    SetBrowseState();
+}
+
+void CDlgLbTage::reject() { Finish(QDialog::Rejected, false); }
+
+void CDlgLbTage::Finish(int result, bool saveLayout) {
+    if (saveLayout) uidb::SaveGridLayout(kViewWord, *m_grid);
+    m_doc.SetLockFlag(m_lockAtOpen);
+    done(result);
+}
+
+void CDlgLbTage::OnDelete() {
+    platform::Ui* ui = GetUi();
+    if (!ui || !ui->AskYesNo(30880)) return;
+    auto days = m_doc.GetDays();
+    auto entries = m_doc.GetEntries();
+    if (!days || !entries || m_doc.DeleteDay(*days, *entries, true) != 0) {
+        ui->ShowMessage(30878);
+    }
+    m_grid->Rebind();
+    m_grid->SelectRowQuietly(m_grid->Model()->CurrentSourceRow());
+    LoadDay();
+    SetBrowseState();
+}
+
+}  // namespace uilogbook

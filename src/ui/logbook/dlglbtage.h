@@ -1,0 +1,102 @@
+// CDlgLbTage: the days of the logbook in a grid and the data of one day
+// (day's run, distance to go, fuel, water, six checks, end-of-day position,
+// remark). Browse mode lists the days and edits one on request; day-end mode
+// opens on the current day, proposes its day's run up to the end of the day
+// and closes once the day is saved.
+//
+// While a day is edited the document is locked (no automatic entries); every
+// way out of the dialog releases the lock.
+#pragma once
+
+#include <QDialog>
+#include <QHash>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace logbook {
+class CLogbookDoc;
+}
+namespace outside {
+class CSystemTime;
+}
+namespace uicontrols {
+class CNumEdit;
+class CPositionEdit;
+class CTimeEdit;
+}  // namespace uicontrols
+namespace uidb {
+class CDataGrid;
+}
+
+namespace uilogbook {
+
+class CDlgLbTage : public QDialog {
+    Q_OBJECT
+public:
+    enum class Mode { Browse = 0, DayEnd = 1 };
+    CDlgLbTage(logbook::CLogbookDoc& doc, Mode mode, int dayId, QWidget* parent = nullptr);
+    ~CDlgLbTage() override;
+
+    void OnEdit();
+    void OnOk();
+    void OnCancel();
+    void OnDelete();
+    // Computes the day's run up to the time of the time edit.
+    void OnCalcEtmal();
+    // The close box: no layout is saved.
+    void reject() override;
+
+    bool IsEditing() const { return m_editing; }
+    uidb::CDataGrid* Grid() const { return m_grid; }
+    uicontrols::CTimeEdit* DateEdit() const { return m_date; }
+    uicontrols::CTimeEdit* TimeEdit() const { return m_time; }
+    uicontrols::CNumEdit* Etmal() const { return m_etmal; }
+    uicontrols::CNumEdit* ToGo() const { return m_toGo; }
+    uicontrols::CPositionEdit* EndPosition() const { return m_position; }
+    QComboBox* Combo(int id) const { return m_combos.value(id); }
+    QPlainTextEdit* Remark() const { return m_remark; }
+    QCheckBox* ProjectStart() const { return m_projectStart; }
+    QCheckBox* ProjectEnd() const { return m_projectEnd; }
+    QPushButton* OkButton() const { return m_ok; }
+    QPushButton* CancelButton() const { return m_cancel; }
+    QPushButton* EditButton() const { return m_edit; }
+
+private:
+    void SetupGrid();
+    void LoadDay();
+    void StoreDay();
+    void SetBrowseState();
+    void SetEditControlsEnabled(bool enabled);
+    void SetButtonTexts();
+    bool CalcEtmalUpTo(const outside::CSystemTime& end);
+    void OnRowChange(int row);
+    void Finish(int result, bool saveLayout);
+
+    logbook::CLogbookDoc& m_doc;
+    Mode m_mode;
+    int m_selectedDay;
+    bool m_editing = false;
+    bool m_lockAtOpen = false;
+    uidb::CDataGrid* m_grid;
+    uicontrols::CTimeEdit* m_date;
+    uicontrols::CTimeEdit* m_time;
+    uicontrols::CNumEdit* m_etmal;
+    uicontrols::CNumEdit* m_toGo;
+    uicontrols::CPositionEdit* m_position;
+    QHash<int, QComboBox*> m_combos;
+    QPlainTextEdit* m_remark;
+    QCheckBox* m_projectStart;
+    QCheckBox* m_projectEnd;
+    QPushButton* m_edit;
+    QPushButton* m_delete;
+    QPushButton* m_calc;
+    QPushButton* m_ok;
+    QPushButton* m_cancel;
+    QLabel* m_zone;
+};
+
+}  // namespace uilogbook

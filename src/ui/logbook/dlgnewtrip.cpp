@@ -1,0 +1,110 @@
+#include "dlgnewtrip.h"
+
+#include "app/brisvalapp.h"
+#include "lbcommon.h"
+#include "logbook/logbookdoc.h"
+#include "platform/shell.h"
+#include "platform/ui.h"
+#include "ui/controls/extedit.h"
+
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QPushButton>
+
+namespace uilogbook {
+
+CDlgNewTrip::CDlgNewTrip(logbook::CLogbookDoc& doc, Mode mode, QWidget* parent)
+    : QDialog(parent), m_doc(doc), m_mode(mode), m_trip(new uicontrols::CExtEdit(this, 255)),
+      m_remarks(new uicontrols::CExtEdit(this, 255)), m_report(new uicontrols::CExtEdit(this, 255)),
+      m_ship(new uicontrols::CExtEdit(this, 50)), m_total(new uicontrols::CNumEdit(this, 2, 0.0, 99999.0)),
+      m_average(new uicontrols::CNumEdit(this, 2, 0.0, 99999.0)) {
+    setWindowTitle(mode == Mode::Edit ? Msg(30876) : Tr("LB_NEW_TRIP_TITLE"));
+    auto* form = new QFormLayout;
+    form->addRow(Msg(30824), m_trip);
+    form->addRow(Msg(30826), m_remarks);
+    auto* report = new QHBoxLayout;
+    auto* choose = new QPushButton(QStringLiteral("..."), this);
+    choose->setAutoDefault(false);
+    report->addWidget(m_report, 1);
+    report->addWidget(choose);
+    form->addRow(Msg(30827), report);
+    form->addRow(Msg(30501), m_ship);
+    form->addRow(Msg(30825), m_total);
+    form->addRow(Msg(30823), m_average);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    auto* box = new QVBoxLayout(this);
+    box->addLayout(form);
+    box->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, this, &CDlgNewTrip::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &CDlgNewTrip::reject);
+    connect(choose, &QPushButton::clicked, this, &CDlgNewTrip::ChooseReport);
+
+    if (mode == Mode::Start) {
+        m_ship->SetTextValue(QString::fromStdString(app::GetApp().Settings().GetDefaultShipsName()));
+        return;
+    }
+    try {
+        auto trips = m_doc.GetTrips();
+        if (trips && trips->HasCurrent()) {
+            LoadText(*m_trip, trips->GetField("Reise"));
+            LoadText(*m_remarks, trips->GetField("Bemerkungen"));
+            LoadText(*m_report, trips->GetField("Reisebericht"));
+            LoadText(*m_ship, trips->GetField("Schiffsname"));
+            LoadNumber(*m_total, trips->GetField("GesamtStrecke"));
+            LoadNumber(*m_average, trips->GetField("Durchschnitts Etmal"));
+        }
+    } catch (...) {
+        if (platform::Ui* ui = GetUi()) ui->ShowMessage(30785, {CurrentErrorText()});
+    }
+}
+
+void CDlgNewTrip::accept() {
+    if (!m_average->Validate() || !m_total->Validate()) return;
+    auto trips = m_doc.GetTrips();
+    try {
+        if (!trips) throw std::runtime_error("the logbook is not open");
+        if (m_mode == Mode::Start) trips->AddNew();
+        trips->SetField("Reise", m_trip->text().toStdString());
+        trips->SetField("Bemerkungen", m_remarks->text().toStdString());
+        trips->SetField("Reisebericht", m_report->text().toStdString());
+        trips->SetField("Schiffsname", m_ship->text().toStdString());
+        const app::CSettings& settings = app::GetApp().Settings();
+        // The name also names the equipment database: only the first one is taken.
+        if (settings.GetDefaultShipsName().empty()) settings.SetDefaultShipsName(m_ship->text().toStdString());
+        if (const auto total = m_total->GetValue()) trips->SetField("GesamtStrecke", *total);
+        if (const auto average = m_average->GetValue()) trips->SetField("Durchschnitts Etmal", *average);
+        trips->Update();
+        if (m_mode == Mode::Start) m_doc.SetActiveTrip(static_cast<int>(trips->GetField("ID").AsInt()));
+    } catch (...) {
+        const std::string text = CurrentErrorText();
+        try {
+            if (trips) trips->CancelUpdate();
+        } catch (...) {
+        }
+        if (platform::Ui* ui = GetUi()) ui->ShowMessage(30785, {text});
+        return;
+    }
+    QDialog::accept();
+}
+
+void CDlgNewTrip::ChooseReport() {
+    platform::Ui* ui = GetUi();
+    if (!ui) return;
+    const QFileInfo current(m_report->text());
+    QString folder = !m_report->text().isEmpty() && current.dir().exists() ? current.absolutePath()
+                                                                           : QString::fromStdString(app::GetApp().Settings().GetUserDataDir());
+    const QString name = !m_report->text().isEmpty() ? current.fileName() : m_trip->text() + QStringLiteral(".doc");
+    const QString start = folder.isEmpty() ? name : folder + QLatin1Char('/') + name;
+    const auto chosen = ui->GetOpenFileName(Tr("LB_TRIP_REPORT").toStdString(), start.toStdString(),
+                                            "Word files (*.doc);;All files (*)");
+    if (!chosen) return;
+    m_report->SetTextValue(QString::fromStdString(*chosen));
+    if (QFileInfo::exists(QString::fromStdString(*chosen))) {
+        if (platform::Shell* shell = app::GetApp().GetShell()) shell->Open(*chosen);
+    }
+}
+
+}  // namespace uilogbook

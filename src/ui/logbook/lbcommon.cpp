@@ -1,0 +1,92 @@
+#include "lbcommon.h"
+
+#include "app/brisvalapp.h"
+#include "app/errors.h"
+#include "platform/clock.h"
+#include "platform/ui.h"
+#include "ui/controls/extedit.h"
+#include "ui/platform/messages.h"
+
+#include <QDialog>
+#include <QPlainTextEdit>
+
+#include <cstdlib>
+
+namespace uilogbook {
+
+namespace {
+DialogHook& Hook() {
+    static DialogHook hook;
+    return hook;
+}
+}  // namespace
+
+platform::Ui* GetUi() { return app::CBrisvalApp::Instance() ? app::GetApp().GetUi() : nullptr; }
+
+QString Msg(int id, const QStringList& args) { return uiplatform::Message(id, args); }
+
+QString Tr(const char* id) { return qtTrId(id); }
+
+QString ShipZoneText() {
+    platform::Clock* clock = app::CBrisvalApp::Instance() ? app::GetApp().GetClock() : nullptr;
+    const auto minutes = clock ? clock->GetUtcOffsetMinutes() : std::nullopt;
+    if (!minutes) return Tr("LB_SHIPS_TIME");
+    if (*minutes == 0) return QStringLiteral("UTC");
+    const int m = std::abs(*minutes);
+    QString text = QStringLiteral("UTC%1%2").arg(*minutes < 0 ? QChar(0x2212) : QLatin1Char('+')).arg(m / 60);
+    if (m % 60 != 0) text += QStringLiteral(":%1").arg(m % 60, 2, 10, QLatin1Char('0'));
+    return text;
+}
+
+QString ShipTimeText(const outside::CSystemTime& t) {
+    if (t.IsNoTime()) return QString();
+    return QStringLiteral("%1:%2 (%3)")
+        .arg(t.GetHour(), 2, 10, QLatin1Char('0'))
+        .arg(t.GetMinute(), 2, 10, QLatin1Char('0'))
+        .arg(ShipZoneText());
+}
+
+QString ShipDateTimeText(const outside::CSystemTime& t) {
+    if (t.IsNoTime()) return QString();
+    return QStringLiteral("%1.%2.%3 %4")
+        .arg(t.GetDay(), 2, 10, QLatin1Char('0'))
+        .arg(t.GetMonth(), 2, 10, QLatin1Char('0'))
+        .arg(t.GetYear(), 4, 10, QLatin1Char('0'))
+        .arg(ShipTimeText(t));
+}
+
+void SetDialogHook(DialogHook hook) { Hook() = std::move(hook); }
+
+int ExecDialog(QDialog& dialog) { return Hook() ? Hook()(dialog) : dialog.exec(); }
+
+void LoadText(uicontrols::CExtEdit& edit, const db::Value& v) {
+    edit.SetTextValue(v.IsNull() ? QString() : QString::fromStdString(v.AsText()));
+}
+
+void LoadNumber(uicontrols::CNumEdit& edit, const db::Value& v) {
+    edit.SetValue(v.IsNull() || !v.IsNumber() ? std::nullopt : std::optional<double>(v.AsDouble()));
+}
+
+void LoadPlain(QPlainTextEdit& edit, const db::Value& v) {
+    edit.setPlainText(v.IsNull() ? QString() : QString::fromStdString(v.AsText()));
+    edit.document()->setModified(false);
+}
+
+db::Value TextValue(const uicontrols::CExtEdit& edit) {
+    const QString t = edit.text();
+    return t.trimmed().isEmpty() ? db::Value() : db::Value(t.toStdString());
+}
+
+db::Value NumberValue(const uicontrols::CNumEdit& edit) {
+    const auto v = edit.GetValue();
+    return v ? db::Value(*v) : db::Value();
+}
+
+db::Value PlainValue(const QPlainTextEdit& edit) {
+    const QString t = edit.toPlainText();
+    return t.isEmpty() ? db::Value() : db::Value(t.toStdString());
+}
+
+std::string CurrentErrorText() { return app::ClassifyException(std::current_exception(), GetUi()).text; }
+
+}  // namespace uilogbook

@@ -1,0 +1,60 @@
+// Small helpers of the logbook windows: texts, ship's-time display, the
+// conversions between stored values and edit controls, and the one place
+// through which the logbook's modal dialogs run (tests answer them there).
+#pragma once
+
+#include "db/recordset.h"
+#include "outside/systemtime.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QDialog;
+class QPlainTextEdit;
+
+namespace platform {
+class Ui;
+}
+namespace uicontrols {
+class CExtEdit;
+class CNumEdit;
+}  // namespace uicontrols
+
+namespace uilogbook {
+
+platform::Ui* GetUi();
+// A numbered message text with its arguments.
+QString Msg(int id, const QStringList& args = {});
+// The text of a text id (labels and captions).
+QString Tr(const char* id);
+
+// The ship's time zone as "UTC+2" (ship's time is the computer's time zone).
+QString ShipZoneText();
+// "14:30 (UTC+2)" and "01.06.2024 14:30 (UTC+2)".
+QString ShipTimeText(const outside::CSystemTime& t);
+QString ShipDateTimeText(const outside::CSystemTime& t);
+
+// Modal dialogs of the logbook run through here; a hook (the application's or
+// a test's) may answer them instead of the screen.
+using DialogHook = std::function<int(QDialog&)>;
+void SetDialogHook(DialogHook hook);
+int ExecDialog(QDialog& dialog);
+
+// Field <-> control conversions: NULL is an empty control and the reverse.
+void LoadText(uicontrols::CExtEdit& edit, const db::Value& v);
+void LoadNumber(uicontrols::CNumEdit& edit, const db::Value& v);
+void LoadPlain(QPlainTextEdit& edit, const db::Value& v);
+db::Value TextValue(const uicontrols::CExtEdit& edit);
+db::Value NumberValue(const uicontrols::CNumEdit& edit);
+// The plain text, or NULL when empty.
+db::Value PlainValue(const QPlainTextEdit& edit);
+
+// The error text of the exception being handled.
+std::string CurrentErrorText();
+
+}  // namespace uilogbook

@@ -1,0 +1,266 @@
+#include "lbpagenautik.h"
+
+#include "lbcommon.h"
+#include "logbook/logbookdoc.h"
+#include "platform/ui.h"
+#include "ui/controls/extedit.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+
+namespace uilogbook {
+
+using uicontrols::CExtEdit;
+using uicontrols::CNumEdit;
+using uicontrols::CPositionEdit;
+using uicontrols::CTimeEdit;
+
+namespace {
+
+struct TextField {
+    int id;
+    const char* field;
+    int maxLength;
+    int label;
+};
+// Text controls of the page and their fields.
+constexpr TextField kTexts[] = {
+    {1019, "Strom", 30, 30808}, {1025, "Wind", 30, 30818}, {1009, "Wetter", 255, 30819},
+    {1008, "See", 255, 30829},  {1006, "Bewoelkung", 50, 30817}, {1102, "Segel", 50, 30883},
+};
+
+struct NumberField {
+    int id;
+    const char* field;
+    int decimals;
+    std::optional<double> min, max;
+    int label;
+};
+constexpr NumberField kNumbers[] = {
+    {1012, "Logge", 1, 0.0, 99999.0, 30805}, {1020, "KueG", 0, 0.0, 360.0, 30806},
+    {1038, "FueG", 2, {}, {}, 30816},        {1037, "FdW", 2, {}, {}, 30815},
+    {1017, "RwK", 0, 0.0, 360.0, 30810},     {1014, "MgK", 0, 0.0, 360.0, 30814},
+    {1016, "Mw", 1, -90.0, 90.0, 30811},     {1015, "Dev", 1, -90.0, 90.0, 30813},
+    {1018, "Abtrift", 1, -90.0, 90.0, 30809}, {1007, "Luftdruck", 0, 850.0, 1150.0, 30828},
+};
+
+constexpr int kValidationOrder[] = {1009, 1025, 1102, 1000, 1019, 1017, 1036, 1035, 1038, 1037, 1034, 1001,
+                                    1026, 1020, 1012, 1014, 1016, 1028, 1015, 1018, 1006, 1008, 1007};
+
+}  // namespace
+
+CourseFill FillCourses(std::optional<double> rwk, std::optional<double> mgk, std::optional<double> mw,
+                       std::optional<double> dev) {
+    CourseFill fill;
+    const double var = mw.value_or(0.0) + dev.value_or(0.0);
+    if (!mgk && rwk) {
+        double m = *rwk - var;
+        if (m < 0) m += 360.0;
+        if (m > 360.0) m -= 360.0;  // a course never leaves 0 ... 360
+        fill.mgk = m;
+        mgk = m;
+    }
+    if (!rwk && mgk) {
+        double r = *mgk + var;
+        if (r > 360.0) r -= 360.0;
+        if (r < 0) r += 360.0;
+        fill.rwk = r;
+    }
+    return fill;
+}
+
+CLBPageNautik::CLBPageNautik(logbook::CLogbookDoc& doc, QWidget* parent) : CLBTabPage(doc, parent) {
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(6, 6, 6, 6);
+    int row = 0, col = 0;
+    auto place = [&](QWidget* label, QWidget* w) {
+        grid->addWidget(label, row, col);
+        grid->addWidget(w, row, col + 1);
+        if (++row == 7) {
+            row = 0;
+            col += 2;
+        }
+    };
+
+    m_time = new CTimeEdit(this, CTimeEdit::Kind::Time);
+    m_date = new CTimeEdit(this, CTimeEdit::Kind::Date);
+    m_position = new CPositionEdit(this);
+    m_zone = new QLabel(this);
+    m_edits.insert(1000, m_time);
+    m_edits.insert(1001, m_date);
+    m_edits.insert(1036, m_position);
+    {
+        auto* timeBox = new QWidget(this);
+        auto* h = new QHBoxLayout(timeBox);
+        h->setContentsMargins(0, 0, 0, 0);
+        h->addWidget(m_time);
+        h->addWidget(m_zone);
+        place(new QLabel(Msg(30803), this), timeBox);
+    }
+    place(new QLabel(Tr("LB_DATE"), this), m_date);
+    place(new QLabel(Msg(30804), this), m_position);
+    for (const NumberField& f : kNumbers) {
+        auto* e = new CNumEdit(this, f.decimals, f.min, f.max);
+        e->setObjectName(QString::fromLatin1(f.field));
+        m_edits.insert(f.id, e);
+        place(new QLabel(Msg(f.label), this), e);
+    }
+    for (const TextField& f : kTexts) {
+        auto* e = new CExtEdit(this, f.maxLength);
+        e->setObjectName(QString::fromLatin1(f.field));
+        m_edits.insert(f.id, e);
+        place(new QLabel(Msg(f.label), this), e);
+    }
+    // Trip and day values, never edited here.
+    auto* trip = new CExtEdit(this, 255);
+    m_edits.insert(1026, trip);
+    place(new QLabel(Msg(30824), this), trip);
+    for (const auto& [id, label] : {std::pair{1028, 30823}, std::pair{1035, 30820}, std::pair{1034, 30822}}) {
+        auto* e = new CNumEdit(this, 2);
+        m_edits.insert(id, e);
+        place(new QLabel(Msg(label), this), e);
+    }
+    m_remarks = new QPlainTextEdit(this);
+    grid->addWidget(new QLabel(Msg(30830), this), 7, 0);
+    grid->addWidget(m_remarks, 7, 1, 1, col + 1);
+    grid->setRowStretch(7, 1);
+
+    for (auto it = m_edits.cbegin(); it != m_edits.cend(); ++it) {
+        const bool readOnly = it.key() == 1026 || it.key() == 1028 || it.key() == 1034 || it.key() == 1035;
+        AddEdit(it.value(), readOnly);
+    }
+    AddText(m_remarks);
+    SetFirstLast(m_time, m_remarks);
+    // Tab order: time first, remarks last, the rest in the order of the page.
+    setTabOrder(m_time, m_date);
+    setTabOrder(m_date, m_position);
+    m_date->installEventFilter(this);
+    m_position->installEventFilter(this);
+}
+
+CNumEdit* CLBPageNautik::Number(int id) const { return qobject_cast<CNumEdit*>(m_edits.value(id)); }
+
+void CLBPageNautik::Lock(bool locked) {
+    CLBTabPage::Lock(locked);
+    m_zone->setText(QStringLiteral("(%1)").arg(ShipZoneText()));
+}
+
+void CLBPageNautik::DoLoad(db::Recordset& entries) {
+    if (!entries.HasCurrent()) return;
+    const db::Value zeit = entries.GetField("Zeit");
+    if (zeit.IsNull()) {
+        m_time->SetEmpty();
+        m_date->SetEmpty();
+    } else {
+        m_time->SetValue(zeit.AsTime());
+        m_date->SetValue(zeit.AsTime());
+    }
+    m_zone->setText(QStringLiteral("(%1)").arg(ShipZoneText()));
+    for (const TextField& f : kTexts) LoadText(*m_edits.value(f.id), entries.GetField(f.field));
+    LoadText(*m_position, entries.GetField("Position"));
+    for (const NumberField& f : kNumbers) LoadNumber(*Number(f.id), entries.GetField(f.field));
+    LoadPlain(*m_remarks, entries.GetField("Bemerkungen"));
+    ShowTripAndDay();
+}
+
+void CLBPageNautik::ShowTripAndDay() {
+    try {
+        auto trips = m_doc.GetTrips();
+        const bool trip = trips && trips->HasCurrent();
+        LoadText(*m_edits.value(1026), trip ? trips->GetField("Reise") : db::Value());
+        LoadNumber(*Number(1028), trip ? trips->GetField("Durchschnitts Etmal") : db::Value());
+        auto days = m_doc.GetDays();
+        const bool day = days && days->HasCurrent();
+        LoadNumber(*Number(1035), day ? days->GetField("Strecke bis Ziel") : db::Value());
+        LoadNumber(*Number(1034), day ? days->GetField("Etmal") : db::Value());
+    } catch (...) {
+        if (platform::Ui* ui = GetUi()) ui->ShowMessage(30786, {CurrentErrorText()});
+    }
+}
+
+void CLBPageNautik::DoStore(db::Recordset& entries) {
+    const auto time = m_time->GetValue();
+    const auto date = m_date->GetValue();
+    if (time && date) {
+        const outside::CSystemTime zeit(date->GetYear(), date->GetMonth(), date->GetDay(), time->GetHour(),
+                                        time->GetMinute(), time->GetSecond());
+        entries.SetField("Zeit", zeit);
+    }
+    entries.SetField("Position", TextValue(*m_position));
+    for (const TextField& f : kTexts) entries.SetField(f.field, TextValue(*m_edits.value(f.id)));
+    for (const NumberField& f : kNumbers) entries.SetField(f.field, NumberValue(*Number(f.id)));
+    entries.SetField("Bemerkungen", PlainValue(*m_remarks));
+}
+
+bool CLBPageNautik::Validate() {
+    for (int id : kValidationOrder) {
+        CExtEdit* e = m_edits.value(id);
+        if (!e->Validate()) return false;
+        if (id == 1000 && isNewEntry && isNewEntry()) {
+            // 23:59 belongs to the automatic end-of-day entry.
+            const auto t = m_time->GetValue();
+            if (t && t->GetHour() == 23 && t->GetMinute() == 59) {
+                if (platform::Ui* ui = GetUi()) ui->ShowMessage(30867);
+                m_time->setFocus();
+                return false;
+            }
+        }
+        if (id == 1001 && m_date->IsEmpty() && openDayDialog) openDayDialog();
+        if (id == 1026 && e->IsEmpty()) {
+            if (platform::Ui* ui = GetUi()) ui->ShowMessage(30795);
+            return false;
+        }
+    }
+    if (Number(1016)->IsEmpty() && m_position->GetValue()) ComputeVariation();
+    const CourseFill fill = FillCourses(Number(1017)->GetValue(), Number(1014)->GetValue(), Number(1016)->GetValue(),
+                                        Number(1015)->GetValue());
+    if (fill.mgk) Number(1014)->SetValue(*fill.mgk);
+    if (fill.rwk) Number(1017)->SetValue(*fill.rwk);
+    return true;
+}
+
+void CLBPageNautik::ComputeVariation() {
+    const auto position = m_position->GetValue();
+    if (!position) return;
+    const auto date = m_date->GetValue();
+    const outside::CSystemTime when = date ? *date : m_doc.GetCreationTime();
+    double variation = 0.0;
+    const int result = m_doc.GetMagneticVariation(*position, when, variation);
+    platform::Ui* ui = GetUi();
+    if (result == 0) {
+        Number(1016)->SetValue(variation);
+    } else if (result == 1) {
+        if (ui) ui->ShowMessage(30854);
+        Number(1016)->SetValue(variation);
+    } else if (result == 100) {
+        if (ui) ui->ShowMessage(30855);
+    }
+}
+
+void CLBPageNautik::PrepareNewEntry() {
+    Number(1034)->SetEmpty();
+    ShowTripAndDay();
+    m_position->setFocus();
+}
+
+void CLBPageNautik::PrepareEdit() {
+    Number(1034)->SetEmpty();
+    ShowTripAndDay();
+    m_time->setFocus();
+}
+
+bool CLBPageNautik::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusOut && !m_locked) {
+        CNumEdit* mw = Number(1016);
+        if (watched == m_date && mw->IsEmpty() && m_date->GetValue() && m_position->GetValue()) {
+            ComputeVariation();
+        } else if (watched == m_position && !mw->IsModified() && m_position->GetValue()) {
+            ComputeVariation();
+        }
+    }
+    return CLBTabPage::eventFilter(watched, event);
+}
+
+}  // namespace uilogbook

@@ -1,0 +1,78 @@
+// CLBPageNautik: the navigation page of an entry (time and date, position,
+// log, courses and speeds, variation, deviation, leeway, current, wind,
+// weather, sea, clouds, pressure, sails, remarks) with the read-only trip and
+// day values. Validation fills an empty magnetic or true course from the
+// other, and an empty variation from the geomagnetic model.
+#pragma once
+
+#include "lbtabpage.h"
+
+#include <QHash>
+
+#include <functional>
+#include <optional>
+
+class QLabel;
+class QPlainTextEdit;
+
+namespace uicontrols {
+class CExtEdit;
+class CNumEdit;
+class CTimeEdit;
+class CPositionEdit;
+}  // namespace uicontrols
+
+namespace uilogbook {
+
+// The course that an empty MgK or RwK control receives; empty Mw or Dev count 0.
+struct CourseFill {
+    std::optional<double> mgk;
+    std::optional<double> rwk;
+};
+CourseFill FillCourses(std::optional<double> rwk, std::optional<double> mgk, std::optional<double> mw,
+                       std::optional<double> dev);
+
+class CLBPageNautik : public CLBTabPage {
+    Q_OBJECT
+public:
+    CLBPageNautik(logbook::CLogbookDoc& doc, QWidget* parent = nullptr);
+
+    bool Validate() override;
+    void Lock(bool locked) override;
+    // The trip and day values of the document's current trip and day.
+    void ShowTripAndDay();
+    // New entry: the day's run is emptied and the position takes the focus;
+    // edit: the time does.
+    void PrepareNewEntry();
+    void PrepareEdit();
+
+    // Asked by validation: is a new entry being created?
+    std::function<bool()> isNewEntry;
+    // Validation with an empty date opens the day dialog to choose a day.
+    std::function<void()> openDayDialog;
+
+    uicontrols::CExtEdit* Edit(int id) const { return m_edits.value(id); }
+    uicontrols::CTimeEdit* TimeEdit() const { return m_time; }
+    uicontrols::CTimeEdit* DateEdit() const { return m_date; }
+    uicontrols::CPositionEdit* PositionEdit() const { return m_position; }
+    uicontrols::CNumEdit* Number(int id) const;
+    QPlainTextEdit* Remarks() const { return m_remarks; }
+    QLabel* ZoneLabel() const { return m_zone; }
+
+protected:
+    void DoLoad(db::Recordset& entries) override;
+    void DoStore(db::Recordset& entries) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void ComputeVariation();
+
+    QHash<int, uicontrols::CExtEdit*> m_edits;
+    uicontrols::CTimeEdit* m_time;
+    uicontrols::CTimeEdit* m_date;
+    uicontrols::CPositionEdit* m_position;
+    QPlainTextEdit* m_remarks;
+    QLabel* m_zone;
+};
+
+}  // namespace uilogbook

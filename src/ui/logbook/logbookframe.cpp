@@ -1,0 +1,109 @@
+#include "logbookframe.h"
+
+#include "app/brisvalapp.h"
+#include "lbcommon.h"
+#include "logbook/logbookdoc.h"
+#include "logbookinputview.h"
+#include "logbooklistview.h"
+#include "ui/app/brisvalqtapp.h"
+#include "ui/app/commandids.h"
+#include "ui/app/mainframe.h"
+#include "ui/platform/qtsound.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QMdiArea>
+#include <QSplitter>
+
+namespace uilogbook {
+
+CLogbookFrame::CLogbookFrame(logbook::CLogbookDoc& doc, platform::Sound* sound, QWidget* parent)
+    : QMdiSubWindow(parent), m_doc(doc), m_splitter(new QSplitter(Qt::Vertical, this)),
+      m_list(new CLogbookListView(doc, m_splitter)), m_input(new CLogbookInputView(doc, sound, m_splitter)) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWidget(m_splitter);
+    setWindowTitle(QString::fromStdString(doc.GetTitle()));
+    m_splitter->addWidget(m_list);
+    m_splitter->addWidget(m_input);
+    m_splitter->setChildrenCollapsible(false);
+    m_list->setMinimumHeight(100);
+    m_input->setMinimumHeight(100);
+    m_input->SetListView(m_list);
+    m_active = m_input;
+
+    m_list->InitialUpdate();
+    m_input->InitialUpdate();
+    const app::CSettings& settings = app::GetApp().Settings();
+    m_splitter->setSizes({std::max(100, settings.GetIdealLbListHeight()), std::max(100, settings.GetIdealLbMaskHeight())});
+    const QSize measured = m_input->MeasuredSize();
+    setMinimumSize(measured.width() + 35, int(measured.height() * 1.5) + 55);
+    connect(qApp, &QApplication::focusChanged, this, &CLogbookFrame::OnFocusChanged);
+}
+
+CLogbookFrame::~CLogbookFrame() {
+    // The views leave the document's listeners while the document still exists.
+    delete m_splitter;
+}
+
+uidb::CDBView* CLogbookFrame::ActiveView() const { return m_active ? m_active.data() : m_input; }
+
+void CLogbookFrame::OnFocusChanged(QWidget*, QWidget* now) {
+    if (!now) return;
+    if (m_list->isAncestorOf(now)) m_active = m_list;
+    if (m_input->isAncestorOf(now)) m_active = m_input;
+}
+
+bool CLogbookFrame::HandleCommand(int id) { return m_input->HandleCommand(id); }
+
+void CLogbookFrame::closeEvent(QCloseEvent* e) {
+    if (m_closed) {
+        e->accept();
+        return;
+    }
+    if (!m_doc.CanCloseFrame(ActiveView())) {
+        e->ignore();
+        return;
+    }
+    m_closed = true;
+    app::GetApp().Settings().SetIdealLbListHeight(m_splitter->sizes().value(0));
+    ActiveView()->OnCloseRequest();
+    QMdiSubWindow::closeEvent(e);
+}
+
+CLogbookFrame* OpenLogbookWindow(logbook::CLogbookDoc& doc, QMdiArea& area, platform::Sound* sound) {
+    auto* frame = new CLogbookFrame(doc, sound);
+    area.addSubWindow(frame);
+    if (app::GetApp().Options().documentsMaximized) {
+        frame->showMaximized();
+    } else {
+        frame->show();
+    }
+    return frame;
+}
+
+void RegisterLogbookWindow(uiapp::CBrisvalQtApp& app) {
+    SetDialogHook([&app](QDialog& d) { return app.execDialog ? app.execDialog(d) : d.exec(); });
+    app.logbookWindowFactory = [](logbook::CLogbookDoc& doc, QMdiArea& area) -> QMdiSubWindow* {
+        auto* sound = new uiplatform::QtSound;
+        CLogbookFrame* frame = OpenLogbookWindow(doc, area, sound);
+        sound->setParent(frame);
+        if (auto* main = qobject_cast<uiapp::CMainFrame*>(area.window())) {
+            // The logbook commands of the menus and keys go to the window while it lives.
+            QObject::connect(main, &uiapp::CMainFrame::command, frame, [frame](int id) { frame->HandleCommand(id); });
+            for (int id : {uiapp::ID_LOGBOOK_TRIPS, uiapp::ID_LOGBOOK_DAYS}) {
+                if (QAction* a = main->Action(id)) {
+                    a->setEnabled(true);
+                    QObject::connect(frame, &QObject::destroyed, a, [a] { a->setEnabled(false); });
+                }
+            }
+            frame->InputView()->showAutoEntryMode = [main](int mode, bool persistent) {
+                main->SetAutoEntryIndicator(mode, persistent);
+            };
+            frame->InputView()->ShowAutoEntryModeNow();
+        }
+        return frame;
+    };
+}
+
+}  // namespace uilogbook

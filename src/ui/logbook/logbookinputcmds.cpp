@@ -1,0 +1,292 @@
+// The input view's commands: new entry, edit, save, cancel, delete, end of
+// trip and day, voice notes, and the logbook commands of the menus.
+#include "logbookinputview.h"
+
+#include "app/brisvalapp.h"
+#include "dlglbreise.h"
+#include "dlglbtage.h"
+#include "dlgnewtrip.h"
+#include "lbcommon.h"
+#include "lbpagebild.h"
+#include "lbpagemaschine.h"
+#include "lbpagenautik.h"
+#include "logbook/logbookdoc.h"
+#include "logbooklistview.h"
+#include "platform/sound.h"
+#include "platform/ui.h"
+#include "ui/controls/extedit.h"
+
+#include <QDialog>
+#include <QPushButton>
+#include <QSlider>
+#include <QTabWidget>
+#include <QTimer>
+
+namespace uilogbook {
+
+void CLogbookInputView::OnNew() {
+    m_record->setEnabled(false);
+    m_doc.SetLockFlag(true);
+    if (!HasActiveTrip()) {
+        CDlgNewTrip dialog(m_doc, CDlgNewTrip::Mode::Start, this);
+        if (ExecDialog(dialog) != QDialog::Accepted) {
+            OnCancel();
+            return;
+        }
+        // A new trip starts with automatic entries off.
+        SetAutoEntryModeOff();
+    }
+    if (!HasActiveTrip()) {
+        OnCancel();
+        return;
+    }
+    m_tabs->setCurrentIndex(0);
+    m_newEntry = true;
+    for (CLBTabPage* page : {static_cast<CLBTabPage*>(m_nautik), static_cast<CLBTabPage*>(m_maschine),
+                             static_cast<CLBTabPage*>(m_wetter), static_cast<CLBTabPage*>(m_bild)}) {
+        page->Clear();
+    }
+    LockPages(false);
+    FillFromNmea();
+    SetEditingButtons();
+    m_nautik->PrepareNewEntry();
+    m_bild->Clear();
+    FocusFirstControl();
+    m_editing = true;
+}
+
+void CLogbookInputView::OnEdit() {
+    m_endTrip->setEnabled(false);
+    m_day->setEnabled(false);
+    if (!HasEntries()) return;
+    m_doc.SetLockFlag(true);
+    try {
+        auto days = m_doc.GetDays();
+        const int active = m_doc.GetActiveTrip();
+        if (days && days->HasCurrent()) {
+            const int dayTrip = static_cast<int>(days->GetField("Reise").AsInt(0));
+            if (active > 0) {
+                days->SetField("Reise", active);  // written with the next write of the days
+            } else {
+                m_doc.SetActiveTrip(dayTrip);
+            }
+        }
+    } catch (...) {
+        app::Log(Msg(30786, {QString::fromStdString(CurrentErrorText())}).toStdString() + "\n", 1);
+    }
+    m_nautik->PrepareEdit();
+    m_newEntry = false;
+    LockPages(false);
+    SetEditingButtons();
+    m_editing = true;
+    FocusFirstControl();
+}
+
+bool CLogbookInputView::OnSave() {
+    if (!m_nautik->Validate()) {
+        m_tabs->setCurrentIndex(0);
+        return false;
+    }
+    if (!m_maschine->Validate()) {
+        m_tabs->setCurrentIndex(1);
+        return false;
+    }
+    platform::Ui* ui = GetUi();
+    m_doc.UpdateAllViews(this, 204);
+    const int prepared = m_newEntry ? m_doc.AddNewEntry() : m_doc.MarkEntryEdited();
+    if (prepared != 0) {
+        if (ui) ui->ShowText(m_doc.GetLastError());
+        m_doc.UpdateAllViews(this, 205);
+        return false;
+    }
+    auto entries = m_doc.GetEntries();
+    for (CLBTabPage* page : Pages()) page->Store(*entries);
+    // The entry belongs to the day of its time; an entry without a day could not be found again.
+    try {
+        const db::Value zeit = entries->GetField("Zeit");
+        if (!zeit.IsNull()) m_doc.AssignEntryToDay(zeit.AsTime());
+    } catch (...) {
+        app::Log(Msg(30786, {QString::fromStdString(CurrentErrorText())}).toStdString() + "\n", 1);
+    }
+    if (m_doc.UpdateEntry() != 0) {
+        if (ui) ui->ShowText(m_doc.GetLastError());
+        m_doc.UpdateAllViews(this, 205);
+        return false;
+    }
+    m_editing = false;
+    SetViewingButtons();
+    LockPages(true);
+    m_doc.UpdateAllViews(this, 205);
+    m_doc.SetLockFlag(m_recording);
+    m_doc.StepBackDayRow();
+    m_record->setEnabled(CanRecord() && !m_playing);
+    return true;
+}
+
+void CLogbookInputView::OnCancel() {
+    auto entries = m_doc.GetEntries();
+    try {
+        // A new row that was never written is dropped.
+        if (entries && entries->GetEditMode() != db::Recordset::EditMode::None) entries->CancelUpdate();
+    } catch (...) {
+    }
+    LoadPages();
+    m_doc.UpdateAllViews(this, 205);
+    m_record->setEnabled(CanRecord() && !m_playing);
+    m_editing = false;
+    SetViewingButtons();
+    for (CLBTabPage* page : Pages()) page->DropPending();
+    LockPages(true);
+    m_doc.SetLockFlag(m_recording);
+}
+
+void CLogbookInputView::OnDelete() {
+    platform::Ui* ui = GetUi();
+    if (!ui || !ui->AskYesNo(30877)) return;
+    if (m_doc.DeleteCurrentEntry() != 0) {
+        ui->ShowMessage(30878);
+        return;
+    }
+    auto entries = m_doc.GetEntries();
+    if (!entries || entries->RecordCount() == 0) {
+        for (CLBTabPage* page : Pages()) page->Clear();
+    }
+    m_edit->setEnabled(HasEntries());
+}
+
+void CLogbookInputView::OnEndTrip() {
+    m_doc.RecalcActiveTripTotals();
+    CDlgNewTrip dialog(m_doc, CDlgNewTrip::Mode::Edit, this);
+    if (ExecDialog(dialog) == QDialog::Accepted) {
+        m_doc.SetActiveTrip(0);
+        m_endTrip->setEnabled(false);
+        m_day->setEnabled(false);
+        LoadPages();
+    }
+    m_doc.SyncDayAndTrip();
+    m_doc.RunAutomaticBackup();
+}
+
+void CLogbookInputView::OnDay() {
+    CDlgLbTage dialog(m_doc, CDlgLbTage::Mode::DayEnd, m_doc.GetCurrentDay(), this);
+    if (ExecDialog(dialog) == QDialog::Accepted) m_doc.RecalcActiveTripTotals();
+    m_nautik->ShowTripAndDay();
+    m_doc.RunAutomaticBackup();
+}
+
+void CLogbookInputView::OnRecord() {
+    if (!m_sound) return;
+    if (!m_recording) {
+        m_doc.SetLockFlag(true);
+        m_play->setEnabled(false);
+        m_delete->setEnabled(false);
+        m_new->setEnabled(false);
+        if (m_list) m_list->SetGridEnabled(false);
+        m_slider->setValue(0);
+        m_record->setText(Msg(30511));
+        m_recording = m_sound->StartRecording(150);
+        if (!m_recording) {
+            // The device refused: back to where we were.
+            OnRecordingFinished();
+            return;
+        }
+        m_blink->start(500);
+    } else {
+        m_record->setEnabled(false);
+        m_blink->stop();
+        m_slider->show();
+        m_sound->StopRecording();
+    }
+}
+
+void CLogbookInputView::OnRecordingFinished() {
+    const bool recorded = m_recording;
+    m_recording = false;
+    m_blink->stop();
+    m_slider->show();
+    if (recorded && m_sound) {
+        const std::vector<std::uint8_t> wav = m_sound->GetRecording();
+        if (!wav.empty() && !m_doc.StoreSound(wav)) {
+            if (platform::Ui* ui = GetUi()) ui->ShowText(m_doc.GetLastError());
+        }
+        m_sound->PlayWavFile(app::GetApp().Paths().GetProgramDir() + "beep.wav");
+    }
+    m_play->setEnabled(CanPlay());
+    m_record->setEnabled(CanRecord());
+    if (!m_save->isEnabled()) {
+        m_delete->setEnabled(true);
+        m_new->setEnabled(true);
+        if (m_list) m_list->SetGridEnabled(true);
+    }
+    m_record->setText(Msg(30512));
+    // While an entry is edited the lock stays: automatic entries must still wait.
+    m_doc.SetLockFlag(m_editing);
+}
+
+void CLogbookInputView::OnPlay() {
+    if (!m_sound) return;
+    if (m_playing) {
+        m_sound->Stop();
+        return;
+    }
+    m_play->setText(Msg(30511));
+    m_record->setEnabled(false);
+    m_playing = m_doc.PlaySound(*m_sound);
+    if (!m_playing) OnPlaybackFinished();
+}
+
+void CLogbookInputView::OnPlaybackFinished() {
+    m_playing = false;
+    m_play->setText(Msg(30510));
+    m_record->setEnabled(CanRecord() && !(m_editing && m_newEntry));
+}
+
+void CLogbookInputView::OnProgress(int percent) {
+    if (percent == 0) m_slider->setMaximum(100);
+    m_slider->setValue(percent);
+}
+
+void CLogbookInputView::OnTrips() {
+    CDlgLbReise dialog(m_doc, false, this);
+    ExecDialog(dialog);
+    m_nautik->ShowTripAndDay();
+}
+
+void CLogbookInputView::OnDays() {
+    CDlgLbTage dialog(m_doc, CDlgLbTage::Mode::Browse, m_doc.GetCurrentDay(), this);
+    ExecDialog(dialog);
+    // While editing, the pages keep what the user typed.
+    if (!m_editing) LoadCurrentEntry();
+}
+
+void CLogbookInputView::OnVoiceEntry() {
+    if (!m_recording) {
+        OnNew();
+        if (!m_editing || !OnSave()) return;
+    }
+    m_record->setFocus();
+    OnRecord();
+}
+
+bool CLogbookInputView::IsCommandEnabled(int id) const {
+    switch (id) {
+        case 32824: return !m_editing && !m_playing && CanRecord();
+        case 40006:
+        case 40007:
+        case 40008: return true;
+        default: return false;
+    }
+}
+
+bool CLogbookInputView::HandleCommand(int id) {
+    if (!IsCommandEnabled(id)) return false;
+    switch (id) {
+        case 40006: OnNmeaPort(); return true;
+        case 40007: OnTrips(); return true;
+        case 40008: OnDays(); return true;
+        case 32824: OnVoiceEntry(); return true;
+        default: return false;
+    }
+}
+
+}  // namespace uilogbook

@@ -1,0 +1,138 @@
+// CLogbookInputView: the lower pane of the logbook window and the logbook's
+// controller. It shows the current entry on four pages (Nautik, Maschine,
+// Wetter, Bild/Ton), starts new entries and edits, saves or cancels them,
+// deletes entries, ends trips and days, records and plays voice notes, and
+// carries out the logbook commands of the menus.
+//
+// States: Viewing (pages locked; New, Edit when there are entries, Delete,
+// and End trip and Day with an active trip) and Editing (pages open; Save and
+// Cancel only; the entry grid disabled). While the user edits or records, the
+// document's lock flag keeps automatic entries out.
+#pragma once
+
+#include "ui/db/dbview.h"
+
+#include <array>
+
+class QGroupBox;
+class QPushButton;
+class QSlider;
+class QTabWidget;
+class QTimer;
+
+namespace logbook {
+class CLogbookDoc;
+}
+namespace platform {
+class Sound;
+}
+
+namespace uilogbook {
+
+class CLBTabPage;
+class CLBPageNautik;
+class CLBPageMaschine;
+class CLBPageWetter;
+class CLBPageBild;
+class CLogbookListView;
+
+class CLogbookInputView : public uidb::CDBView {
+    Q_OBJECT
+public:
+    // sound may be null (no voice notes).
+    CLogbookInputView(logbook::CLogbookDoc& doc, platform::Sound* sound, QWidget* parent = nullptr);
+    ~CLogbookInputView() override;
+
+    void SetListView(CLogbookListView* list) { m_list = list; }
+    void InitialUpdate();
+    // The least size that shows the pages and buttons (known after the first update).
+    QSize MeasuredSize() const { return m_measured; }
+
+    bool HasUnsavedChanges() override;
+
+    void OnNew();
+    void OnEdit();
+    bool OnSave();
+    void OnCancel();
+    void OnDelete();
+    void OnEndTrip();
+    void OnDay();
+    void OnRecord();
+    void OnPlay();
+    // Logbook commands of the menus; false for a command this view does not carry out.
+    bool HandleCommand(int id);
+    bool IsCommandEnabled(int id) const;
+
+    bool IsEditing() const { return m_editing; }
+    bool IsNewEntry() const { return m_newEntry; }
+    bool IsRecording() const { return m_recording; }
+    bool IsPlaying() const { return m_playing; }
+    QTabWidget* Tabs() const { return m_tabs; }
+    CLBPageNautik* Nautik() const { return m_nautik; }
+    CLBPageMaschine* Maschine() const { return m_maschine; }
+    CLBPageWetter* Wetter() const { return m_wetter; }
+    CLBPageBild* Bild() const { return m_bild; }
+    // Buttons by their dialog ids (1030, 1033, 1031, 2, 1049, 1064, 1090, 1135, 1136).
+    QPushButton* Button(int id) const;
+    QSlider* Slider() const { return m_slider; }
+
+    // The main window's automatic-entry indicator (mode, persistent); set by the program.
+    std::function<void(int, bool)> showAutoEntryMode;
+    void ShowAutoEntryModeNow();
+
+protected:
+    void OnDocumentUpdate(int hint, std::int64_t record) override;
+
+private:
+    void LoadCurrentEntry();
+    void LoadPages();
+    void Reposition(int hint);
+    void FillFromNmea();
+    void SetAutoEntryModeOff();
+    void ConfirmAutoEntry();
+    void SetViewingButtons();
+    void SetEditingButtons();
+    void LockPages(bool locked);
+    void FocusFirstControl();
+    void GoToTab(int tab, bool first);
+    void OnRecordingFinished();
+    void OnPlaybackFinished();
+    void OnProgress(int percent);
+    void OnNmeaPort();
+    void OnTrips();
+    void OnDays();
+    void OnVoiceEntry();
+    bool HasEntries() const;
+    bool HasActiveTrip() const;
+    bool CanRecord() const;
+    bool CanPlay() const;
+    std::array<CLBTabPage*, 4> Pages() const;
+
+    logbook::CLogbookDoc& m_doc;
+    platform::Sound* m_sound;
+    CLogbookListView* m_list = nullptr;
+    QTabWidget* m_tabs;
+    CLBPageNautik* m_nautik;
+    CLBPageMaschine* m_maschine;
+    CLBPageWetter* m_wetter;
+    CLBPageBild* m_bild;
+    QPushButton* m_new;
+    QPushButton* m_edit;
+    QPushButton* m_save;
+    QPushButton* m_cancel;
+    QPushButton* m_delete;
+    QPushButton* m_endTrip;
+    QPushButton* m_day;
+    QPushButton* m_record;
+    QPushButton* m_play;
+    QSlider* m_slider;
+    QGroupBox* m_voiceFrame;
+    QTimer* m_blink;
+    QSize m_measured;
+    bool m_editing = false;
+    bool m_newEntry = true;
+    bool m_recording = false;
+    bool m_playing = false;
+};
+
+}  // namespace uilogbook

@@ -1,0 +1,57 @@
+// CLogbookListView: the upper pane of the logbook window. Its grid lists the
+// entries (the document's entries record set); a row that the user selects
+// becomes the document's current entry; a double click starts editing; an
+// entry opened with the "+" of its row shows its earlier versions in a child
+// grid directly below it.
+//
+// Row changes are ignored between hints 204 and 205, while the document is
+// busy, and when there are no entries.
+#pragma once
+
+#include "ui/db/dbview.h"
+
+namespace logbook {
+class CLogbookDoc;
+}
+namespace uidb {
+class CDataGrid;
+}
+
+namespace uilogbook {
+
+class CLogbookListView : public uidb::CDBView {
+    Q_OBJECT
+public:
+    static constexpr int kEntriesGrid = 1032;
+    static constexpr int kHistoryGrid = 1039;
+
+    CLogbookListView(logbook::CLogbookDoc& doc, QWidget* parent = nullptr);
+    ~CLogbookListView() override;
+
+    // Loads the layouts, binds the grids and sets up their columns.
+    void InitialUpdate();
+    // New snapshot of the entries, current entry selected.
+    void RefreshGrid();
+    void SetGridEnabled(bool enabled);
+    void OnCloseRequest() override;
+
+    uidb::CDataGrid* EntriesGrid() const { return m_entries; }
+    uidb::CDataGrid* HistoryGrid() const { return m_history; }
+    bool IgnoresRowChanges() const { return m_ignoreRowChange; }
+
+protected:
+    void OnDocumentUpdate(int hint, std::int64_t record) override;
+
+private:
+    void SetupColumns(uidb::CDataGrid& grid);
+    void OnRowChange(int row);
+    void OnOpenHistory(int row);
+
+    logbook::CLogbookDoc& m_doc;
+    uidb::CDataGrid* m_entries;
+    uidb::CDataGrid* m_history;
+    std::shared_ptr<db::Recordset> m_historyRows;
+    bool m_ignoreRowChange = false;
+};
+
+}  // namespace uilogbook

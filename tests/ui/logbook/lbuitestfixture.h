@@ -1,0 +1,55 @@
+// A real application over temporary folders with an open logbook, for the
+// logbook windows. Message boxes and questions go to the recording Ui;
+// modal dialogs go to the dialog hook, which the test sets.
+#pragma once
+
+#include "../../logbook/logbooktestfixture.h"
+#include "ui/logbook/lbcommon.h"
+
+#include <QDialog>
+
+#include <functional>
+#include <vector>
+
+// Counts the hints a document sends.
+class HintRecorder : public app::IViewListener {
+public:
+    void OnUpdate(app::CDocument&, int hint, std::int64_t) override { hints.push_back(hint); }
+    int Count(int hint) const { return int(std::count(hints.begin(), hints.end(), hint)); }
+    std::vector<int> hints;
+};
+
+class LbUiTest : public LogbookTest {
+protected:
+    void SetUp() override {
+        LogbookTest::SetUp();
+        std::filesystem::create_directories(app->Paths().GetSettingsDir());
+        app->Settings().SetLanguage("English");
+        app->SeedStandardFiles();
+        clock.utcOffsetMinutes = 120;
+        uilogbook::SetDialogHook([this](QDialog& d) {
+            dialogs.push_back(QString::fromLatin1(d.metaObject()->className()));
+            if (!answerDialog) return int(QDialog::Rejected);
+            return answerDialog(d);
+        });
+    }
+    void TearDown() override {
+        uilogbook::SetDialogHook({});
+        if (doc) doc->RemoveListener(&recorder);
+        doc.reset();
+        LogbookTest::TearDown();
+    }
+    // Opens the logbook made from the template and the given SQL.
+    void OpenLogbook(const std::string& sql) {
+        MakeLogbookFromTemplate(sql);
+        doc = std::make_unique<logbook::CLogbookDoc>();
+        ASSERT_TRUE(doc->OnNewDocument());
+        doc->AddListener(&recorder);
+    }
+    std::string LayoutPath(const std::string& name) { return app->Paths().GetGridLayoutDir() + name + ".lyt"; }
+
+    std::unique_ptr<logbook::CLogbookDoc> doc;
+    HintRecorder recorder;
+    std::vector<QString> dialogs;
+    std::function<int(QDialog&)> answerDialog;
+};
