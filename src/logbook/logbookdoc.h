@@ -124,6 +124,7 @@ public:
     bool IsLocked() const { return m_locked; }
     bool IsBusy() const { return m_busy; }
     bool GetTrackingFlag() const { return m_tracking; }
+    void SetTrackingFlag(bool tracking) { m_tracking = tracking; }
     // The user's short date format (strftime form), read at opening.
     const std::string& GetShortDateFormat() const { return m_shortDateFormat; }
     const outside::CSystemTime& GetCreationTime() const { return m_creationTime; }
