@@ -13,15 +13,7 @@
 namespace app {
 
 std::string CDiagLog::FormatLocaleDateTime(const outside::CSystemTime& t) {
-    std::tm tm{};
-    tm.tm_year = t.GetYear() - 1900;
-    tm.tm_mon = t.GetMonth() - 1;
-    tm.tm_mday = t.GetDay();
-    tm.tm_hour = t.GetHour();
-    tm.tm_min = t.GetMinute();
-    tm.tm_sec = static_cast<int>(t.GetSecond());
-    tm.tm_wday = t.GetDayOfWeek();
-    tm.tm_yday = t.GetDayOfYear() - 1;
+    const std::tm tm = t.GetTm();
     std::ostringstream out;
     // The user's locale on this stream only: the process locale stays as it is.
     try {

@@ -34,15 +34,7 @@ std::string FormatUserDateTime(const CSystemTime& t, const std::string& shortDat
         if (const char* f = nl_langinfo_l(T_FMT, loc); f && *f) timeFormat = f;
     }
     const std::string format = (shortDate.empty() ? std::string("%Y-%m-%d") : shortDate) + " " + timeFormat;
-    std::tm tm{};
-    tm.tm_year = t.GetYear() - 1900;
-    tm.tm_mon = t.GetMonth() - 1;
-    tm.tm_mday = t.GetDay();
-    tm.tm_hour = t.GetHour();
-    tm.tm_min = t.GetMinute();
-    tm.tm_sec = static_cast<int>(t.GetSecond());
-    tm.tm_wday = t.GetDayOfWeek();
-    tm.tm_yday = t.GetDayOfYear() - 1;
+    const std::tm tm = t.GetTm();
     char buf[128];
     const size_t n = loc ? strftime_l(buf, sizeof buf, format.c_str(), &tm, loc) : 0;
     if (loc) freelocale(loc);

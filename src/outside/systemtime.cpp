@@ -165,6 +165,20 @@ void CSystemTime::SetSystemTime(const SystemTimeFields& f) {
     *this = CSystemTime(f.year, f.month, f.day, f.hour, f.minute, f.second + f.milliseconds / 1000.0);
 }
 
+std::tm CSystemTime::GetTm() const {
+    const Parts p = Split();
+    std::tm tm{};
+    tm.tm_year = p.year - 1900;
+    tm.tm_mon = p.month - 1;
+    tm.tm_mday = p.day;
+    tm.tm_hour = p.hour;
+    tm.tm_min = p.minute;
+    tm.tm_sec = static_cast<int>(p.second);
+    tm.tm_wday = GetDayOfWeek();
+    tm.tm_yday = GetDayOfYear() - 1;
+    return tm;
+}
+
 double CSystemTime::GetUnixTime() const { return m_seconds - static_cast<double>(kUnixEpochDays) * kDay; }
 
 void CSystemTime::SetUnixTime(double unixSeconds) {

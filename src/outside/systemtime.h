@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -73,6 +74,9 @@ public:
 
     SystemTimeFields GetSystemTime() const;
     void SetSystemTime(const SystemTimeFields& fields);
+
+    // Broken-down C fields (whole seconds), for strftime and locale formatting.
+    std::tm GetTm() const;
 
     // POSIX seconds (UTC scale when the value is UT).
     double GetUnixTime() const;

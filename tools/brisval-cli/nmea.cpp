@@ -10,6 +10,8 @@
 // stale as it would have live. Times that go backwards do not move it.
 #include "commands.h"
 
+#include "outside/jsontext.h"
+
 #include "app/brisvalapp.h"
 #include "logbook/logbookdoc.h"
 #include "nmea/nmeamondoc.h"
@@ -132,22 +134,7 @@ std::string IsoUtc(const outside::CSystemTime& t) {
     return buf;
 }
 
-std::string JsonString(const std::string& s) {
-    std::string out = "\"";
-    for (unsigned char c : s) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += static_cast<char>(c);
-        } else if (c < 0x20) {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "\\u%04x", c);
-            out += buf;
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    return out + "\"";
-}
+using outside::JsonString;
 
 }  // namespace
 

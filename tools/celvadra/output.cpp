@@ -30,22 +30,6 @@ std::string JsonNumber(double value) {
     return buf;
 }
 
-std::string JsonString(const std::string& text) {
-    std::string out = "\"";
-    for (const unsigned char c : text) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += static_cast<char>(c);
-        } else if (c < 0x20) {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "\\u%04x", c);
-            out += buf;
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    return out + "\"";
-}
 
 JsonObject& JsonObject::Number(const std::string& name, double value) { return Raw(name, JsonNumber(value)); }
 JsonObject& JsonObject::Integer(const std::string& name, long long value) { return Raw(name, std::to_string(value)); }

@@ -2,6 +2,8 @@
 // them (123°45.6', N 12°34.5'), and flat JSON objects with full precision.
 #pragma once
 
+#include "outside/jsontext.h"
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,7 +34,7 @@ private:
     std::vector<std::pair<std::string, std::string>> m_fields;
 };
 
-std::string JsonString(const std::string& text);
+using outside::JsonString;
 std::string JsonNumber(double value);
 
 }  // namespace celvadracli
