@@ -2,7 +2,6 @@
 
 #include "app/brisvalapp.h"
 #include "lbcommon.h"
-#include "lbnmeaaccess.h"
 #include "logbook/logbookdoc.h"
 #include "nmea/nmeamondoc.h"
 #include "ui/controls/extedit.h"
@@ -30,19 +29,19 @@ CDlgLbNmeaPort::CDlgLbNmeaPort(logbook::CLogbookDoc& doc, QWidget* parent)
       m_cog(new uicontrols::CNumEdit(this, 0, 1.0, 360.0)), m_sog(new uicontrols::CNumEdit(this, 1, 0.0, 20.0)) {
     setWindowTitle(Tr("LB_NMEA_TITLE"));
     m_monitors->setSelectionMode(QAbstractItemView::MultiSelection);
-    const std::vector<nmea::CNmeaMonDoc*> observed = ObservedMonitors(m_doc);
+    const std::vector<nmea::CNmeaMonDoc*> observed = m_doc.GetMonitors();
     for (nmea::CNmeaMonDoc* monitor : app::GetApp().GetNmeaMonDocManager().GetMonitors()) {
         auto* item = new QListWidgetItem(QString::fromStdString(monitor->GetPortName()), m_monitors);
         item->setData(Qt::UserRole, QVariant::fromValue(static_cast<void*>(monitor)));
         item->setSelected(std::find(observed.begin(), observed.end(), monitor) != observed.end());
     }
     for (int id = 30790; id <= 30794; ++id) m_mode->addItem(Msg(id));
-    const int mode = GetAutoEntryInterval(m_doc);
+    const int mode = m_doc.GetAutoEntryInterval();
     m_mode->setCurrentIndex(std::clamp(mode, 0, 4));
     m_auto->setChecked(mode != 0);
-    m_ask->setChecked(!GetAutoEntryPersistent(m_doc));
-    m_cog->SetValue(Threshold(GetCogThreshold(m_doc)));
-    m_sog->SetValue(Threshold(GetSogThreshold(m_doc)));
+    m_ask->setChecked(!m_doc.GetAutoEntryPersistent());
+    m_cog->SetValue(Threshold(m_doc.GetCogThreshold()));
+    m_sog->SetValue(Threshold(m_doc.GetSogThreshold()));
     OnAutoToggled(m_auto->isChecked());
 
     auto* form = new QFormLayout;
@@ -69,21 +68,21 @@ void CDlgLbNmeaPort::OnAutoToggled(bool on) {
 
 void CDlgLbNmeaPort::accept() {
     if (!m_cog->Validate() || !m_sog->Validate()) return;
-    DetachAllMonitors(m_doc);
+    m_doc.DetachAllMonitors();
     const std::vector<nmea::CNmeaMonDoc*>& open = app::GetApp().GetNmeaMonDocManager().GetMonitors();
     for (int i = 0; i < m_monitors->count(); ++i) {
         QListWidgetItem* item = m_monitors->item(i);
         auto* monitor = static_cast<nmea::CNmeaMonDoc*>(item->data(Qt::UserRole).value<void*>());
         // A monitor closed while the dialog was open is not attached.
         if (!item->isSelected() || std::find(open.begin(), open.end(), monitor) == open.end()) continue;
-        AttachMonitor(m_doc, monitor);
+        m_doc.AttachMonitor(monitor);
         app::GetApp().Settings().SetDefaultPort(monitor->GetPortName());
     }
     // Without the box, automatic entries are off.
-    SetAutoEntryInterval(m_doc, m_auto->isChecked() ? m_mode->currentIndex() : 0);
-    SetAutoEntryPersistent(m_doc, !m_ask->isChecked());
-    SetCogThreshold(m_doc, m_cog->GetValue().value_or(-1.0));
-    SetSogThreshold(m_doc, m_sog->GetValue().value_or(-1.0));
+    m_doc.SetAutoEntryInterval(m_auto->isChecked() ? m_mode->currentIndex() : 0);
+    m_doc.SetAutoEntryPersistent(!m_ask->isChecked());
+    m_doc.SetCogThreshold(m_cog->GetValue().value_or(-1.0));
+    m_doc.SetSogThreshold(m_sog->GetValue().value_or(-1.0));
     QDialog::accept();
 }
 

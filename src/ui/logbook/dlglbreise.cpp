@@ -3,7 +3,6 @@
 #include "app/brisvalapp.h"
 #include "dlgnewtrip.h"
 #include "lbcommon.h"
-#include "lbnmeaaccess.h"
 #include "logbook/logbookdoc.h"
 #include "platform/ui.h"
 #include "ui/db/datagrid.h"
@@ -118,7 +117,7 @@ void CDlgLbReise::OnExportTrack() {
     std::string folder = app::GetApp().Settings().GetBackupLogbookDir();
     if (!folder.empty() && folder.back() != '/') folder += '/';
     // No track points while the user chooses the file.
-    SetTrackingFlag(m_doc, false);
+    m_doc.SetTrackingFlag(false);
     const auto path = ui->GetSaveFileName("Export Track", folder + name + ".dat", "Data Files (*.dat)");
     if (path) {
         std::string file = *path;
@@ -126,7 +125,7 @@ void CDlgLbReise::OnExportTrack() {
         m_doc.ExportTrack(file);
     }
     // Tracking goes on as the settings say, whether the export ran or not.
-    SetTrackingFlag(m_doc, app::GetApp().Settings().GetTracking());
+    m_doc.SetTrackingFlag(app::GetApp().Settings().GetTracking());
 }
 
 void CDlgLbReise::accept() {

@@ -5,9 +5,8 @@
 
 #include "dlglbnmeaport.h"
 #include "lbcommon.h"
-#include "lbnmeaaccess.h"
-#include "lbpagenautik.h"
 #include "logbook/logbookdoc.h"
+#include "lbpagenautik.h"
 #include "nmea/nmeamondoc.h"
 #include "platform/ui.h"
 #include "ui/controls/extedit.h"
@@ -23,7 +22,7 @@ namespace {
 
 // The first attached monitor that has the value.
 bool FirstValue(logbook::CLogbookDoc& doc, bool (nmea::CNmeaMonDoc::*get)(std::string&) const, std::string& text) {
-    for (nmea::CNmeaMonDoc* monitor : ObservedMonitors(doc)) {
+    for (nmea::CNmeaMonDoc* monitor : doc.GetMonitors()) {
         if (monitor && (monitor->*get)(text)) return true;
     }
     return false;
@@ -35,10 +34,10 @@ void CLogbookInputView::FillFromNmea() {
     for (CLBTabPage* page : Pages()) page->Clear();
     outside::CSystemTime now;
     bool haveTime = false;
-    for (nmea::CNmeaMonDoc* monitor : ObservedMonitors(m_doc)) {
+    for (nmea::CNmeaMonDoc* monitor : m_doc.GetMonitors()) {
         outside::CSystemTime utc;
         if (monitor && monitor->GetFixTime(utc)) {
-            haveTime = TimeForNewEntry(m_doc, now);
+            haveTime = m_doc.GetTimeForNewEntry(now);
             break;
         }
     }
@@ -72,17 +71,17 @@ void CLogbookInputView::ConfirmAutoEntry() {
     }
     // The message names the time of the entry that is due.
     outside::CSystemTime due;
-    TimeForNewEntry(m_doc, due);
+    m_doc.GetTimeForNewEntry(due);
     if (platform::Ui* ui = GetUi()) ui->ShowMessage(30864, {ShipTimeText(due).toStdString()});
     OnNew();
 }
 
 void CLogbookInputView::ShowAutoEntryModeNow() {
-    if (showAutoEntryMode) showAutoEntryMode(GetAutoEntryInterval(m_doc), GetAutoEntryPersistent(m_doc));
+    if (showAutoEntryMode) showAutoEntryMode(m_doc.GetAutoEntryInterval(), m_doc.GetAutoEntryPersistent());
 }
 
 void CLogbookInputView::SetAutoEntryModeOff() {
-    SetAutoEntryInterval(m_doc, 0);
+    m_doc.SetAutoEntryInterval(0);
     ShowAutoEntryModeNow();
 }
 
