@@ -3,6 +3,7 @@
 #include <GeographicLib/Geodesic.hpp>
 
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -94,7 +95,10 @@ std::optional<double> ParseNumber(const std::string& s, bool allowSign, bool all
         return std::nullopt;
     }
     if (body.size() > 20) return std::nullopt;
-    const double v = std::strtod(body.c_str(), nullptr);
+    // from_chars reads a decimal point whatever the process locale says.
+    double v = 0.0;
+    const auto res = std::from_chars(body.data(), body.data() + body.size(), v);
+    if (res.ec != std::errc() || res.ptr != body.data() + body.size()) return std::nullopt;
     return s[0] == '-' ? -v : v;
 }
 

@@ -2,6 +2,7 @@
 // Algorithms" (days_from_civil / civil_from_days), shifted to 0001-01-01.
 #include "systemtime.h"
 
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -211,9 +212,9 @@ std::optional<CSystemTime> CSystemTime::FromIsoText(const std::string& text) {
         if (pos < text.size()) {
             if (text[pos] != ':') return std::nullopt;
             ++pos;
-            char* end = nullptr;
-            s = std::strtod(c + pos, &end);
-            if (end == c + pos || *end != '\0' || s < 0.0 || s >= 60.0) return std::nullopt;
+            const char* last = c + text.size();
+            const auto res = std::from_chars(c + pos, last, s);
+            if (res.ec != std::errc() || res.ptr != last || s < 0.0 || s >= 60.0) return std::nullopt;
             pos = text.size();
         }
     }
