@@ -195,31 +195,40 @@ std::string CSystemTime::ToIsoText() const {
 }
 
 std::optional<CSystemTime> CSystemTime::FromIsoText(const std::string& text) {
+    // Fixed positions, read by hand: the database holds one of these per date
+    // column and row, and opening a large logbook reads them all.
+    const auto digits = [&text](std::size_t at, std::size_t n, int& out) {
+        if (at + n > text.size()) return false;
+        out = 0;
+        for (std::size_t i = at; i < at + n; ++i) {
+            if (text[i] < '0' || text[i] > '9') return false;
+            out = out * 10 + (text[i] - '0');
+        }
+        return true;
+    };
     int y = 0, mo = 0, d = 0, h = 0, mi = 0;
-    double s = 0.0;
-    char sep = ' ';
-    int consumed = 0;
-    const char* c = text.c_str();
-    if (std::sscanf(c, "%4d-%2d-%2d%n", &y, &mo, &d, &consumed) != 3 || consumed != 10) return std::nullopt;
-    std::size_t pos = static_cast<std::size_t>(consumed);
-    if (pos < text.size()) {
-        sep = text[pos];
-        if (sep != ' ' && sep != 'T') return std::nullopt;
-        ++pos;
-        int n = 0;
-        if (std::sscanf(c + pos, "%2d:%2d%n", &h, &mi, &n) != 2 || n != 5) return std::nullopt;
-        pos += static_cast<std::size_t>(n);
-        if (pos < text.size()) {
-            if (text[pos] != ':') return std::nullopt;
-            ++pos;
-            const char* last = c + text.size();
-            const auto res = std::from_chars(c + pos, last, s);
-            if (res.ec != std::errc() || res.ptr != last || s < 0.0 || s >= 60.0) return std::nullopt;
-            pos = text.size();
+    double sec = 0.0;
+    if (!digits(0, 4, y) || text.size() < 10 || text[4] != '-' || !digits(5, 2, mo) || text[7] != '-' ||
+        !digits(8, 2, d)) {
+        return std::nullopt;
+    }
+    if (text.size() > 10) {
+        if ((text[10] != ' ' && text[10] != 'T') || !digits(11, 2, h) || text.size() < 16 || text[13] != ':' ||
+            !digits(14, 2, mi)) {
+            return std::nullopt;
+        }
+        if (text.size() > 16) {
+            if (text[16] != ':') return std::nullopt;
+            const char* first = text.data() + 17;
+            const char* last = text.data() + text.size();
+            const auto res = std::from_chars(first, last, sec);
+            if (first == last || res.ec != std::errc() || res.ptr != last || sec < 0.0 || sec >= 60.0) {
+                return std::nullopt;
+            }
         }
     }
-    if (!IsValidDate(y, mo, d) || h < 0 || h > 23 || mi < 0 || mi > 59) return std::nullopt;
-    return CSystemTime(y, mo, d, h, mi, s);
+    if (!IsValidDate(y, mo, d) || h > 23 || mi > 59) return std::nullopt;
+    return CSystemTime(y, mo, d, h, mi, sec);
 }
 
 int CSystemTime::Save(std::ostream& out) const {
