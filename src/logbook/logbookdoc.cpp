@@ -1,5 +1,6 @@
 // CLogbookDoc: connection, record sets and navigation by trip, day and entry.
 #include "logbookdoc.h"
+#include "logbookinternal.h"
 
 #include "app/brisvalapp.h"
 #include "app/errors.h"
@@ -20,7 +21,6 @@ using db::Value;
 
 namespace {
 
-platform::Ui* GetUi() { return app::CBrisvalApp::Instance() ? app::GetApp().GetUi() : nullptr; }
 
 int IdOf(const Value& v) { return static_cast<int>(v.AsInt(0)); }
 
@@ -58,19 +58,19 @@ std::string CLogbookDoc::GetLogbookPath() { return GetDataDir() + "Logbuch.mdb";
 std::string CLogbookDoc::GetTemplatePath() { return app::GetApp().Paths().GetStdDataDir() + "Logbuch.mdb"; }
 
 void CLogbookDoc::Trace(const std::string& operation) {
-    app::LogTraceError(operation, app::ClassifyException(std::current_exception(), GetUi()));
+    app::LogTraceError(operation, app::ClassifyException(std::current_exception(), detail::GetUi()));
 }
 
 void CLogbookDoc::OperationError(const std::string& context) {
-    const app::ErrorInfo info = app::ClassifyException(std::current_exception(), GetUi());
+    const app::ErrorInfo info = app::ClassifyException(std::current_exception(), detail::GetUi());
     m_lastErrorCode = info.code;
-    m_lastError = app::MakeOperationError(GetUi(), context, info);
+    m_lastError = app::MakeOperationError(detail::GetUi(), context, info);
 }
 
 void CLogbookDoc::LastErrorWithText(int messageId) {
-    const app::ErrorInfo info = app::ClassifyException(std::current_exception(), GetUi());
+    const app::ErrorInfo info = app::ClassifyException(std::current_exception(), detail::GetUi());
     m_lastErrorCode = info.code;
-    platform::Ui* ui = GetUi();
+    platform::Ui* ui = detail::GetUi();
     m_lastError = ui ? ui->FormatMessage(messageId, {info.text}) : info.text;
     app::Log(m_lastError, 1);
 }
@@ -87,7 +87,7 @@ bool CLogbookDoc::CopyTemplateIfMissing(bool whenReadOnly) {
         fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, ec);
         return true;
     }
-    if (platform::Ui* ui = GetUi()) ui->ShowMessage(30865);
+    if (platform::Ui* ui = detail::GetUi()) ui->ShowMessage(30865);
     return false;
 }
 
@@ -156,7 +156,7 @@ bool CLogbookDoc::OpenConnection() {
     m_lastErrorCode = 0;
     m_tracking = app::GetApp().Settings().GetTracking();
     if (!m_autoSettingsRead) ReadAutoEntrySettings();
-    platform::Ui* ui = GetUi();
+    platform::Ui* ui = detail::GetUi();
     try {
         if (!m_isOpen) {
             if (!CopyTemplateIfMissing(false)) return false;
@@ -193,7 +193,7 @@ void CLogbookDoc::CloseConnection() {
         m_connection->Close();
     } catch (...) {
         app::LogContextError("Exception while closing database connection",
-                             app::ClassifyException(std::current_exception(), GetUi()));
+                             app::ClassifyException(std::current_exception(), detail::GetUi()));
     }
     m_isOpen = false;
 }
@@ -213,13 +213,13 @@ void CLogbookDoc::SetTitle(const std::string&) {
     std::string title = "Logbuch- " + GetDataDir();
     try {
         if (m_isOpen && GetActiveTrip() > 0) {
-            platform::Ui* ui = GetUi();
+            platform::Ui* ui = detail::GetUi();
             const std::string word = ui ? ui->FormatMessage(30044) : std::string("Trip");
             const std::string name = m_trips->HasCurrent() ? m_trips->GetField("Reise").AsText() : std::string();
             title += " - " + word + ": \"" + name + "\"";
         }
     } catch (...) {
-        platform::Ui* ui = GetUi();
+        platform::Ui* ui = detail::GetUi();
         const app::ErrorInfo info = app::ClassifyException(std::current_exception(), ui, 30784);
         app::Log(ui ? ui->FormatMessage(30784, {info.text}) : info.text, 1);
     }

@@ -1,5 +1,6 @@
 // CLogbookDoc: compaction, clearing of voice notes and trip totals.
 #include "logbookdoc.h"
+#include "logbookinternal.h"
 
 #include "app/brisvalapp.h"
 #include "app/errors.h"
@@ -13,9 +14,6 @@ namespace fs = std::filesystem;
 using db::Filter;
 using db::Value;
 
-namespace {
-platform::Ui* GetUi() { return app::CBrisvalApp::Instance() ? app::GetApp().GetUi() : nullptr; }
-}  // namespace
 
 bool CLogbookDoc::ClearAllSounds() {
     try {
@@ -108,7 +106,7 @@ bool CLogbookDoc::CompactDatabase(bool clearSounds) {
         if (!db::ReplaceDatabaseFile(temp, path)) throw app::FrameworkError("The compacted logbook cannot be copied to " + path, 5);
     } catch (...) {
         app::LogContextError("Exception while compacting database",
-                             app::ClassifyException(std::current_exception(), GetUi()));
+                             app::ClassifyException(std::current_exception(), detail::GetUi()));
         m_busy = false;
         if (wasOpen) OpenConnection();
         return false;

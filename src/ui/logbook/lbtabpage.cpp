@@ -14,9 +14,9 @@ namespace uilogbook {
 
 CLBTabPage::CLBTabPage(logbook::CLogbookDoc& doc, QWidget* parent) : QWidget(parent), m_doc(doc) {}
 
-bool CLBTabPage::Load(db::Recordset& entries) {
+bool CLBTabPage::Exchange(const std::function<void()>& exchange) {
     try {
-        DoLoad(entries);
+        exchange();
         app::Log("DoDataExchange completed\n", 2);
         return true;
     } catch (...) {
@@ -27,17 +27,12 @@ bool CLBTabPage::Load(db::Recordset& entries) {
     }
 }
 
+bool CLBTabPage::Load(db::Recordset& entries) {
+    return Exchange([&] { DoLoad(entries); });
+}
+
 bool CLBTabPage::Store(db::Recordset& entries) {
-    try {
-        DoStore(entries);
-        app::Log("DoDataExchange completed\n", 2);
-        return true;
-    } catch (...) {
-        const std::string text = CurrentErrorText();
-        app::Log("DoDataExchange failed\n", 1);
-        if (platform::Ui* ui = GetUi()) ui->ShowMessage(30785, {text});
-        return false;
-    }
+    return Exchange([&] { DoStore(entries); });
 }
 
 bool CLBTabPage::IsModified() const {

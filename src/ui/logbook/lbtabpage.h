@@ -7,6 +7,8 @@
 // or previous page. The input view decides what follows.
 #pragma once
 
+#include <functional>
+
 #include "db/recordset.h"
 
 #include <QWidget>
@@ -50,6 +52,8 @@ signals:
     void tabOut(bool forward);
 
 protected:
+    // Runs one exchange, logging and showing a database error.
+    bool Exchange(const std::function<void()>& exchange);
     virtual void DoLoad(db::Recordset& entries) = 0;
     virtual void DoStore(db::Recordset& entries) = 0;
 
