@@ -5,6 +5,7 @@
 #include "logbook/logbookdoc.h"
 #include "nmea/nmeamondoc.h"
 #include "nmea/recordedlog.h"
+#include "nmea/sentence.h"
 #include "platform/fakes/fakes.h"
 
 #include <benchmark/benchmark.h>
@@ -204,13 +205,6 @@ void BM_ApplyEntryFilterFullText(benchmark::State& state) {
 }
 BENCHMARK(BM_ApplyEntryFilterFullText)->Unit(benchmark::kMillisecond);
 
-std::string Checksummed(const std::string& body) {
-    unsigned char x = 0;
-    for (char c : body) x ^= static_cast<unsigned char>(c);
-    char cs[4];
-    std::snprintf(cs, sizeof cs, "%02X", x);
-    return "$" + body + "*" + cs;
-}
 
 // Three recordings one after the other: GPS, wind, heading and more.
 void BM_NmeaReplayWithLogbook(benchmark::State& state) {
@@ -260,8 +254,8 @@ void BM_OnNmeaDataDecision(benchmark::State& state) {
                   static_cast<int>(lon), (lon - static_cast<int>(lon)) * 60.0, doc.GetLastSog(), doc.GetLastCog(),
                   fix.GetDay(), fix.GetMonth(), fix.GetYear() % 100);
     env.clock.now = fix;
-    monitor.OnNmeaSentence(Checksummed(body));
-    monitor.OnNmeaSentence(Checksummed("WIMWV,45.0,T,12.0,N,A"));
+    monitor.OnNmeaSentence(nmea::MakeSentence(body));
+    monitor.OnNmeaSentence(nmea::MakeSentence("WIMWV,45.0,T,12.0,N,A"));
     doc.SetAutoEntryInterval(1);
     for (auto _ : state) doc.OnNmeaData(&monitor);
     doc.DetachMonitor(&monitor);

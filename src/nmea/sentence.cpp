@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 
 namespace nmea {
 namespace {
@@ -31,9 +32,7 @@ bool CSentence::Split(std::string_view line) {
         const int lo = HexDigit(body[star + 2]);
         if (hi < 0 || lo < 0) return false;
         body = body.substr(0, star);
-        unsigned sum = 0;
-        for (char c : body) sum ^= static_cast<unsigned char>(c);
-        if (sum != static_cast<unsigned>(hi * 16 + lo)) return false;
+        if (Checksum(body) != static_cast<unsigned>(hi * 16 + lo)) return false;
         m_hasChecksum = true;
     }
     for (char c : body) {
@@ -179,4 +178,16 @@ bool EastWest(std::string_view f, int& out) {
 }
 
 }  // namespace field
+unsigned Checksum(std::string_view body) {
+    unsigned sum = 0;
+    for (char c : body) sum ^= static_cast<unsigned char>(c);
+    return sum;
+}
+
+std::string MakeSentence(std::string_view body) {
+    char cs[4];
+    std::snprintf(cs, sizeof cs, "%02X", Checksum(body));
+    return "$" + std::string(body) + "*" + cs;
+}
+
 }  // namespace nmea

@@ -15,6 +15,7 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace nmea {
@@ -44,6 +45,11 @@ private:
     std::size_t m_count = 0;
     std::array<std::string_view, kMaxFields> m_fields{};
 };
+
+// The XOR checksum of the characters between '$' and '*'.
+unsigned Checksum(std::string_view body);
+// "$" + body + "*HH": a sentence with its checksum, as a talker sends it.
+std::string MakeSentence(std::string_view body);
 
 // Field readers. Each returns false for a field that is present but malformed;
 // an empty field is absent (the optional stays empty) and is not an error.

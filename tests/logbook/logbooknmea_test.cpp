@@ -4,6 +4,7 @@
 
 #include "nmea/nmeamondoc.h"
 #include "nmea/recordedlog.h"
+#include "nmea/sentence.h"
 #include "outside/position.h"
 
 #include <cmath>
@@ -14,13 +15,6 @@ using outside::CSystemTime;
 
 namespace {
 
-std::string WithChecksum(const std::string& body) {
-    unsigned char x = 0;
-    for (char c : body) x ^= static_cast<unsigned char>(c);
-    char cs[4];
-    std::snprintf(cs, sizeof cs, "%02X", x);
-    return "$" + body + "*" + cs;
-}
 
 std::string Rmc(const CSystemTime& t, const CPosition& p, double sog, double cog) {
     const double lat = std::fabs(p.GetLatitudeDeg()), lon = std::fabs(p.GetLongitudeDeg());
@@ -29,7 +23,7 @@ std::string Rmc(const CSystemTime& t, const CPosition& p, double sog, double cog
                   t.GetHour(), t.GetMinute(), static_cast<int>(t.GetSecond()), static_cast<int>(lat),
                   (lat - std::floor(lat)) * 60.0, p.GetLatPrefix(), static_cast<int>(lon), (lon - std::floor(lon)) * 60.0,
                   p.GetLonPrefix(), sog, cog, t.GetDay(), t.GetMonth(), t.GetYear() % 100);
-    return WithChecksum(body);
+    return nmea::MakeSentence(body);
 }
 
 struct HintLog : app::IViewListener {
@@ -104,7 +98,7 @@ TEST_F(LogbookNmeaTest, SettledSpeedChangeWritesOneEntry) {
     const CSystemTime t0(2026, 6, 1, 10, 5, 0);
     clock.now = t0;
     const double mps = 3 * 0.5144444424438271;
-    const std::string mwv = WithChecksum("WIMWV,45.0,T,12.0,N,A");
+    const std::string mwv = nmea::MakeSentence("WIMWV,45.0,T,12.0,N,A");
     // Fixes every 5 s (the monitor's data stay fresh for 10 s), wind before each.
     for (int s = 0; s <= 240; s += 5) {
         At(t0 + s, East(926 + s * mps), 3.0, 90.0, mwv);
@@ -133,7 +127,7 @@ TEST_F(LogbookNmeaTest, QuarterHourEntriesPersistentOrProposed) {
         doc.SetAutoEntryPersistent(persistent);
         clock.now = CSystemTime(2026, 6, 1, 10, 14, 0);
         // Wind angle without speed gives the angle alone.
-        const std::string mwv = WithChecksum("WIMWV,45.0,T,,N,A");
+        const std::string mwv = nmea::MakeSentence("WIMWV,45.0,T,,N,A");
         for (const int s : {50, 60, 80, 100, 120}) {
             At(CSystemTime(2026, 6, 1, 10, 14, 0) + s, East(2000 + s * 2.5), 5, 90, mwv);
         }

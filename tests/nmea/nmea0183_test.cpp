@@ -13,14 +13,8 @@ using nmea::NMEA0183;
 
 namespace {
 
-// Appends "*HH" with the right checksum.
-std::string WithChecksum(const std::string& body) {
-    unsigned sum = 0;
-    for (std::size_t i = 1; i < body.size(); ++i) sum ^= static_cast<unsigned char>(body[i]);
-    char buf[8];
-    std::snprintf(buf, sizeof buf, "*%02X", sum);
-    return body + buf;
-}
+// "$..." with its checksum appended.
+std::string WithChecksum(const std::string& body) { return nmea::MakeSentence(body.substr(1)); }
 
 class Parser : public ::testing::Test {
 protected:
