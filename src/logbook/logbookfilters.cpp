@@ -119,13 +119,20 @@ CSystemTime CLogbookDoc::GetFirstEntryDate() {
     }
 }
 
+namespace {
+// The days a print range selects, in date order.
+void OpenDaysByDate(db::Recordset& days, const std::shared_ptr<db::Connection>& connection, const Filter& filter) {
+    db::Recordset::Options o;
+    o.sort = "Datum";
+    o.where = filter;
+    days.Open(connection, "Tage", o);
+}
+}  // namespace
+
 int CLogbookDoc::CountDays(const Filter& filter) {
     try {
         db::Recordset days;
-        db::Recordset::Options o;
-        o.sort = "Datum";
-        o.where = filter;
-        days.Open(m_connection, "Tage", o);
+        OpenDaysByDate(days, m_connection, filter);
         return static_cast<int>(days.RecordCount());
     } catch (...) {
         OperationError("Marking days as printed out");
@@ -136,10 +143,7 @@ int CLogbookDoc::CountDays(const Filter& filter) {
 bool CLogbookDoc::MarkDays(const Filter& filter, int printed) {
     try {
         db::Recordset days;
-        db::Recordset::Options o;
-        o.sort = "Datum";
-        o.where = filter;
-        days.Open(m_connection, "Tage", o);
+        OpenDaysByDate(days, m_connection, filter);
         for (days.MoveFirst(); !days.IsEOF(); days.MoveNext()) {
             if (days.GetField("Printed").AsInt(-1) != 1) continue;
             days.SetField("Printed", printed);
