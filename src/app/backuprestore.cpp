@@ -26,6 +26,16 @@ std::string JoinArgs(const std::vector<std::string>& args) {
 }
 }  // namespace
 
+std::unique_ptr<platform::Process> StartArchiveProgram(const std::string& what, const std::string& program,
+                                                       const std::vector<std::string>& args, const std::string& folder) {
+    Log("Starting " + what + " logbook with commandline: " + program + ",\n\tparameters: " + JoinArgs(args) +
+            "\n\tPath: " + folder + "\n",
+        1);
+    CBrisvalApp* a = CBrisvalApp::Instance();
+    platform::Shell* shell = a ? a->GetShell() : nullptr;
+    return shell ? shell->Start(program, args) : nullptr;
+}
+
 CLogbookBackupRestore::CLogbookBackupRestore(std::function<void()> openLogbook)
     : m_openLogbook(std::move(openLogbook)) {}
 
@@ -64,10 +74,7 @@ bool CLogbookBackupRestore::StartBackup(const std::string& target, const std::st
     const std::string program = a.Paths().GetBackupCommand();
     const std::vector<std::string> args = {"-z", snapshot.empty() ? GetDatabasePath() : snapshot, target};
     a.Settings().SetBackupLogbookDir(folder);
-    Log("Starting backup logbook with commandline: " + program + ",\n\tparameters: " + JoinArgs(args) +
-            "\n\tPath: " + folder + "\n",
-        1);
-    m_process = a.GetShell()->Start(program, args);
+    m_process = StartArchiveProgram("backup", program, args, folder);
     if (!m_process) {
         ui->ShowMessage(32792);
         return false;
@@ -109,10 +116,7 @@ bool CLogbookBackupRestore::StartRestore(const std::string& archive) {
     const std::vector<std::string> args = {archive, db};
     const std::string folder = FolderOf(archive);
     a.Settings().SetBackupLogbookDir(folder);
-    Log("Starting restore logbook with commandline: " + program + ",\n\tparameters: " + JoinArgs(args) +
-            "\n\tPath: " + folder + "\n",
-        1);
-    m_process = a.GetShell()->Start(program, args);
+    m_process = StartArchiveProgram("restore", program, args, folder);
     if (!m_process) {
         Log("Expand command for restore logbook not found\n", 1);
         PutSafetyCopyBack();

@@ -16,10 +16,16 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace platform { class Process; }
 
 namespace app {
+
+// Logs "Starting <what> logbook with commandline: ..." and starts the program
+// with its argument list through the Shell; nullptr when it did not start.
+std::unique_ptr<platform::Process> StartArchiveProgram(const std::string& what, const std::string& program,
+                                                       const std::vector<std::string>& args, const std::string& folder);
 
 class CLogbookBackupRestore {
 public:

@@ -1,5 +1,6 @@
 #include "autobackup.h"
 
+#include "app/backuprestore.h"
 #include "app/brisvalapp.h"
 #include "app/errors.h"
 #include "db/connection.h"
@@ -20,12 +21,6 @@ std::string NewSnapshotPath() {
     fs::path dir = fs::temp_directory_path(ec);
     if (ec) dir = "/tmp";
     return (dir / ("brisval-backup-" + std::to_string(::getpid()) + "-" + std::to_string(++counter) + ".mdb")).string();
-}
-
-std::string Quoted(const std::vector<std::string>& args) {
-    std::string s;
-    for (const auto& a : args) s += (s.empty() ? "\"" : " \"") + a + "\"";
-    return s;
 }
 
 }  // namespace
@@ -116,11 +111,7 @@ void CAutoBackup::StartProgram() {
         return;
     }
     const std::vector<std::string> args = {"-z", m_snapshot, m_job.target};
-    app::Log("Starting backup logbook with commandline: " + m_job.program + ",\n\tparameters: " + Quoted(args) +
-                 "\n\tPath: " + m_job.folder + "\n",
-             1);
-    platform::Shell* shell = app::CBrisvalApp::Instance() ? app::GetApp().GetShell() : nullptr;
-    m_process = shell ? shell->Start(m_job.program, args) : nullptr;
+    m_process = app::StartArchiveProgram("backup", m_job.program, args, m_job.folder);
     if (!m_process) {
         ++m_failed;
         app::Log("Automatic backup: the program " + m_job.program + " could not be started\n", 1);
