@@ -149,7 +149,6 @@ bool CBrisvalQtApp::InitInstance() {
                                          if (m->doc.get() == doc) frame = m->frame;
                                      if (frame) frame->close();
                                  }});
-    for (int id : {ID_OPEN_LOGBOOK, ID_NEW_NMEA_MONITOR, ID_COMPACT_LOGBOOK}) m_frame->Action(id)->setEnabled(true);
     // Only the active monitor window refreshes its page.
     connect(m_frame->MdiArea(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) {
         for (auto& m : m_monitors) m->view->SetActive(m->frame && m->frame == w);
