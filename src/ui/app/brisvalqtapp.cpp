@@ -135,9 +135,7 @@ bool CBrisvalQtApp::InitInstance() {
         }
     };
     m_frame->tick = [this] {
-        if (!m_logbook) return;
-        m_logbook->PollAutomaticBackup();
-        m_frame->SetAutoEntryIndicator(m_logbook->GetAutoEntryInterval(), m_logbook->GetAutoEntryPersistent());
+        if (m_logbook) m_logbook->PollAutomaticBackup();
     };
     m_core->SetNmeaMonitorHooks({[this](const std::string& templateName, const std::string& port) {
                                      return OpenMonitor(port, templateName);
