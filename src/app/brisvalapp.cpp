@@ -73,19 +73,37 @@ void CBrisvalApp::SeedStandardFiles() {
         }
     }
     CopyFile(m_paths.GetStdIniPath(), m_paths.GetIniPath(), false);
-    const std::string layoutDir = m_paths.GetGridLayoutDir();
-    fs::create_directories(layoutDir, ec);
-    if (!fs::is_directory(layoutDir)) Log("grid layouts dir for logbook could not be created", 1);
-    CopyDefaultLayouts("Logbook", false);
-    CopyDefaultLayouts("Equipment", false);
+    // On a first start the language is not chosen yet; its layouts follow the choice.
+    if (!m_settings.GetLanguage().empty()) SeedGridLayouts();
     CopyDefaultOptions(false);
     const std::string dataDir = m_paths.GetDefaultDataDir();
     fs::create_directories(dataDir, ec);
     if (!fs::is_directory(dataDir)) Log("data directory could not be created", 1);
+    EnsureDefaultBackupDir();
+}
+
+void CBrisvalApp::SeedGridLayouts() {
+    std::error_code ec;
+    const std::string layoutDir = m_paths.GetGridLayoutDir();
+    fs::create_directories(layoutDir, ec);
+    if (!fs::is_directory(layoutDir, ec)) Log("grid layouts dir for logbook could not be created", 1);
+    CopyDefaultLayouts("Logbook", false);
+    CopyDefaultLayouts("Equipment", false);
+}
+
+void CBrisvalApp::EnsureDefaultBackupDir() {
+    const std::string dir = m_settings.GetBackupLogbookDir();
+    if (dir != m_settings.GetDefaultBackupLogbookDir()) return;  // the user's own folder is the user's business
+    std::error_code ec;
+    if (fs::is_directory(dir, ec)) return;
+    fs::create_directories(dir, ec);
+    if (ec) Log("backup directory could not be created: " + dir + "\n", 1);
 }
 
 void CBrisvalApp::CopyDefaultLayouts(const std::string& viewWord, bool overwrite) {
     const std::string language = m_settings.GetLanguage();
+    std::error_code ec;
+    fs::create_directories(m_paths.GetGridLayoutDir(), ec);
     for (const std::string& name : LayoutNames(viewWord)) {
         // Per-language defaults first, then language-neutral ones.
         const std::string target = m_paths.GetGridLayoutDir() + name;

@@ -53,6 +53,11 @@ public:
 
     // Seeding of the standard folders and files, first step of start-up.
     void SeedStandardFiles();
+    // The grid layout folder of the current language with its default layouts
+    // (existing files stay); seeding does it once a language is set.
+    void SeedGridLayouts();
+    // Creates the backup folder when it is the default one and missing.
+    void EnsureDefaultBackupDir();
     // Copies the default layouts of a view word ("Logbook", "Equipment") from the
     // standard folder; existing files stay unless overwrite is set.
     void CopyDefaultLayouts(const std::string& viewWord, bool overwrite);

@@ -20,7 +20,6 @@ namespace app {
     X(General, DefaultChartsReport, 260, "")                \
     X(General, DefaultEquipmentReport, 260, "")             \
     X(General, DefaultCrewReport, 260, "")                  \
-    X(General, BackupLogbookDir, 149, "/media/")            \
     X(General, BackupLogbookCommand, 149, "brisval-compress") \
     X(General, RestoreLogbookCommand, 149, "brisval-expand") \
     X(Logbook, UserDataDir, 259, "")                        \
@@ -99,11 +98,16 @@ public:
 #undef BRISVAL_DECLARE_BOOL
 #undef BRISVAL_DECLARE_REAL
 
-    // Keys whose default is the data folder.
+    // Keys whose default is the data folder, or a folder inside it.
     std::string GetDefaultExportDir() const;
     bool SetDefaultExportDir(const std::string& v) const;
     std::string GetDbPath() const;  // GpsWaypoints/DbPath
     bool SetDbPath(const std::string& v) const;
+    // General/BackupLogbookDir: "Backup/" in the data folder by default, the
+    // user's own place rather than a mount point every user of the machine shares.
+    std::string GetBackupLogbookDir() const;
+    bool SetBackupLogbookDir(const std::string& v) const;
+    std::string GetDefaultBackupLogbookDir() const;
 
     // NmeaData/NmeaTemplateN; N is taken as a 16-bit number.
     std::string GetNmeaTemplate(int monitor) const;

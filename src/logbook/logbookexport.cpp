@@ -123,6 +123,7 @@ bool CLogbookDoc::ExportTrack(const std::string& path) {
 void CLogbookDoc::RunAutomaticBackup() {
     try {
         app::CBrisvalApp& a = app::GetApp();
+        a.EnsureDefaultBackupDir();
         const std::string folder = a.Settings().GetBackupLogbookDir();
         std::error_code ec;
         if (folder.empty() || !fs::is_directory(folder, ec)) {

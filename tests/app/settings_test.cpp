@@ -26,7 +26,30 @@ TEST_F(AppTest, SettingsDefaultsWithoutAFile) {
     EXPECT_EQ(s.GetNmeaTemplate(3), "gps_receiver_data");
     EXPECT_EQ(s.GetDefaultExportDir(), docRoot + "Data/");
     EXPECT_EQ(s.GetDbPath(), docRoot + "Data/");
+    EXPECT_EQ(s.GetBackupLogbookDir(), docRoot + "Data/Backup/");
     EXPECT_DOUBLE_EQ(s.GetIB(), 0.0);
+}
+
+// The backups go to the user's own data folder unless the user chose a place;
+// only that default folder is made by the program.
+TEST_F(AppTest, BackupFolderDefaultsToTheDataFolderAndIsMadeThere) {
+    app->SeedStandardFiles();
+    const app::CSettings& s = app->Settings();
+    EXPECT_TRUE(std::filesystem::is_directory(docRoot + "Data/Backup/"));
+
+    // The default moves with the data folder and is never cut like a stored value.
+    const std::string deep = (base / std::string(150, 'd')).string() + "/";
+    ASSERT_TRUE(s.SetUseDefaultDataDir(false));
+    ASSERT_TRUE(s.SetUserDataDir(deep));
+    EXPECT_EQ(s.GetBackupLogbookDir(), deep + "Backup/");
+    app->EnsureDefaultBackupDir();
+    EXPECT_TRUE(std::filesystem::is_directory(deep + "Backup/"));
+
+    const std::string own = (base / "stick").string() + "/";
+    ASSERT_TRUE(s.SetBackupLogbookDir(own));
+    app->EnsureDefaultBackupDir();
+    EXPECT_EQ(s.GetBackupLogbookDir(), own);
+    EXPECT_FALSE(std::filesystem::exists(own));  // a missing stick is not replaced by a folder of ours
 }
 
 TEST_F(AppTest, SettingsWriteInTheDesignedFormats) {

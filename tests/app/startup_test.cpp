@@ -9,9 +9,20 @@ TEST_F(AppTest, FirstStartSeedsTheFolders) {
     app->SeedStandardFiles();
     EXPECT_TRUE(fs::is_regular_file(docRoot + "Settings/Brisval.Ini"));
     EXPECT_TRUE(fs::is_regular_file(docRoot + "Settings/Brisval.opt"));
-    EXPECT_TRUE(fs::is_directory(docRoot + "Settings/gridlayouts/"));
     EXPECT_TRUE(fs::is_directory(docRoot + "Data/"));
     EXPECT_EQ(ReadFile(docRoot + "Settings/Brisval.Ini"), ReadFile(programDir + "Brisval.Ini"));
+    // No language yet: its layouts wait for the choice instead of landing in no language's folder.
+    EXPECT_FALSE(fs::exists(docRoot + "Settings/gridlayouts/Grid_Logbook_1032.lyt"));
+
+    ASSERT_TRUE(app->Settings().SetLanguage("English"));
+    app->SeedGridLayouts();
+    EXPECT_EQ(ReadFile(docRoot + "Settings/gridlayouts/English/Grid_Logbook_1032.lyt"),
+              ReadFile(programDir + "std/Grid_Logbook_1032.lyt"));
+    EXPECT_TRUE(fs::is_regular_file(docRoot + "Settings/gridlayouts/English/Grid_Logbook_1039.lyt"));
+    // A layout the user made stays.
+    WriteFile(docRoot + "Settings/gridlayouts/English/Grid_Logbook_1039.lyt", "mine");
+    app->SeedGridLayouts();
+    EXPECT_EQ(ReadFile(docRoot + "Settings/gridlayouts/English/Grid_Logbook_1039.lyt"), "mine");
 }
 
 TEST_F(AppTest, SeedingNeverOverwrites) {
