@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,7 +35,13 @@ public:
     void UpdateAllViews(IViewListener* sender, int hint, std::int64_t record = 0);
 
     const std::string& GetTitle() const { return m_title; }
-    virtual void SetTitle(const std::string& title) { m_title = title; }
+    virtual void SetTitle(const std::string& title) {
+        if (title == m_title) return;
+        m_title = title;
+        if (titleChanged) titleChanged();
+    }
+    // Called whenever the title changes; the window that shows it sets this.
+    std::function<void()> titleChanged;
     virtual bool IsModified() const { return m_modified; }
     virtual void SetModifiedFlag(bool modified) { m_modified = modified; }
 

@@ -3,6 +3,9 @@
 #include "logbookdoc.h"
 #include "logbookinternal.h"
 
+#include "db/connection.h"
+
+#include <filesystem>
 #include <memory>
 
 namespace logbook {
@@ -25,6 +28,23 @@ bool RunCompactCommand(CLogbookDoc* openDocument, bool clearSounds, const std::f
     }
     if (openLogbook) openLogbook();
     return ok;
+}
+
+int CountVoiceNotes(CLogbookDoc* openDocument) {
+    static const char* kCount = "SELECT COUNT(*) FROM Eintraege WHERE Sound IS NOT NULL AND length(Sound) > 0";
+    try {
+        if (openDocument && openDocument->IsOpen() && openDocument->GetConnection()) {
+            return static_cast<int>(openDocument->GetConnection()->QueryValue(kCount).AsInt());
+        }
+        const std::string path = CLogbookDoc::GetLogbookPath();
+        std::error_code ec;
+        if (!std::filesystem::exists(path, ec)) return 0;  // compaction starts from the empty template
+        db::Connection connection;
+        connection.Open(path, db::Connection::Mode::ReadOnly);
+        return static_cast<int>(connection.QueryValue(kCount).AsInt());
+    } catch (...) {
+        return -1;
+    }
 }
 
 }  // namespace logbook

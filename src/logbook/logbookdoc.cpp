@@ -210,13 +210,18 @@ void CLogbookDoc::OnCloseDocument() {
 }
 
 void CLogbookDoc::SetTitle(const std::string&) {
-    std::string title = "Logbuch- " + GetDataDir();
+    std::string title = m_documentName + " - " + GetDataDir();
     try {
-        if (m_isOpen && GetActiveTrip() > 0) {
+        // The trip under way, whichever trip the dialogs have moved to.
+        const int active = m_isOpen ? GetActiveTrip() : 0;
+        // NULL only when the trip is gone (a trip without a name gives an empty text).
+        const Value name =
+            active > 0 ? m_connection->QueryValue("SELECT COALESCE(Reise, '') FROM Reisen WHERE ID = ?", {Value(active)})
+                       : Value();
+        if (!name.IsNull()) {
             platform::Ui* ui = detail::GetUi();
             const std::string word = ui ? ui->FormatMessage(30044) : std::string("Trip");
-            const std::string name = m_trips->HasCurrent() ? m_trips->GetField("Reise").AsText() : std::string();
-            title += " - " + word + ": \"" + name + "\"";
+            title += " - " + word + ": \"" + name.AsText() + "\"";
         }
     } catch (...) {
         platform::Ui* ui = detail::GetUi();

@@ -95,8 +95,11 @@ public:
     bool OpenConnection();
     void CloseConnection();
     bool IsOpen() const { return m_isOpen; }
-    // Builds the window title; the argument is not used.
+    // Builds the window title from the document name, the data folder and the
+    // active trip's name; the argument is not used.
     void SetTitle(const std::string& ignored = std::string()) override;
+    // The document name of the user's language that begins the title.
+    void SetDocumentName(const std::string& name) { m_documentName = name; }
     void OnCloseDocument() override;
 
     // ---- Trips, days, entries (IDs; 0 means none) ----
@@ -237,6 +240,7 @@ private:
     bool m_busy = false;
     bool m_tracking = true;
     std::string m_lastError;
+    std::string m_documentName = "Logbook";
     int m_lastErrorCode = 0;
     std::string m_shortDateFormat;
     outside::CSystemTime m_creationTime;

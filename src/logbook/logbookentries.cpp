@@ -259,6 +259,7 @@ int CLogbookDoc::DeleteTrip() {
         m_entriesRO->Requery();
         m_daysRO->Requery();
         if (m_entries->RecordCount() == 0) SetCurrentEntry(0);
+        SetTitle();  // the trip under way may be the one that went
         UpdateAllViews(nullptr, HintTripDeleted, tripId);
         return 0;
     } catch (...) {

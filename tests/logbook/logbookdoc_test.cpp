@@ -1,5 +1,7 @@
 #include "logbooktestfixture.h"
 
+#include "logbook/compactcommand.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -113,13 +115,41 @@ TEST_F(LogbookDocTest, MovesStopAtTheLastRow) {
 TEST_F(LogbookDocTest, ActiveTripAndTitle) {
     Open("UPDATE Settings SET CurrentEntry = 14, CurrentTrip = NULL;");
     ui.texts[30044] = "Reise";
+    doc.SetDocumentName("Logbuch");
+    int changes = 0;
+    doc.titleChanged = [&] { ++changes; };
     doc.SetActiveTrip(2);
     EXPECT_EQ(Query("SELECT CurrentTrip FROM Settings").AsInt(), 2);
-    EXPECT_NE(doc.GetTitle().find(" - Reise: \"Kattegat\""), std::string::npos) << doc.GetTitle();
+    EXPECT_EQ(doc.GetTitle(), "Logbuch - " + logbook::CLogbookDoc::GetDataDir() + " - Reise: \"Kattegat\"");
+    EXPECT_EQ(changes, 1);
+    doc.SetTitle();
+    EXPECT_EQ(changes, 1);  // the same title is no change
     doc.SetActiveTrip(0);
     EXPECT_TRUE(Query("SELECT CurrentTrip FROM Settings").IsNull());
     EXPECT_EQ(doc.GetActiveTrip(), 0);
-    EXPECT_EQ(doc.GetTitle().find("Reise"), std::string::npos);
+    EXPECT_EQ(doc.GetTitle(), "Logbuch - " + logbook::CLogbookDoc::GetDataDir());
+    EXPECT_EQ(changes, 2);
+    doc.titleChanged = nullptr;
+}
+
+// The title names the trip under way, not the trip the dialogs last moved to,
+// and follows its name; a trip that is gone is not named.
+TEST_F(LogbookDocTest, TitleFollowsTheActiveTripNotTheCurrentOne) {
+    Open("UPDATE Settings SET CurrentEntry = 11, CurrentTrip = 2;");
+    EXPECT_EQ(doc.GetCurrentTrip(), 1);  // entry 11 is on a day of trip 1
+    EXPECT_NE(doc.GetTitle().find(": \"Kattegat\""), std::string::npos) << doc.GetTitle();
+    EXPECT_EQ(doc.GetTitle().rfind("Logbook - ", 0), 0u) << doc.GetTitle();  // the core's own name until told
+    doc.SelectTrip(3);
+    doc.SetTitle();
+    EXPECT_NE(doc.GetTitle().find(": \"Kattegat\""), std::string::npos) << doc.GetTitle();
+
+    doc.GetConnection()->Execute("UPDATE Reisen SET Reise = 'Skagerrak' WHERE ID = 2");
+    doc.SetTitle();
+    EXPECT_NE(doc.GetTitle().find(": \"Skagerrak\""), std::string::npos) << doc.GetTitle();
+
+    doc.SelectTrip(2);
+    ASSERT_EQ(doc.DeleteTrip(), 0) << doc.GetLastError();
+    EXPECT_EQ(doc.GetTitle().find("Skagerrak"), std::string::npos) << doc.GetTitle();
 }
 
 TEST_F(LogbookDocTest, EmptyTripsGiveATraceError) {
@@ -176,3 +206,18 @@ TEST_F(LogbookDocTest, CompactionOfAReadOnlyFileLeavesItAsItWas) {
 }
 
 }  // namespace
+
+// What the compaction dialog tells before the voice notes go: the open logbook's
+// count, the file's when none is open, and none left afterwards.
+TEST_F(LogbookDocTest, VoiceNotesAreCountedBeforeCompactionDeletesThem) {
+    Open("");
+    EXPECT_EQ(logbook::CountVoiceNotes(&doc), 2);
+    doc.GetConnection()->Execute("UPDATE Eintraege SET Sound = x'' WHERE ID = 12");
+    EXPECT_EQ(logbook::CountVoiceNotes(&doc), 1);  // an empty recording is no voice note
+    doc.CloseConnection();
+    EXPECT_EQ(logbook::CountVoiceNotes(nullptr), 1);
+    ASSERT_TRUE(doc.CompactDatabase(true));
+    EXPECT_EQ(logbook::CountVoiceNotes(nullptr), 0);
+    WriteFile(logbookPath, "not a database");
+    EXPECT_EQ(logbook::CountVoiceNotes(nullptr), -1);
+}

@@ -78,6 +78,7 @@ void CDlgNewTrip::accept() {
         if (const auto average = m_average->GetValue()) trips->SetField("Durchschnitts Etmal", *average);
         trips->Update();
         if (m_mode == Mode::Start) m_doc.SetActiveTrip(static_cast<int>(trips->GetField("ID").AsInt()));
+        m_doc.SetTitle();  // a renamed trip under way renames the window
     } catch (...) {
         const std::string text = CurrentErrorText();
         try {
