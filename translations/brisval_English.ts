@@ -823,6 +823,22 @@ The current logbook will be replaced; a copy is kept as Logbuch.mdb.sik.</transl
         <source>NMEA Monitor</source>
         <translation>NMEA Monitor</translation>
     </message>
+    <message id="SHL_LOGBOOK_DOCNAME">
+        <source>Logbook</source>
+        <translation>Logbook</translation>
+    </message>
+    <message id="SHL_BACKUP_DONE">
+        <source>The logbook has been backed up to %s.</source>
+        <translation>The logbook has been backed up to %s.</translation>
+    </message>
+    <message id="SHL_COMPACT_VOICE_NOTES">
+        <source>Compacting deletes the voice notes of %s entries for good. Go on?</source>
+        <translation>Compacting deletes the voice notes of %s entries for good. Go on?</translation>
+    </message>
+    <message id="SHL_COMPACT_ALL_VOICE_NOTES">
+        <source>Compacting deletes all voice notes of the logbook for good. Go on?</source>
+        <translation>Compacting deletes all voice notes of the logbook for good. Go on?</translation>
+    </message>
     <message id="COMPACT_TITLE">
         <source>Compact and repair logbook</source>
         <translation>Compact and repair logbook</translation>

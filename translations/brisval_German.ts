@@ -823,6 +823,22 @@ wiederherstellen? Das aktuelle Logbuch wird ersetzt; eine Kopie bleibt als Logbu
         <source>NMEA Monitor</source>
         <translation>NMEA-Monitor</translation>
     </message>
+    <message id="SHL_LOGBOOK_DOCNAME">
+        <source>Logbook</source>
+        <translation>Logbuch</translation>
+    </message>
+    <message id="SHL_BACKUP_DONE">
+        <source>The logbook has been backed up to %s.</source>
+        <translation>Das Logbuch wurde nach %s gesichert.</translation>
+    </message>
+    <message id="SHL_COMPACT_VOICE_NOTES">
+        <source>Compacting deletes the voice notes of %s entries for good. Go on?</source>
+        <translation>Beim Komprimieren werden die Sprachnotizen von %s Einträgen endgültig gelöscht. Fortfahren?</translation>
+    </message>
+    <message id="SHL_COMPACT_ALL_VOICE_NOTES">
+        <source>Compacting deletes all voice notes of the logbook for good. Go on?</source>
+        <translation>Beim Komprimieren werden alle Sprachnotizen des Logbuchs endgültig gelöscht. Fortfahren?</translation>
+    </message>
     <message id="COMPACT_TITLE">
         <source>Compact and repair logbook</source>
         <translation>Logbuch komprimieren und reparieren</translation>

@@ -158,6 +158,7 @@ void CLogbookBackupRestore::Poll() {
 void CLogbookBackupRestore::FinishBackup(bool ok) {
     platform::Ui* ui = GetApp().GetUi();
     ui->HideBusy();
+    const std::string target = m_backupTarget;
     m_backupTarget.clear();
     m_process.reset();
     if (!m_snapshot.empty()) {
@@ -165,7 +166,11 @@ void CLogbookBackupRestore::FinishBackup(bool ok) {
         fs::remove(m_snapshot, ec);
         m_snapshot.clear();
     }
-    if (!ok) ui->ShowMessage(32792);
+    if (!ok) {
+        ui->ShowMessage(32792);
+    } else if (backupDone) {
+        backupDone(target);
+    }
 }
 
 void CLogbookBackupRestore::FinishRestore(bool ok) {

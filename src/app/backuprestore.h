@@ -46,6 +46,9 @@ public:
     bool BackupRunning() const { return !m_backupTarget.empty(); }
     bool RestoreRunning() const { return !m_restoreDatabase.empty(); }
 
+    // Told the target of a backup that finished well, so the user hears of it.
+    std::function<void(const std::string& target)> backupDone;
+
     // A finished external program gets this long for its file to appear.
     static constexpr double kGraceSeconds = 5.0;
 

@@ -20,6 +20,13 @@ public:
     virtual void ShowText(const std::string& text) = 0;
     // A yes/no question with a numbered text; true for yes.
     virtual bool AskYesNo(int messageId, const std::vector<std::string>& args = {}) = 0;
+    // News the user waited for (not a warning), with a text made elsewhere.
+    virtual void ShowInfoText(const std::string& text) { ShowText(text); }
+    // A yes/no question with a text made elsewhere; true for yes.
+    virtual bool AskYesNoText(const std::string& text) {
+        (void)text;
+        return false;
+    }
 
     virtual void SetStatusText(const std::string& text) = 0;
     virtual void ClearStatusText() = 0;

@@ -59,6 +59,8 @@ protected:
 
 TEST_F(BackupTest, BackupStartsTheProgramWithAnArgumentList) {
     app::CLogbookBackupRestore br([this] { ++reopened; });
+    std::vector<std::string> done;
+    br.backupDone = [&](const std::string& t) { done.push_back(t); };
     const std::string target = (base / "usb" / "logbook.cab").string();
     fs::create_directories(base / "usb");
     ASSERT_TRUE(br.StartBackup(target));
@@ -71,6 +73,9 @@ TEST_F(BackupTest, BackupStartsTheProgramWithAnArgumentList) {
     EXPECT_FALSE(br.BackupRunning());
     EXPECT_EQ(ui.busyHidden, 1);
     EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(done, std::vector<std::string>{target});  // the user hears that it is done, once
+    br.Poll();
+    EXPECT_EQ(done.size(), 1u);
 }
 
 TEST_F(BackupTest, BackupRefusedForReadOnlyTargetOrMissingFolder) {
@@ -92,10 +97,13 @@ TEST_F(BackupTest, FailedBackupIsReportedAfterTheGraceTime) {
     ASSERT_TRUE(br.StartBackup((base / "logbook.cab").string()));
     br.Poll();
     EXPECT_TRUE(br.BackupRunning());  // no file yet, within the grace time
+    bool done = false;
+    br.backupDone = [&](const std::string&) { done = true; };
     clock.Advance(6);
     br.Poll();
     EXPECT_FALSE(br.BackupRunning());
     EXPECT_TRUE(ui.HasMessage(32792));
+    EXPECT_FALSE(done);  // a failure is not announced as done
 }
 
 TEST_F(BackupTest, RestoreKeepsASafetyCopyAndPutsItBackOnFailure) {

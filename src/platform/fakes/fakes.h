@@ -24,6 +24,9 @@ public:
     void ShowMessage(int messageId, const std::vector<std::string>& args = {}) override;
     void ShowText(const std::string& text) override;
     bool AskYesNo(int messageId, const std::vector<std::string>& args = {}) override;
+    // Recorded in infoTexts; questions with a text of their own as id 0 with the text as argument.
+    void ShowInfoText(const std::string& text) override { infoTexts.push_back(text); }
+    bool AskYesNoText(const std::string& text) override { return AskYesNo(0, {text}); }
     void SetStatusText(const std::string& text) override;
     void ClearStatusText() override;
     void ShowNmeaIcon(bool shown) override;
@@ -44,6 +47,7 @@ public:
     std::vector<Message> questions;
     std::deque<bool> answers;
     std::vector<std::string> shownTexts;
+    std::vector<std::string> infoTexts;
     std::vector<std::string> statusTexts;
     std::string status;
     // Every change of the NMEA icon, in order.

@@ -46,6 +46,8 @@ CBrisvalQtApp::CBrisvalQtApp()
 
 CBrisvalQtApp::~CBrisvalQtApp() {
     celvadra::CEphemeriden::SetMessageHook({});
+    // The logbook window leaves its document while the document still exists.
+    delete m_logbookWindow.data();
     // Documents go before the windows and the application object they report to.
     if (m_logbook) m_logbook->OnCloseDocument();
     m_logbook.reset();
@@ -114,6 +116,8 @@ bool CBrisvalQtApp::InitInstance() {
         }
     }
     (void)chosenNow;  // the options sheet that follows a first choice comes with the settings dialogs
+    // The layouts live per language: only now is it known which ones to seed.
+    core.SeedGridLayouts();
 
     m_frame = std::make_unique<CMainFrame>();
     m_ui.SetParentWindow(m_frame.get());
@@ -121,6 +125,7 @@ bool CBrisvalQtApp::InitInstance() {
     m_ui.busyHook = [this](bool on, const QString& text) { on ? m_frame->ShowBusy(text) : m_frame->HideBusy(); };
     m_ui.nmeaIconHook = [this](bool on) { m_frame->SetNmeaIcon(on); };
     m_core->SetSplashCloser([this] { CloseSplash(); });
+    m_frame->refuseLogbookChange = [this] { return RefuseWhileEditing(); };
     m_frame->closeLogbookForRestore = [this] { return CloseLogbook(); };
     // Entries may be written while the backup runs: it compresses a consistent copy.
     m_frame->snapshotLogbook = [this]() -> std::string {
@@ -198,6 +203,7 @@ void CBrisvalQtApp::OpenLogbook() {
         return;
     }
     auto doc = std::make_unique<logbook::CLogbookDoc>();
+    doc->SetDocumentName(qtTrId("SHL_LOGBOOK_DOCNAME").toStdString());
     // At creation, before its settings row is open, the logbook looks for its
     // monitor on the default source (and opens one there when none is open).
     doc->AttachToNmeaMonitor();
@@ -220,10 +226,18 @@ void CBrisvalQtApp::OpenLogbook() {
     m_ui.SetStatusText(m_logbook->GetTitle());
 }
 
+bool CBrisvalQtApp::RefuseWhileEditing() {
+    if (!m_logbookWindow || !logbookWindowEditing || !logbookWindowEditing(m_logbookWindow)) return false;
+    m_frame->MdiArea()->setActiveSubWindow(m_logbookWindow);
+    m_ui.ShowMessage(32798);
+    return true;
+}
+
 bool CBrisvalQtApp::CloseLogbook() {
     if (m_logbookWindow) {
         if (!m_logbookWindow->close()) return false;
-        QApplication::processEvents();
+        // Now, not later: its views leave the document before the document goes.
+        delete m_logbookWindow.data();
     }
     if (m_logbook) m_logbook->OnCloseDocument();
     m_logbook.reset();
@@ -288,7 +302,8 @@ void CBrisvalQtApp::OnCommand(int id) {
         case ID_OPEN_LOGBOOK: OpenLogbook(); break;
         case ID_NEW_NMEA_MONITOR: NewNmeaMonitor(); break;
         case ID_COMPACT_LOGBOOK: {
-            CDlgCompactRepairDb dialog(m_frame.get());
+            if (RefuseWhileEditing()) break;
+            CDlgCompactRepairDb dialog(logbook::CountVoiceNotes(m_logbook.get()), m_frame.get());
             if (Exec(dialog) != QDialog::Accepted) break;
             // Compaction replaces the file: the logbook is closed first and reopened after.
             if (!CloseLogbook()) break;

@@ -67,6 +67,12 @@ public:
     // logbook opens without a window and shows its title in the status bar.
     std::function<QMdiSubWindow*(logbook::CLogbookDoc&, QMdiArea&)> logbookWindowFactory;
 
+    // Whether the logbook window has an entry (or a voice note) in hand; set with the window factory.
+    std::function<bool(QMdiSubWindow*)> logbookWindowEditing;
+    // Restore and compaction replace the logbook file: refused with message 32798
+    // while an entry is being edited. True when refused.
+    bool RefuseWhileEditing();
+
     // Modal dialogs run through here, so tests can answer them.
     std::function<int(QDialog&)> execDialog;
     // Whether start-up shows the splash window and the tips (tests switch them off).

@@ -42,6 +42,8 @@ enum CommandId : int {
     ID_HOMEPAGE = 32820,
     ID_LOGBOOK_TRIPS = 40007,
     ID_LOGBOOK_DAYS = 40008,
+    ID_NEXT_PANE = 57680,
+    ID_PREV_PANE = 57681,
 };
 
 }  // namespace uiapp

@@ -1,6 +1,8 @@
 #include "dlgcompactrepairdb.h"
 
 #include "app/brisvalapp.h"
+#include "platform/ui.h"
+#include "ui/platform/messages.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -9,8 +11,8 @@
 
 namespace uiapp {
 
-CDlgCompactRepairDb::CDlgCompactRepairDb(QWidget* parent)
-    : QDialog(parent), m_clearSounds(new QCheckBox(qtTrId("COMPACT_CLEAR_SOUNDS"), this)) {
+CDlgCompactRepairDb::CDlgCompactRepairDb(int voiceNotes, QWidget* parent)
+    : QDialog(parent), m_clearSounds(new QCheckBox(qtTrId("COMPACT_CLEAR_SOUNDS"), this)), m_voiceNotes(voiceNotes) {
     setWindowTitle(qtTrId("COMPACT_TITLE"));
     m_clearSounds->setChecked(app::GetApp().Settings().GetClearSoundOnCompact());
     auto* text = new QLabel(qtTrId("COMPACT_TEXT"), this);
@@ -25,6 +27,14 @@ CDlgCompactRepairDb::CDlgCompactRepairDb(QWidget* parent)
 }
 
 void CDlgCompactRepairDb::accept() {
+    if (m_clearSounds->isChecked() && m_voiceNotes != 0) {
+        // Deleted voice notes cannot be had back: say what goes before it goes.
+        const QString text = m_voiceNotes > 0
+                                 ? uiplatform::FillPlaceholders(qtTrId("SHL_COMPACT_VOICE_NOTES"),
+                                                                {QString::number(m_voiceNotes)})
+                                 : qtTrId("SHL_COMPACT_ALL_VOICE_NOTES");
+        if (!app::GetApp().GetUi()->AskYesNoText(text.toStdString())) return;
+    }
     app::GetApp().Settings().SetClearSoundOnCompact(m_clearSounds->isChecked());
     QDialog::accept();
 }

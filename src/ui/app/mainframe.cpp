@@ -6,6 +6,7 @@
 #include "dlgprogress.h"
 #include "menus.h"
 #include "platform/clock.h"
+#include "platform/ui.h"
 #include "ui/platform/messages.h"
 
 #include <QCloseEvent>
@@ -14,6 +15,9 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPointer>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QStatusBar>
@@ -43,6 +47,8 @@ CMainFrame::CMainFrame(QWidget* parent)
     setCentralWidget(m_mdi);
 
     m_actions = BuildMenus(this);
+    m_windowMenu = qobject_cast<QMenu*>(m_actions.value(ID_WINDOW_CASCADE)->parent());
+    if (m_windowMenu) connect(m_windowMenu, &QMenu::aboutToShow, this, &CMainFrame::UpdateWindowList);
     for (int id : kNotYetAvailable) m_actions.value(id)->setEnabled(false);
     for (int id : kNoHandler) m_actions.value(id)->setEnabled(false);
     // One connection per action: menus, toolbar and keys all trigger the same action.
@@ -51,6 +57,10 @@ CMainFrame::CMainFrame(QWidget* parent)
     CreateStatusBar();
 
     m_backupRestore = std::make_unique<app::CLogbookBackupRestore>([this] { emit command(ID_OPEN_LOGBOOK); });
+    m_backupRestore->backupDone = [](const std::string& target) {
+        app::GetApp().GetUi()->ShowInfoText(
+            uiplatform::FillPlaceholders(qtTrId("SHL_BACKUP_DONE"), {QString::fromStdString(target)}).toStdString());
+    };
     connect(m_timer, &QTimer::timeout, this, &CMainFrame::OnTimer);
     m_timer->start(500);
     OnTimer();
@@ -120,6 +130,10 @@ void CMainFrame::moveEvent(QMoveEvent* e) {
 }
 
 void CMainFrame::closeEvent(QCloseEvent* e) {
+    if (m_busyOn) {
+        e->ignore();  // a backup or restore program is still at work on the logbook
+        return;
+    }
     m_timer->stop();
     m_mdi->closeAllSubWindows();
     if (!m_mdi->subWindowList().isEmpty()) {
@@ -146,8 +160,10 @@ void CMainFrame::SetNmeaIcon(bool on) {
 
 void CMainFrame::ShowBusy(const QString& text) {
     if (!m_busy) m_busy = new CDlgProgress(this);
+    m_busyOn = true;
     menuBar()->setEnabled(false);
     centralWidget()->setEnabled(false);
+    for (QToolBar* bar : findChildren<QToolBar*>()) bar->setEnabled(false);
     m_busy->SetText(text);
     m_busy->adjustSize();
     m_busy->move(geometry().center() - m_busy->rect().center());
@@ -157,8 +173,10 @@ void CMainFrame::ShowBusy(const QString& text) {
 }
 
 void CMainFrame::HideBusy() {
+    m_busyOn = false;
     menuBar()->setEnabled(true);
     centralWidget()->setEnabled(true);
+    for (QToolBar* bar : findChildren<QToolBar*>()) bar->setEnabled(true);
     if (m_busy) m_busy->hide();
 }
 
@@ -179,6 +197,7 @@ void CMainFrame::OpenDocFile(const QString& fileName, int failureMessage) {
 
 void CMainFrame::Backup() {
     app::CBrisvalApp& a = app::GetApp();
+    a.EnsureDefaultBackupDir();
     const QString start = QString::fromStdString(a.Settings().GetBackupLogbookDir()) + QStringLiteral("logbook.cab");
     QFileDialog dialog(this, QStringLiteral("Backup Logbook"), start, QStringLiteral("Cab Files (*.cab)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -190,6 +209,7 @@ void CMainFrame::Backup() {
 }
 
 void CMainFrame::Restore() {
+    if (refuseLogbookChange && refuseLogbookChange()) return;
     app::CBrisvalApp& a = app::GetApp();
     QFileDialog dialog(this, QStringLiteral("Restore Logbook from Backup"),
                        QString::fromStdString(a.Settings().GetBackupLogbookDir()), QStringLiteral("Cab Files (*.cab)"));
@@ -197,25 +217,107 @@ void CMainFrame::Restore() {
     dialog.setDefaultSuffix(QStringLiteral("cab"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
     if (closeLogbookForRestore && !closeLogbookForRestore()) return;
-    m_backupRestore->StartRestore(dialog.selectedFiles().first().toStdString());
+    // Not started (the user said no, or the program is missing): the logbook, or
+    // its safety copy put back, opens again instead of staying closed.
+    if (!m_backupRestore->StartRestore(dialog.selectedFiles().first().toStdString())) emit command(ID_OPEN_LOGBOOK);
 }
 
 void CMainFrame::OnAction(QAction* action) {
-    if (!action || !action->data().isValid()) return;
+    // Keys reach actions even while the busy window is up.
+    if (!action || !action->data().isValid() || m_busyOn) return;
     switch (action->data().toInt()) {
         case ID_BACKUP_LOGBOOK: Backup(); break;
         case ID_RESTORE_LOGBOOK: Restore(); break;
         case ID_APP_EXIT: close(); break;
         case ID_WINDOW_CASCADE: m_mdi->cascadeSubWindows(); break;
-        case ID_WINDOW_TILE_HORZ:
-        case ID_WINDOW_TILE_VERT:
-        case ID_WINDOW_ARRANGE: m_mdi->tileSubWindows(); break;
+        case ID_WINDOW_TILE_HORZ: TileHorizontally(); break;
+        case ID_WINDOW_TILE_VERT: TileVertically(); break;
+        case ID_WINDOW_ARRANGE: ArrangeIcons(); break;
         case ID_HELP_CONTENTS: OpenDocFile(QStringLiteral("brisval.html"), 30027); break;
         case ID_README: OpenDocFile(QStringLiteral("ReadMe.html"), 0); break;
         case ID_HOMEPAGE: QDesktopServices::openUrl(QUrl(qtTrId("30039"))); break;
         case ID_VIEW_TOOLBAR:
         case ID_VIEW_STATUS_BAR: break;  // checkable: toggled() does the work
         default: emit command(action->data().toInt()); break;
+    }
+}
+
+namespace {
+// The windows that tiling shares the area among: shown and not minimised.
+QList<QMdiSubWindow*> TiledWindows(QMdiArea* mdi) {
+    QList<QMdiSubWindow*> out;
+    for (QMdiSubWindow* w : mdi->subWindowList(QMdiArea::StackingOrder)) {
+        if (!w->isHidden() && !w->isMinimized()) out.append(w);
+    }
+    return out;
+}
+// Tiling places windows side by side (columns) or one above another (rows).
+void Tile(QMdiArea* mdi, bool sideBySide) {
+    const QList<QMdiSubWindow*> windows = TiledWindows(mdi);
+    if (windows.isEmpty()) return;
+    const QRect area = mdi->viewport()->rect();
+    const int n = int(windows.size());
+    for (int i = 0; i < n; ++i) {
+        QMdiSubWindow* w = windows[i];
+        if (w->isMaximized()) w->showNormal();
+        if (sideBySide) {
+            const int left = area.width() * i / n;
+            w->setGeometry(left, 0, area.width() * (i + 1) / n - left, area.height());
+        } else {
+            const int top = area.height() * i / n;
+            w->setGeometry(0, top, area.width(), area.height() * (i + 1) / n - top);
+        }
+    }
+}
+}  // namespace
+
+void CMainFrame::TileHorizontally() { Tile(m_mdi, false); }
+void CMainFrame::TileVertically() { Tile(m_mdi, true); }
+
+void CMainFrame::ArrangeIcons() {
+    // Minimised windows line up along the bottom edge from the left, row above row.
+    const QRect area = m_mdi->viewport()->rect();
+    int x = 0;
+    int row = 0;
+    for (QMdiSubWindow* w : m_mdi->subWindowList(QMdiArea::CreationOrder)) {
+        if (w->isHidden() || !w->isMinimized()) continue;
+        const QSize size = w->size();
+        if (x > 0 && x + size.width() > area.width()) {
+            x = 0;
+            ++row;
+        }
+        w->move(x, area.height() - (row + 1) * size.height());
+        x += size.width();
+    }
+}
+
+void CMainFrame::UpdateWindowList() {
+    if (!m_windowMenu) return;
+    for (QAction* a : std::as_const(m_windowListActions)) {
+        m_windowMenu->removeAction(a);
+        a->deleteLater();
+    }
+    m_windowListActions.clear();
+    const QList<QMdiSubWindow*> windows = m_mdi->subWindowList(QMdiArea::CreationOrder);
+    if (windows.isEmpty()) return;
+    m_windowListActions.append(m_windowMenu->addSeparator());
+    int number = 0;
+    for (QMdiSubWindow* w : windows) {
+        ++number;
+        // Numbers 1 to 9 get a mnemonic, as in every multi-window program.
+        const QString prefix = number <= 9 ? QStringLiteral("&%1 ").arg(number) : QStringLiteral("%1 ").arg(number);
+        QString title = w->windowTitle();
+        title.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        QAction* a = m_windowMenu->addAction(prefix + title);
+        a->setCheckable(true);
+        a->setChecked(w == m_mdi->activeSubWindow());
+        QPointer<QMdiSubWindow> target = w;
+        connect(a, &QAction::triggered, this, [this, target] {
+            if (!target) return;
+            if (target->isMinimized()) target->showNormal();
+            m_mdi->setActiveSubWindow(target);
+        });
+        m_windowListActions.append(a);
     }
 }
 

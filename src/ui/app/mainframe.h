@@ -15,6 +15,7 @@
 #include <memory>
 
 class QLabel;
+class QMenu;
 class QMdiArea;
 class QTimer;
 
@@ -41,10 +42,21 @@ public:
     QString AutoEntryText() const;
     bool NmeaIconShown() const { return m_nmeaIconOn; }
 
+    // While busy every command is off (menus, toolbars, keys) and the window stays open.
     void ShowBusy(const QString& text);
     void HideBusy();
+    bool IsBusy() const { return m_busyOn; }
     CDlgProgress* BusyWindow() const { return m_busy; }
 
+    // Window menu: the arrangements and the list of open windows.
+    void TileHorizontally();
+    void TileVertically();
+    void ArrangeIcons();
+    QMenu* WindowMenu() const { return m_windowMenu; }
+    void UpdateWindowList();
+
+    // Asked before a restore: true when the logbook refuses it (an entry is being edited).
+    std::function<bool()> refuseLogbookChange;
     // Asked before a restore: closes the logbook, false when it refuses.
     std::function<bool()> closeLogbookForRestore;
     // Called before a backup: a consistent copy of the open logbook to compress
@@ -82,6 +94,9 @@ private:
     QTimer* m_timer;
     CDlgProgress* m_busy = nullptr;
     std::unique_ptr<app::CLogbookBackupRestore> m_backupRestore;
+    QMenu* m_windowMenu = nullptr;
+    QList<QAction*> m_windowListActions;
+    bool m_busyOn = false;
     bool m_trackPlacement = false;
     bool m_nmeaIconOn = false;
 };

@@ -71,6 +71,14 @@ QHash<int, QAction*> BuildMenus(QMainWindow* window) {
         window->addAction(action);
         actions.insert(id, action);
     }
+    // Next and previous pane go to the window that has panes; always on.
+    for (const auto& [id, key] : {std::pair{ID_NEXT_PANE, "F6"}, std::pair{ID_PREV_PANE, "Shift+F6"}}) {
+        auto* action = new QAction(window);
+        action->setData(id);
+        action->setShortcut(QKeySequence(QString::fromLatin1(key)));
+        window->addAction(action);
+        actions.insert(id, action);
+    }
     return actions;
 }
 

@@ -43,6 +43,20 @@ bool QtUi::AskYesNo(int messageId, const std::vector<std::string>& args) {
     return QMessageBox::question(m_parent, kTitle, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
+void QtUi::ShowInfoText(const std::string& text) {
+    if (boxHook) {
+        boxHook(QString::fromStdString(text), false);
+        return;
+    }
+    QMessageBox::information(m_parent, kTitle, QString::fromStdString(text));
+}
+
+bool QtUi::AskYesNoText(const std::string& text) {
+    if (boxHook) return boxHook(QString::fromStdString(text), true);
+    return QMessageBox::question(m_parent, kTitle, QString::fromStdString(text), QMessageBox::Yes | QMessageBox::No) ==
+           QMessageBox::Yes;
+}
+
 void QtUi::SetStatusText(const std::string& text) {
     if (statusHook) statusHook(QString::fromStdString(text));
 }

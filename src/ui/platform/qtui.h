@@ -17,6 +17,8 @@ public:
     void ShowMessage(int messageId, const std::vector<std::string>& args = {}) override;
     void ShowText(const std::string& text) override;
     bool AskYesNo(int messageId, const std::vector<std::string>& args = {}) override;
+    void ShowInfoText(const std::string& text) override;
+    bool AskYesNoText(const std::string& text) override;
     void SetStatusText(const std::string& text) override;
     void ClearStatusText() override;
     void ShowNmeaIcon(bool shown) override;

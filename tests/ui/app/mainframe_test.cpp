@@ -9,14 +9,20 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
+#include <QToolBar>
 #include <QTextBrowser>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 
 namespace fs = std::filesystem;
 using namespace uiapp;
@@ -96,18 +102,134 @@ TEST_F(MainFrameTest, PlacementIsAppliedAndTracked) {
     EXPECT_EQ(o.mainWidth, 1000);  // a maximised window stores only the flag
 }
 
-TEST_F(MainFrameTest, BusyWindowDisablesTheFrame) {
+TEST_F(MainFrameTest, BusyWindowTurnsEveryCommandOffUntilHidden) {
     CMainFrame frame;
     frame.show();
+    std::vector<int> commands;
+    QObject::connect(&frame, &CMainFrame::command, [&](int id) { commands.push_back(id); });
     frame.ShowBusy(QStringLiteral("Backing up"));
     ASSERT_NE(frame.BusyWindow(), nullptr);
     EXPECT_TRUE(frame.BusyWindow()->isVisible());
     EXPECT_EQ(frame.BusyWindow()->Text(), QStringLiteral("Backing up"));
     EXPECT_EQ(frame.BusyWindow()->windowTitle(), QStringLiteral("Waiting ..."));
     EXPECT_FALSE(frame.menuBar()->isEnabled());
+    for (QToolBar* bar : frame.findChildren<QToolBar*>()) EXPECT_FALSE(bar->isEnabled());
+    // Keys reach the actions directly: they must do nothing either.
+    frame.Action(ID_OPEN_LOGBOOK)->trigger();
+    frame.Action(ID_COMPACT_LOGBOOK)->trigger();
+    EXPECT_TRUE(commands.empty());
+    // Nor may the window go while the program works on the logbook.
+    EXPECT_FALSE(frame.close());
+    EXPECT_TRUE(frame.isVisible());
+
     frame.HideBusy();
     EXPECT_FALSE(frame.BusyWindow()->isVisible());
     EXPECT_TRUE(frame.menuBar()->isEnabled());
+    for (QToolBar* bar : frame.findChildren<QToolBar*>()) EXPECT_TRUE(bar->isEnabled());
+    frame.Action(ID_OPEN_LOGBOOK)->trigger();
+    EXPECT_EQ(commands, std::vector<int>{ID_OPEN_LOGBOOK});
+}
+
+TEST_F(MainFrameTest, ManualBackupSaysWhenItIsDone) {
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral("brisval_English"), QStringLiteral(BRISVAL_STAGE_DIR)));
+    QApplication::installTranslator(&english);
+    CMainFrame frame;
+    const std::string target = (base / "logbook.cab").string();
+    ASSERT_TRUE(frame.BackupRestore().StartBackup(target));
+    EXPECT_TRUE(ui.infoTexts.empty());
+    std::ofstream(target) << "archive";
+    frame.OnTimer();
+    ASSERT_EQ(ui.infoTexts.size(), 1u);
+    EXPECT_EQ(ui.infoTexts[0], "The logbook has been backed up to " + target + ".");
+    QApplication::removeTranslator(&english);
+}
+
+TEST_F(MainFrameTest, TilingAndArrangingPlaceTheWindowsAsNamed) {
+    CMainFrame frame;
+    frame.resize(1000, 700);
+    frame.show();
+    QMdiArea* mdi = frame.MdiArea();
+    QMdiSubWindow* a = mdi->addSubWindow(new QWidget);
+    QMdiSubWindow* b = mdi->addSubWindow(new QWidget);
+    a->setWindowTitle(QStringLiteral("Logbook"));
+    b->setWindowTitle(QStringLiteral("NMEA Monitor 1"));
+    a->show();
+    b->showMaximized();
+    QApplication::processEvents();
+    const QRect area = mdi->viewport()->rect();
+
+    frame.Action(ID_WINDOW_TILE_VERT)->trigger();  // side by side, full height
+    EXPECT_FALSE(b->isMaximized());
+    EXPECT_EQ(a->height(), area.height());
+    EXPECT_EQ(b->height(), area.height());
+    EXPECT_EQ(a->width() + b->width(), area.width());
+    EXPECT_NE(a->x(), b->x());
+    EXPECT_EQ(a->y(), b->y());
+
+    frame.Action(ID_WINDOW_TILE_HORZ)->trigger();  // one above the other, full width
+    EXPECT_EQ(a->width(), area.width());
+    EXPECT_EQ(b->width(), area.width());
+    EXPECT_EQ(a->height() + b->height(), area.height());
+    EXPECT_EQ(a->x(), b->x());
+    EXPECT_NE(a->y(), b->y());
+
+    // Arrange icons: minimised windows in a row along the bottom; the others stay.
+    b->showMinimized();
+    QApplication::processEvents();
+    b->move(300, 40);
+    const QRect before = a->geometry();
+    frame.Action(ID_WINDOW_ARRANGE)->trigger();
+    EXPECT_EQ(b->x(), 0);
+    EXPECT_EQ(b->geometry().bottom(), area.bottom());
+    EXPECT_EQ(a->geometry(), before);
+}
+
+TEST_F(MainFrameTest, WindowMenuListsTheOpenWindows) {
+    CMainFrame frame;
+    frame.show();
+    QMdiArea* mdi = frame.MdiArea();
+    QMdiSubWindow* a = mdi->addSubWindow(new QWidget);
+    QMdiSubWindow* b = mdi->addSubWindow(new QWidget);
+    a->setWindowTitle(QStringLiteral("Logbook - Trip: \"R&R\""));
+    b->setWindowTitle(QStringLiteral("NMEA Monitor 1"));
+    a->show();
+    b->show();
+    mdi->setActiveSubWindow(b);
+    auto listed = [&] {
+        frame.UpdateWindowList();
+        QList<QAction*> out;
+        for (QAction* act : frame.WindowMenu()->actions())
+            if (act->isCheckable()) out.append(act);
+        return out;
+    };
+    QList<QAction*> items = listed();
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_EQ(items[0]->text(), QStringLiteral("&1 Logbook - Trip: \"R&&R\""));
+    EXPECT_EQ(items[1]->text(), QStringLiteral("&2 NMEA Monitor 1"));
+    EXPECT_FALSE(items[0]->isChecked());
+    EXPECT_TRUE(items[1]->isChecked());
+    items[0]->trigger();
+    EXPECT_EQ(mdi->activeSubWindow(), a);
+
+    b->close();
+    QApplication::processEvents();
+    items = listed();  // shown again: the list is rebuilt, not appended
+    ASSERT_EQ(items.size(), 1);
+    EXPECT_TRUE(items[0]->isChecked());
+    EXPECT_EQ(frame.WindowMenu()->actions().count(), 4 + 2);  // the four commands, a separator, one window
+}
+
+TEST_F(MainFrameTest, PaneKeysAreCommands) {
+    CMainFrame frame;
+    ASSERT_NE(frame.Action(ID_NEXT_PANE), nullptr);
+    EXPECT_EQ(frame.Action(ID_NEXT_PANE)->shortcut(), QKeySequence(Qt::Key_F6));
+    EXPECT_EQ(frame.Action(ID_PREV_PANE)->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_F6));
+    std::vector<int> commands;
+    QObject::connect(&frame, &CMainFrame::command, [&](int id) { commands.push_back(id); });
+    frame.Action(ID_NEXT_PANE)->trigger();
+    frame.Action(ID_PREV_PANE)->trigger();
+    EXPECT_EQ(commands, (std::vector<int>{ID_NEXT_PANE, ID_PREV_PANE}));
 }
 
 TEST_F(MainFrameTest, AutoEntryIndicator) {
