@@ -73,7 +73,7 @@ CDataGrid::CDataGrid(int controlId, QWidget* parent)
         if (!m_child) return;
         if (m_expandedRow == row) {
             CollapseRow();
-        } else {
+        } else if (RowHasChild(row)) {
             ExpandRow(row);
         }
     });
@@ -213,7 +213,15 @@ void CDataGrid::SetChildGrid(CDataGrid* child) {
     }
     child->setParent(viewport());
     child->hide();
-    m_model->SetRowMarker([this](int row) { return row == m_expandedRow ? QStringLiteral("\u2212") : QStringLiteral("+"); });
+    m_model->SetRowMarker([this](int row) {
+        if (row == m_expandedRow) return QStringLiteral("\u2212");
+        return RowHasChild(row) ? QStringLiteral("+") : QString();
+    });
+}
+
+void CDataGrid::SetRowHasChild(std::function<bool(int row)> hasChild) {
+    m_hasChild = std::move(hasChild);
+    if (m_model->rowCount() > 0) emit m_model->headerDataChanged(Qt::Vertical, 0, m_model->rowCount() - 1);
 }
 
 int CDataGrid::ChildPaneHeight() const {

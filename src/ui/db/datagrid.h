@@ -14,6 +14,8 @@
 #include <QPointer>
 #include <QTableView>
 
+#include <functional>
+
 #include <memory>
 #include <optional>
 
@@ -56,8 +58,11 @@ public:
     // Selects a row without telling the owner (no rowChanged).
     void SelectRowQuietly(int row);
 
-    // Child grid opened in a pane below a row.
+    // Child grid opened in a pane below a row. Only rows for which hasChild
+    // holds (every row without it) show the "+" and open from their header.
     void SetChildGrid(CDataGrid* child);
+    void SetRowHasChild(std::function<bool(int row)> hasChild);
+    bool RowHasChild(int row) const { return !m_hasChild || m_hasChild(row); }
     CDataGrid* ChildGrid() const { return m_child; }
     void ExpandRow(int row);
     void CollapseRow();
@@ -92,6 +97,7 @@ private:
     std::vector<bool> m_wrap;
     QPointer<CDataGrid> m_child;
     int m_expandedRow = -1;
+    std::function<bool(int)> m_hasChild;
     int m_rowHeight = 0;
 };
 

@@ -8,6 +8,7 @@
 #include "ui/db/datagrid.h"
 #include "ui/db/gridops.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -160,9 +161,47 @@ CDlgLbTage::CDlgLbTage(logbook::CLogbookDoc& doc, Mode mode, int dayId, QWidget*
         }
         OnEdit();
     }
+    // Buttons and boxes would take the arrow keys for themselves.
+    for (QWidget* w : findChildren<QWidget*>()) {
+        if (w != m_grid && !m_grid->isAncestorOf(w)) w->installEventFilter(this);
+    }
 }
 
 CDlgLbTage::~CDlgLbTage() = default;
+
+void CDlgLbTage::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Cancel) && m_editing && m_mode == Mode::Browse) {
+        OnCancel();
+        return;
+    }
+    if (ForwardToGrid(event)) return;
+    QDialog::keyPressEvent(event);
+}
+
+bool CDlgLbTage::ForwardToGrid(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown: break;
+        default: return false;
+    }
+    if (!m_grid->isEnabled() || m_forwarding) return false;
+    m_forwarding = true;
+    m_grid->setFocus(Qt::OtherFocusReason);
+    QKeyEvent copy(event->type(), event->key(), event->modifiers(), event->text(), event->isAutoRepeat(),
+                   ushort(event->count()));
+    QApplication::sendEvent(m_grid, &copy);
+    m_forwarding = false;
+    return true;
+}
+
+bool CDlgLbTage::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+        if (ForwardToGrid(static_cast<QKeyEvent*>(event))) return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
 
 void CDlgLbTage::SetupGrid() {
     uidb::LoadGridLayout(kViewWord, *m_grid);

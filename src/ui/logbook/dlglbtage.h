@@ -50,6 +50,14 @@ public:
     // The close box: no layout is saved.
     void reject() override;
 
+protected:
+    // Esc while a day is edited from the list goes back to the list, as Cancel does.
+    void keyPressEvent(QKeyEvent* event) override;
+    // Up, Down, Page Up and Page Down move the grid while it is enabled.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+public:
+
     bool IsEditing() const { return m_editing; }
     uidb::CDataGrid* Grid() const { return m_grid; }
     uicontrols::CTimeEdit* DateEdit() const { return m_date; }
@@ -75,12 +83,14 @@ private:
     bool CalcEtmalUpTo(const outside::CSystemTime& end);
     void OnRowChange(int row);
     void Finish(int result, bool saveLayout);
+    bool ForwardToGrid(QKeyEvent* event);
 
     logbook::CLogbookDoc& m_doc;
     Mode m_mode;
     int m_selectedDay;
     bool m_editing = false;
     bool m_lockAtOpen = false;
+    bool m_forwarding = false;
     uidb::CDataGrid* m_grid;
     uicontrols::CTimeEdit* m_date;
     uicontrols::CTimeEdit* m_time;

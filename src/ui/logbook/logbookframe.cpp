@@ -8,6 +8,7 @@
 #include "ui/app/brisvalqtapp.h"
 #include "ui/app/commandids.h"
 #include "ui/app/mainframe.h"
+#include "ui/db/datagrid.h"
 #include "ui/platform/qtsound.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@
 #include <QDialog>
 #include <QMdiArea>
 #include <QSplitter>
+#include <QTabWidget>
 
 namespace uilogbook {
 
@@ -39,9 +41,13 @@ CLogbookFrame::CLogbookFrame(logbook::CLogbookDoc& doc, platform::Sound* sound, 
     const QSize measured = m_input->MeasuredSize();
     setMinimumSize(measured.width() + 35, int(measured.height() * 1.5) + 55);
     connect(qApp, &QApplication::focusChanged, this, &CLogbookFrame::OnFocusChanged);
+    doc.titleChanged = [this] { setWindowTitle(QString::fromStdString(m_doc.GetTitle())); };
+    // Entries may have come meanwhile (automatic entries, another window's work).
+    connect(this, &QMdiSubWindow::aboutToActivate, m_list, &CLogbookListView::RefreshGrid);
 }
 
 CLogbookFrame::~CLogbookFrame() {
+    m_doc.titleChanged = nullptr;
     // The views leave the document's listeners while the document still exists.
     delete m_splitter;
 }
@@ -54,7 +60,28 @@ void CLogbookFrame::OnFocusChanged(QWidget*, QWidget* now) {
     if (m_input->isAncestorOf(now)) m_active = m_input;
 }
 
-bool CLogbookFrame::HandleCommand(int id) { return m_input->HandleCommand(id); }
+bool CLogbookFrame::HandleCommand(int id) {
+    if (id == uiapp::ID_NEXT_PANE || id == uiapp::ID_PREV_PANE) {
+        if (!mdiArea() || mdiArea()->activeSubWindow() != this) return false;
+        NextPane();
+        return true;
+    }
+    return m_input->HandleCommand(id);
+}
+
+void CLogbookFrame::NextPane() {
+    // Keyed on where the focus is, so a click into a pane counts as much as F6.
+    QWidget* focus = QApplication::focusWidget();
+    const bool inList = focus ? m_list->isAncestorOf(focus) || focus == m_list : m_active == m_list;
+    if (inList) {
+        // The page tabs: the arrow keys then turn the pages, Tab reaches the fields.
+        m_input->Tabs()->setFocus(Qt::ShortcutFocusReason);
+    } else {
+        m_list->EntriesGrid()->setFocus(Qt::ShortcutFocusReason);
+    }
+}
+
+bool CLogbookFrame::IsEditing() const { return m_input->IsEditing() || m_input->IsRecording(); }
 
 void CLogbookFrame::closeEvent(QCloseEvent* e) {
     if (m_closed) {
@@ -84,6 +111,10 @@ CLogbookFrame* OpenLogbookWindow(logbook::CLogbookDoc& doc, QMdiArea& area, plat
 
 void RegisterLogbookWindow(uiapp::CBrisvalQtApp& app) {
     SetDialogHook([&app](QDialog& d) { return app.execDialog ? app.execDialog(d) : d.exec(); });
+    app.logbookWindowEditing = [](QMdiSubWindow* w) {
+        auto* frame = qobject_cast<CLogbookFrame*>(w);
+        return frame && frame->IsEditing();
+    };
     app.logbookWindowFactory = [](logbook::CLogbookDoc& doc, QMdiArea& area) -> QMdiSubWindow* {
         auto* sound = new uiplatform::QtSound;
         CLogbookFrame* frame = OpenLogbookWindow(doc, area, sound);

@@ -2,7 +2,9 @@
 // list above, the input view below. The splitter heights come from the
 // settings and the list's height goes back to them when the window closes.
 // Before it closes, the active view is asked about unsaved changes; then it
-// receives the close request.
+// receives the close request. Its title follows the document's (the active
+// trip); F6 and Shift+F6 move the focus between the panes; the list is
+// refreshed whenever the window becomes active.
 #pragma once
 
 #include <QMdiSubWindow>
@@ -43,6 +45,10 @@ public:
 
     // Logbook commands from the menus; false when the window does not carry it out.
     bool HandleCommand(int id);
+    // Focus to the other pane (there are two, so next and previous meet).
+    void NextPane();
+    // An entry or a voice note is in hand: the logbook file must stay as it is.
+    bool IsEditing() const;
 
 protected:
     void closeEvent(QCloseEvent* e) override;

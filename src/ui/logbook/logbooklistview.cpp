@@ -6,6 +6,10 @@
 #include "ui/db/datagrid.h"
 #include "ui/db/gridops.h"
 
+#include "db/connection.h"
+
+#include <QApplication>
+#include <QKeyEvent>
 #include <QVBoxLayout>
 
 namespace uilogbook {
@@ -49,6 +53,7 @@ CLogbookListView::CLogbookListView(logbook::CLogbookDoc& doc, QWidget* parent)
     });
     connect(m_entries, &uidb::CDataGrid::rowHeightChanged, this,
             [](int height) { app::GetApp().Options().logbookRowHeight = height; });
+    m_history->installEventFilter(this);
 }
 
 CLogbookListView::~CLogbookListView() = default;
@@ -65,6 +70,10 @@ void CLogbookListView::InitialUpdate() {
         m_entries->Unbind();
         m_entries->Bind(m_doc.GetEntries());
         m_entries->SetChildGrid(m_history);
+        LoadHistoryMarks();
+        m_entries->SetRowHasChild([this](int row) {
+            return m_entriesWithHistory.count(m_entries->Model()->ValueAt(row, "ID").AsInt(-1)) > 0;
+        });
         uidb::LoadGridLayout(kViewWord, *m_history);
         m_history->Unbind();
         if (auto history = m_doc.GetHistory()) {
@@ -108,7 +117,56 @@ void CLogbookListView::SetupColumns(uidb::CDataGrid& grid) {
     }
 }
 
+void CLogbookListView::LoadHistoryMarks() {
+    m_entriesWithHistory.clear();
+    auto connection = m_doc.GetConnection();
+    if (!connection || !connection->IsOpen()) return;
+    try {
+        db::Statement st(*connection, "SELECT DISTINCT Aktuell FROM History WHERE Aktuell IS NOT NULL");
+        while (st.Step()) m_entriesWithHistory.insert(st.Column(0).AsInt(-1));
+    } catch (...) {
+        app::Log(Msg(30785, {QStringLiteral("LoadHistoryMarks"), QString::fromStdString(CurrentErrorText())})
+                     .toStdString(),
+                 1);
+    }
+}
+
+bool CLogbookListView::ForwardToGrid(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown: break;
+        default: return false;
+    }
+    // A key the grid left over comes back up through the view once and ends there.
+    if (!m_entries->isEnabled() || m_forwarding) return false;
+    m_forwarding = true;
+    m_entries->setFocus(Qt::OtherFocusReason);
+    QKeyEvent copy(event->type(), event->key(), event->modifiers(), event->text(), event->isAutoRepeat(),
+                   ushort(event->count()));
+    QApplication::sendEvent(m_entries, &copy);
+    m_forwarding = false;
+    return true;
+}
+
+bool CLogbookListView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != m_entries && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
+        if (ForwardToGrid(static_cast<QKeyEvent*>(event))) return true;
+    }
+    return CDBView::eventFilter(watched, event);
+}
+
+void CLogbookListView::keyPressEvent(QKeyEvent* event) {
+    if (!ForwardToGrid(event)) CDBView::keyPressEvent(event);
+}
+
+void CLogbookListView::keyReleaseEvent(QKeyEvent* event) {
+    if (!ForwardToGrid(event)) CDBView::keyReleaseEvent(event);
+}
+
 void CLogbookListView::RefreshGrid() {
+    LoadHistoryMarks();
     m_entries->Rebind();
     m_entries->SelectRowQuietly(m_entries->Model()->CurrentSourceRow());
 }

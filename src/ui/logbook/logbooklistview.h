@@ -5,10 +5,15 @@
 // grid directly below it.
 //
 // Row changes are ignored between hints 204 and 205, while the document is
-// busy, and when there are no entries.
+// busy, and when there are no entries. Only entries that have earlier versions
+// carry the "+". Up, Down, Page Up and Page Down anywhere in the view move the
+// entry grid while it is enabled.
 #pragma once
 
 #include "ui/db/dbview.h"
+
+#include <cstdint>
+#include <unordered_set>
 
 namespace logbook {
 class CLogbookDoc;
@@ -41,17 +46,26 @@ public:
 
 protected:
     void OnDocumentUpdate(int hint, std::int64_t record) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
     void SetupColumns(uidb::CDataGrid& grid);
     void OnRowChange(int row);
     void OnOpenHistory(int row);
+    // Reads which entries have earlier versions.
+    void LoadHistoryMarks();
+    // Sends a grid key to the entry grid; false when the key is not one of them.
+    bool ForwardToGrid(QKeyEvent* event);
 
     logbook::CLogbookDoc& m_doc;
     uidb::CDataGrid* m_entries;
     uidb::CDataGrid* m_history;
     std::shared_ptr<db::Recordset> m_historyRows;
     bool m_ignoreRowChange = false;
+    bool m_forwarding = false;
+    std::unordered_set<std::int64_t> m_entriesWithHistory;
 };
 
 }  // namespace uilogbook

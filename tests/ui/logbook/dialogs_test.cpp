@@ -8,6 +8,9 @@
 
 #include <QComboBox>
 #include <QPushButton>
+#include <QTest>
+
+#include <array>
 
 using uilogbook::CDlgLbReise;
 using uilogbook::CDlgLbTage;
@@ -91,6 +94,38 @@ TEST_F(DialogsTest, BrowseModeEditsOneDayAndGoesBack) {
     EXPECT_EQ(dialog.Grid()->Model()->DisplayText(2, dialog.Grid()->Column("Etmal")), QStringLiteral("50.0"));
     EXPECT_EQ(dialog.Grid()->Model()->DisplayText(2, dialog.Grid()->Column("Datum")),
               QStringLiteral("02.06.2024 12:00 (UTC+2)"));
+}
+
+// Esc while a day is edited from the list gives up the edit and stays in the
+// dialog; Esc while browsing closes it. The grid keys reach the grid from the buttons.
+TEST_F(DialogsTest, EscapeLeavesTheDayEditAndGridKeysReachTheGrid) {
+    OpenLogbook(kDays);
+    CDlgLbTage dialog(*doc, CDlgLbTage::Mode::Browse, 2);
+    dialog.show();
+    ASSERT_EQ(dialog.Grid()->CurrentRow(), 2);
+    const std::array<std::pair<Qt::Key, int>, 4> moves = {
+        {{Qt::Key_Up, 1}, {Qt::Key_Up, 0}, {Qt::Key_Down, 1}, {Qt::Key_PageDown, 2}}};
+    for (const auto& [key, row] : moves) {
+        QTest::keyClick(dialog.EditButton(), key);
+        EXPECT_EQ(dialog.Grid()->CurrentRow(), row) << key;
+    }
+    EXPECT_FALSE(dialog.Etmal()->isEnabled());
+    EXPECT_DOUBLE_EQ(*dialog.Etmal()->GetValue(), 42.5);  // the day of the row is shown
+
+    dialog.OnEdit();
+    dialog.Etmal()->setText(QStringLiteral("77"));
+    QTest::keyClick(dialog.Etmal(), Qt::Key_Escape);
+    EXPECT_FALSE(dialog.IsEditing());
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_TRUE(dialog.Grid()->isEnabled());
+    EXPECT_DOUBLE_EQ(*dialog.Etmal()->GetValue(), 42.5);
+    EXPECT_DOUBLE_EQ(Query("SELECT Etmal FROM Tage WHERE ID = 2").AsDouble(), 42.5);
+    EXPECT_TRUE(doc->IsLocked());  // still in the dialog: automatic entries wait
+
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_FALSE(doc->IsLocked());
 }
 
 TEST_F(DialogsTest, FirstTripNamesTheShipLaterTripsDoNot) {

@@ -5,6 +5,7 @@
 #include "ui/logbook/logbooklistview.h"
 
 #include <QHeaderView>
+#include <QTest>
 
 using uidb::CDataGrid;
 using uilogbook::CLogbookListView;
@@ -113,6 +114,59 @@ TEST_F(ListViewTest, HistoryOpensUnderTheExpandedEntry) {
     EXPECT_FALSE(history.isVisibleTo(&grid));
     // The document's own history is not narrowed by the pane.
     EXPECT_TRUE(doc->GetHistory()->GetFilter().IsEmpty());
+}
+
+// Only an entry with earlier versions shows the "+" and opens from its row header.
+TEST_F(ListViewTest, PlusOnlyBeforeEntriesWithAHistory) {
+    OpenLogbook(kEntries);
+    auto view = MakeView();
+    view->show();
+    CDataGrid& grid = *view->EntriesGrid();
+    auto marker = [&](int row) { return grid.Model()->headerData(row, Qt::Vertical).toString(); };
+    EXPECT_EQ(marker(0), QStringLiteral("+"));
+    EXPECT_EQ(marker(1), QString());
+    EXPECT_EQ(marker(2), QString());
+
+    emit grid.verticalHeader()->sectionClicked(1);
+    EXPECT_EQ(grid.ExpandedRow(), -1);
+    emit grid.verticalHeader()->sectionClicked(0);
+    EXPECT_EQ(grid.ExpandedRow(), 0);
+    EXPECT_EQ(marker(0), QStringLiteral("\u2212"));
+    emit grid.verticalHeader()->sectionClicked(0);
+    EXPECT_EQ(grid.ExpandedRow(), -1);
+
+    // Editing entry 12 gives it a history: the refreshed list marks it.
+    doc->GetConnection()->Execute(
+        "INSERT INTO History (Aktuell, Tag, Zeit, Eintragszeit) VALUES (12, 1, '2024-06-01 14:30:00', '2024-06-01 15:00:00')");
+    doc->UpdateAllViews(nullptr, 201);
+    EXPECT_EQ(marker(2), QStringLiteral("+"));
+    EXPECT_EQ(marker(1), QString());
+}
+
+// Up, Down, Page Up and Page Down pressed anywhere in the view move the entry
+// grid, and with it the current entry, while the grid is enabled.
+TEST_F(ListViewTest, GridKeysFromAnywhereInTheViewMoveTheEntries) {
+    OpenLogbook(kEntries);
+    auto view = MakeView();
+    view->show();
+    CDataGrid& grid = *view->EntriesGrid();
+    ASSERT_EQ(grid.CurrentRow(), 1);
+    grid.ExpandRow(0);  // the history pane has the focus when the key comes
+    QTest::keyClick(view->HistoryGrid(), Qt::Key_Down);
+    EXPECT_EQ(grid.CurrentRow(), 2);
+    EXPECT_EQ(doc->GetCurrentEntry(), 12);
+    QTest::keyClick(view.get(), Qt::Key_PageUp);
+    EXPECT_EQ(grid.CurrentRow(), 0);
+    EXPECT_EQ(doc->GetCurrentEntry(), 10);
+    QTest::keyClick(view.get(), Qt::Key_Up);  // at the top: stays, no endless round
+    EXPECT_EQ(grid.CurrentRow(), 0);
+    QTest::keyClick(view.get(), Qt::Key_Left);  // not one of the four
+    EXPECT_EQ(grid.CurrentRow(), 0);
+
+    view->SetGridEnabled(false);  // an entry is being edited
+    QTest::keyClick(view.get(), Qt::Key_Down);
+    EXPECT_EQ(grid.CurrentRow(), 0);
+    EXPECT_EQ(doc->GetCurrentEntry(), 10);
 }
 
 TEST_F(ListViewTest, LayoutWithoutEngineHoursIsReplacedByTheDefault) {
