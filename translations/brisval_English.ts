@@ -832,8 +832,8 @@ The current logbook will be replaced; a copy is kept as Logbuch.mdb.sik.</transl
         <translation>The logbook has been backed up to %s.</translation>
     </message>
     <message id="SHL_COMPACT_VOICE_NOTES">
-        <source>Compacting deletes the voice notes of %s entries for good. Go on?</source>
-        <translation>Compacting deletes the voice notes of %s entries for good. Go on?</translation>
+        <source>Compacting deletes %s voice note(s) for good. Go on?</source>
+        <translation>Compacting deletes %s voice note(s) for good. Go on?</translation>
     </message>
     <message id="SHL_COMPACT_ALL_VOICE_NOTES">
         <source>Compacting deletes all voice notes of the logbook for good. Go on?</source>

@@ -832,8 +832,8 @@ wiederherstellen? Das aktuelle Logbuch wird ersetzt; eine Kopie bleibt als Logbu
         <translation>Das Logbuch wurde nach %s gesichert.</translation>
     </message>
     <message id="SHL_COMPACT_VOICE_NOTES">
-        <source>Compacting deletes the voice notes of %s entries for good. Go on?</source>
-        <translation>Beim Komprimieren werden die Sprachnotizen von %s Einträgen endgültig gelöscht. Fortfahren?</translation>
+        <source>Compacting deletes %s voice note(s) for good. Go on?</source>
+        <translation>Beim Komprimieren werden %s Sprachnotiz(en) endgültig gelöscht. Fortfahren?</translation>
     </message>
     <message id="SHL_COMPACT_ALL_VOICE_NOTES">
         <source>Compacting deletes all voice notes of the logbook for good. Go on?</source>

@@ -173,7 +173,7 @@ TEST_F(LogbookWindowTest, RestoreAndCompactionWaitForTheEditedEntry) {
     answers = {false};
     program->OnCommand(uiapp::ID_COMPACT_LOGBOOK);
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_TRUE(boxes[0].contains(QStringLiteral(" 1 "))) << boxes[0].toStdString();
+    EXPECT_EQ(boxes[0], QStringLiteral("Compacting deletes 1 voice note(s) for good. Go on?"));
     EXPECT_EQ(program->Logbook()->GetConnection()->QueryValue("SELECT COUNT(*) FROM Eintraege WHERE Sound IS NOT NULL").AsInt(),
               1);  // said no: nothing happened
 
