@@ -795,6 +795,62 @@ The current logbook will be replaced; a copy is kept as Logbuch.mdb.sik.</transl
         <source>Voice note</source>
         <translation>Voice note</translation>
     </message>
+    <message id="ENT_REQUIRED">
+        <source>This field must not be empty.</source>
+        <translation>This field must not be empty.</translation>
+    </message>
+    <message id="ENT_ALLOWED_NUMBER">
+        <source>A number from %1 to %2 with at most %3 decimals</source>
+        <translation>A number from %1 to %2 with at most %3 decimals</translation>
+    </message>
+    <message id="ENT_ALLOWED_WHOLE">
+        <source>A whole number from %1 to %2</source>
+        <translation>A whole number from %1 to %2</translation>
+    </message>
+    <message id="ENT_ALLOWED_ANY_NUMBER">
+        <source>A number with at most %1 decimals</source>
+        <translation>A number with at most %1 decimals</translation>
+    </message>
+    <message id="ENT_ALLOWED_ANY_WHOLE">
+        <source>A whole number</source>
+        <translation>A whole number</translation>
+    </message>
+    <message id="ENT_ALLOWED_TIME">
+        <source>A time as hh:mm, for example 14:30</source>
+        <translation>A time as hh:mm, for example 14:30</translation>
+    </message>
+    <message id="ENT_ALLOWED_TIME_SECONDS">
+        <source>A time as hh:mm:ss, for example 14:30:05</source>
+        <translation>A time as hh:mm:ss, for example 14:30:05</translation>
+    </message>
+    <message id="ENT_ALLOWED_DATE">
+        <source>A date as dd.mm.yyyy, for example 01.06.2024</source>
+        <translation>A date as dd.mm.yyyy, for example 01.06.2024</translation>
+    </message>
+    <message id="ENT_ALLOWED_POSITION">
+        <source>A position in degrees and minutes with N/S and E/W, for example 54°12.3&apos;N 010°45.6&apos;E</source>
+        <translation>A position in degrees and minutes with N/S and E/W, for example 54°12.3&apos;N 010°45.6&apos;E</translation>
+    </message>
+    <message id="ENT_REMARKS_KEYS">
+        <source>Enter adds a line; Ctrl+Enter saves the entry.</source>
+        <translation>Enter adds a line; Ctrl+Enter saves the entry.</translation>
+    </message>
+    <message id="ENT_VARIATION_NO_MODEL">
+        <source>No variation: the geomagnetic model (wmm.cof) could not be read or gives no value here. Enter it from the chart.</source>
+        <translation>No variation: the geomagnetic model (wmm.cof) could not be read or gives no value here. Enter it from the chart.</translation>
+    </message>
+    <message id="ENT_ETMAL_NO_END">
+        <source>No day&apos;s run: no entry with a position up to the end of the day.</source>
+        <translation>No day&apos;s run: no entry with a position up to the end of the day.</translation>
+    </message>
+    <message id="ENT_ETMAL_NO_START">
+        <source>No day&apos;s run: no entry with a position 24 hours before the end of the day (to project it, also with course and speed). The first day of a trip has no day&apos;s run.</source>
+        <translation>No day&apos;s run: no entry with a position 24 hours before the end of the day (to project it, also with course and speed). The first day of a trip has no day&apos;s run.</translation>
+    </message>
+    <message id="ENT_ETMAL_FAILED">
+        <source>No day&apos;s run: %1</source>
+        <translation>No day&apos;s run: %1</translation>
+    </message>
     <message id="LB_NMEA_TITLE">
         <source>NMEA sources of the logbook</source>
         <translation>NMEA sources of the logbook</translation>

@@ -795,6 +795,62 @@ wiederherstellen? Das aktuelle Logbuch wird ersetzt; eine Kopie bleibt als Logbu
         <source>Voice note</source>
         <translation>Sprachnotiz</translation>
     </message>
+    <message id="ENT_REQUIRED">
+        <source>This field must not be empty.</source>
+        <translation>Dieses Feld darf nicht leer sein.</translation>
+    </message>
+    <message id="ENT_ALLOWED_NUMBER">
+        <source>A number from %1 to %2 with at most %3 decimals</source>
+        <translation>Eine Zahl von %1 bis %2 mit höchstens %3 Nachkommastellen</translation>
+    </message>
+    <message id="ENT_ALLOWED_WHOLE">
+        <source>A whole number from %1 to %2</source>
+        <translation>Eine ganze Zahl von %1 bis %2</translation>
+    </message>
+    <message id="ENT_ALLOWED_ANY_NUMBER">
+        <source>A number with at most %1 decimals</source>
+        <translation>Eine Zahl mit höchstens %1 Nachkommastellen</translation>
+    </message>
+    <message id="ENT_ALLOWED_ANY_WHOLE">
+        <source>A whole number</source>
+        <translation>Eine ganze Zahl</translation>
+    </message>
+    <message id="ENT_ALLOWED_TIME">
+        <source>A time as hh:mm, for example 14:30</source>
+        <translation>Eine Uhrzeit als hh:mm, zum Beispiel 14:30</translation>
+    </message>
+    <message id="ENT_ALLOWED_TIME_SECONDS">
+        <source>A time as hh:mm:ss, for example 14:30:05</source>
+        <translation>Eine Uhrzeit als hh:mm:ss, zum Beispiel 14:30:05</translation>
+    </message>
+    <message id="ENT_ALLOWED_DATE">
+        <source>A date as dd.mm.yyyy, for example 01.06.2024</source>
+        <translation>Ein Datum als tt.mm.jjjj, zum Beispiel 01.06.2024</translation>
+    </message>
+    <message id="ENT_ALLOWED_POSITION">
+        <source>A position in degrees and minutes with N/S and E/W, for example 54°12.3&apos;N 010°45.6&apos;E</source>
+        <translation>Eine Position in Grad und Minuten mit N/S und E/W, zum Beispiel 54°12.3&apos;N 010°45.6&apos;E</translation>
+    </message>
+    <message id="ENT_REMARKS_KEYS">
+        <source>Enter adds a line; Ctrl+Enter saves the entry.</source>
+        <translation>Eingabe beginnt eine neue Zeile; Strg+Eingabe speichert den Eintrag.</translation>
+    </message>
+    <message id="ENT_VARIATION_NO_MODEL">
+        <source>No variation: the geomagnetic model (wmm.cof) could not be read or gives no value here. Enter it from the chart.</source>
+        <translation>Keine Missweisung: das erdmagnetische Modell (wmm.cof) ist nicht lesbar oder liefert hier keinen Wert. Bitte aus der Karte eintragen.</translation>
+    </message>
+    <message id="ENT_ETMAL_NO_END">
+        <source>No day&apos;s run: no entry with a position up to the end of the day.</source>
+        <translation>Kein Etmal: bis zum Ende des Tages gibt es keinen Eintrag mit Position.</translation>
+    </message>
+    <message id="ENT_ETMAL_NO_START">
+        <source>No day&apos;s run: no entry with a position 24 hours before the end of the day (to project it, also with course and speed). The first day of a trip has no day&apos;s run.</source>
+        <translation>Kein Etmal: 24 Stunden vor dem Ende des Tages gibt es keinen Eintrag mit Position (zum Koppeln auch mit Kurs und Fahrt). Der erste Tag einer Reise hat kein Etmal.</translation>
+    </message>
+    <message id="ENT_ETMAL_FAILED">
+        <source>No day&apos;s run: %1</source>
+        <translation>Kein Etmal: %1</translation>
+    </message>
     <message id="LB_NMEA_TITLE">
         <source>NMEA sources of the logbook</source>
         <translation>NMEA-Quellen des Logbuchs</translation>

@@ -2,6 +2,8 @@
 -- Declared types carry the stored kinds: DATETIME (ISO text), FLOAT (single),
 -- DOUBLE, BOOLEAN (0/1), TINYINT (byte), VARCHAR(n), TEXT (long text), BLOB.
 -- The relations between the tables are kept by the program, not declared.
+-- ZeitOffset: the zone offset (minutes east of UTC) at which an entry's Zeit
+-- was written; NULL for entries written before the column existed.
 
 CREATE TABLE Eintraege (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -34,7 +36,8 @@ CREATE TABLE Eintraege (
   Diesel VARCHAR(15),
   Bearbeitet BOOLEAN DEFAULT 0,
   Sound BLOB,
-  MotorBemerkungen TEXT
+  MotorBemerkungen TEXT,
+  ZeitOffset INTEGER
 );
 CREATE INDEX EintraegeZeit ON Eintraege (Zeit);
 CREATE INDEX EintraegeTag ON Eintraege (Tag);
@@ -69,7 +72,8 @@ CREATE TABLE History (
   Bild VARCHAR(250),
   Diesel VARCHAR(15),
   Motorstunden FLOAT,
-  MotorBemerkungen TEXT
+  MotorBemerkungen TEXT,
+  ZeitOffset INTEGER
 );
 CREATE INDEX HistoryAktuell ON History (Aktuell);
 

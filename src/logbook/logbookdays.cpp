@@ -144,17 +144,24 @@ bool CLogbookDoc::DeadReckon(const CSystemTime& when, CPosition& position, bool 
 bool CLogbookDoc::CalcEtmal(const CSystemTime& end, CPosition& endPosition, double& result, bool projectStart,
                             bool projectEnd) {
     result = 0.0;
+    m_etmalProblem = EtmalProblem::Failed;
     try {
         const CSystemTime start = end - detail::kSecondsPerDay;
         CPosition e;
         if (endPosition.GetValid()) {
             e = endPosition;
         } else {
-            if (!DeadReckon(end, e, projectEnd)) return false;
+            if (!DeadReckon(end, e, projectEnd)) {
+                m_etmalProblem = EtmalProblem::NoEndPosition;
+                return false;
+            }
             endPosition = e;
         }
         CPosition begin;
-        if (!DeadReckon(start, begin, projectStart)) return false;
+        if (!DeadReckon(start, begin, projectStart)) {
+            m_etmalProblem = EtmalProblem::NoStartPosition;
+            return false;
+        }
 
         db::Recordset& rs = *m_entriesRO;
         rs.MoveLast();
@@ -169,6 +176,7 @@ bool CLogbookDoc::CalcEtmal(const CSystemTime& end, CPosition& endPosition, doub
         }
         sum += RangeNm(begin, e);
         result = sum;
+        m_etmalProblem = EtmalProblem::None;
         return true;
     } catch (...) {
         OperationError("Calculate Etmal to given time");
@@ -215,15 +223,18 @@ int CLogbookDoc::GetMagneticVariation(const CPosition& position, const CSystemTi
     if (!m_geoMag->IsLoaded()) {
         app::Log("The geomagnetic model cannot be read: " + m_geoMag->GetLastError() + "\n", 1);
         m_geoMag.reset();  // read again next time: the file may come back
-        return 2;
+        return kGeoMagFailed;
     }
     if (!m_geoMag->ComputeField(static_cast<double>(when.GetYear()), position.GetLatitude() * detail::kDegPerRad,
-                                position.GetLongitude() * detail::kDegPerRad, 0.0))
-        return 2;
+                                position.GetLongitude() * detail::kDegPerRad, 0.0)) {
+        app::Log("The geomagnetic model gives no field: " + m_geoMag->GetLastError() + "\n", 1);
+        return kGeoMagFailed;
+    }
     const double declination = m_geoMag->GetDeclination();
-    if (std::fabs(declination) > 90.0) return 1;
+    // Near the magnetic poles the declination can exceed 90 degrees; the caller decides
+    // whether to use it, and needs the value for that.
     variation = declination;
-    return 0;
+    return std::fabs(declination) > 90.0 ? 1 : 0;
 }
 
 }  // namespace logbook

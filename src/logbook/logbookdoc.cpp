@@ -144,6 +144,19 @@ void CLogbookDoc::OpenRecordsets() {
     m_trips->Open(m_connection, "Reisen", opt(false, ""));
 }
 
+void CLogbookDoc::AddZoneColumns() {
+    m_hasZoneColumns = false;
+    try {
+        for (const char* table : {"Eintraege", "History"}) {
+            if (!m_connection->ColumnExists(table, "ZeitOffset")) m_connection->AddColumn(table, "ZeitOffset", "INTEGER");
+        }
+        m_hasZoneColumns = true;
+    } catch (...) {
+        // A logbook that cannot be written is still read; its new entries just carry no zone.
+        Trace("AddZoneColumns");
+    }
+}
+
 void CLogbookDoc::CloseRecordsets() {
     for (auto* rs : {&m_settings, &m_entries, &m_entriesRO, &m_daysRO, &m_days, &m_trips, &m_history, &m_historyView,
                      &m_track}) {
@@ -163,6 +176,7 @@ bool CLogbookDoc::OpenConnection() {
             const std::string path = GetLogbookPath();
             app::Log("Opening connection with " + path + "\n", 1);
             m_connection->Open(path);
+            AddZoneColumns();
             OpenRecordsets();
             SelectEntry(GetCurrentEntry());
         }

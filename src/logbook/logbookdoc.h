@@ -150,10 +150,12 @@ public:
     // ---- Writing entries (0 success, -1 failure unless said otherwise) ----
     int AddNewEntry();
     // Stores the current entry row; an empty user stands for the current user name.
+    // An entry without a time is refused; one without a day gets the day of its time.
     int UpdateEntry(const std::string& user = std::string());
     // Puts the current entry row into the day of entryTime (made when missing); the
     // boundary's clock is the day's end, by default Logbook/DefaultEndOfDayHour.
-    void AssignEntryToDay(const outside::CSystemTime& entryTime,
+    // False (reported) when the entry could not be given a day.
+    bool AssignEntryToDay(const outside::CSystemTime& entryTime,
                           const std::optional<outside::CSystemTime>& boundary = std::nullopt);
     // Copies the entry the record set stands on into the history.
     int ArchiveEntry(db::Recordset& entries);
@@ -178,10 +180,15 @@ public:
     bool DeadReckon(const outside::CSystemTime& when, outside::CPosition& position, bool project);
     bool CalcEtmal(const outside::CSystemTime& end, outside::CPosition& endPosition, double& result, bool projectStart,
                    bool projectEnd);
+    // Why the last CalcEtmal gave no run.
+    enum class EtmalProblem { None, NoEndPosition, NoStartPosition, Failed };
+    EtmalProblem GetEtmalProblem() const { return m_etmalProblem; }
     double GetLastSog();
     double GetLastCog();
     outside::CSystemTime GetLastEntryTime();
-    // 0 with the variation (degrees, east positive); 1 for a declination beyond 90 degrees.
+    // 0 with the variation (degrees, east positive); 1 for a declination beyond 90 degrees
+    // (the variation holds it); kGeoMagFailed when the model cannot be read or computed.
+    static constexpr int kGeoMagFailed = 100;
     int GetMagneticVariation(const outside::CPosition& position, const outside::CSystemTime& when, double& variation);
 
     // ---- Filters and print marks ----
@@ -224,6 +231,11 @@ private:
     int RunUpgradeSteps(const std::string& v);
     void OpenRecordsets();
     void CloseRecordsets();
+    // Logbooks written before entries kept their zone gain the column "ZeitOffset"
+    // (entries and history) when they are opened; their old entries stay NULL.
+    void AddZoneColumns();
+    // The day row of a time's calendar date, made (in the active trip) when there is none.
+    int FindOrMakeDay(const outside::CSystemTime& entryTime, const std::optional<outside::CSystemTime>& boundary);
     bool CopyTemplateIfMissing(bool whenReadOnly);
     // The error convention: trace, operation error with context, context error.
     void Trace(const std::string& operation);
@@ -236,6 +248,8 @@ private:
     static outside::CSystemTime TimeOf(const db::Value& v) { return v.AsTime(); }
 
     bool m_isOpen = false;
+    bool m_hasZoneColumns = false;
+    EtmalProblem m_etmalProblem = EtmalProblem::None;
     bool m_locked = true;
     bool m_busy = false;
     bool m_tracking = true;

@@ -40,6 +40,10 @@ int CLogbookDoc::AddNewEntry() {
     BusyScope busy(m_busy);
     try {
         m_entries->AddNew();
+        // A new entry's time is written in the zone the computer has now; later
+        // changes of the zone must not relabel it.
+        const auto offset = detail::ZoneOffsetMinutes();
+        if (m_hasZoneColumns && offset) m_entries->SetField("ZeitOffset", *offset);
         return 0;
     } catch (...) {
         LastErrorWithText(30785);
@@ -53,7 +57,14 @@ int CLogbookDoc::UpdateEntry(const std::string& user) {
         const std::string who = user.empty() ? app::GetApp().GetUserName() : user;
         m_entries->SetField("Benutzer", who);
         m_entries->SetField("Eintragszeit", Value(detail::Now()));
-        const int day = IdOf(m_entries->GetField("Tag"));
+        // An entry without a time cannot be found in its day or in the list: refused.
+        const Value zeit = m_entries->GetField("Zeit");
+        if (zeit.IsNull()) throw app::FrameworkError("The entry has no time", -1);
+        int day = IdOf(m_entries->GetField("Tag"));
+        if (day == 0) {
+            day = FindOrMakeDay(zeit.AsTime(), std::nullopt);
+            m_entries->SetField("Tag", day);
+        }
         const int trip = GetActiveTrip();
         if (day != 0) SelectDay(day);
         // A day without a trip joins the active one; a day of an earlier trip stays in it
@@ -76,34 +87,45 @@ int CLogbookDoc::UpdateEntry(const std::string& user) {
     }
 }
 
-void CLogbookDoc::AssignEntryToDay(const outside::CSystemTime& entryTime,
+int CLogbookDoc::FindOrMakeDay(const outside::CSystemTime& entryTime,
+                               const std::optional<outside::CSystemTime>& boundary) {
+    // The day of an entry is the calendar date of its own time, in the zone it was written in.
+    outside::CSystemTime reference = detail::DateOf(entryTime);
+    if (boundary) {
+        reference.SetTime(boundary->GetHour(), boundary->GetMinute(), static_cast<int>(boundary->GetSecond()));
+    } else {
+        reference.SetTime(detail::EndOfDayHour(), 0, 0.0);
+    }
+    int id = FindDay(reference);
+    if (id == 0) {
+        const int trip = GetActiveTrip();
+        m_days->AddNew();
+        m_days->SetField("Datum", Value(reference));
+        m_days->SetField("Reise", trip > 0 ? Value(trip) : Value());
+        m_days->Update();
+        id = IdOf(m_days->GetField("ID"));
+        m_connection->Flush();
+        m_daysRO->Requery();
+    }
+    if (id == 0) throw app::FrameworkError("No day for the entry", -1);
+    return id;
+}
+
+bool CLogbookDoc::AssignEntryToDay(const outside::CSystemTime& entryTime,
                                    const std::optional<outside::CSystemTime>& boundary) {
     BusyScope busy(m_busy);
     try {
-        outside::CSystemTime reference = detail::DateOf(entryTime);
-        if (boundary) {
-            reference.SetTime(boundary->GetHour(), boundary->GetMinute(), static_cast<int>(boundary->GetSecond()));
-        } else {
-            reference.SetTime(detail::EndOfDayHour(), 0, 0.0);
-        }
-        int id = FindDay(reference);
-        if (id == 0) {
-            const int trip = GetActiveTrip();
-            m_days->AddNew();
-            m_days->SetField("Datum", Value(reference));
-            m_days->SetField("Reise", trip > 0 ? Value(trip) : Value());
-            m_days->Update();
-            id = IdOf(m_days->GetField("ID"));
-            m_connection->Flush();
-            m_daysRO->Requery();
-        }
+        const int id = FindOrMakeDay(entryTime, boundary);
         m_entries->SetField("Tag", id);
         m_entries->Update();
+        return true;
     } catch (...) {
         const app::ErrorInfo info = app::ClassifyException(std::current_exception(), GetUi());
         m_lastErrorCode = info.code;
+        m_lastError = info.text;
         app::Log("Exception while assigning an entry to its day\n\tErrordesc.: " + info.text + "\n", 1);
         if (platform::Ui* ui = GetUi()) ui->ShowMessage(30789, {info.text});
+        return false;
     }
 }
 
@@ -112,6 +134,7 @@ int CLogbookDoc::ArchiveEntry(db::Recordset& entries) {
         const int id = IdOf(entries.GetField("ID"));
         std::string columns;
         for (const char* c : kArchivedColumns) columns += std::string(", ") + db::QuoteIdent(c);
+        if (m_hasZoneColumns) columns += ", ZeitOffset";
         // One statement: the copy and its Aktuell arrive together or not at all.
         const std::string sql = "INSERT INTO History (Aktuell" + columns + ") SELECT ID" + columns +
                                 " FROM Eintraege WHERE ID = ?";

@@ -7,6 +7,8 @@
 #include "platform/ui.h"
 #include "outside/systemtime.h"
 
+#include <optional>
+
 namespace logbook::detail {
 
 // Units of the logbook: nautical miles, knots, degrees.
@@ -24,6 +26,12 @@ inline int IdOf(const db::Value& v) { return static_cast<int>(v.AsInt(0)); }
 inline outside::CSystemTime Now() {
     if (app::CBrisvalApp::Instance() && app::GetApp().GetClock()) return app::GetApp().GetClock()->Now();
     return outside::CSystemTime::CurrentLocal();
+}
+
+// The computer's zone offset in minutes east of UTC, the zone of ship's time; nullopt when unknown.
+inline std::optional<int> ZoneOffsetMinutes() {
+    if (app::CBrisvalApp::Instance() && app::GetApp().GetClock()) return app::GetApp().GetClock()->GetUtcOffsetMinutes();
+    return std::nullopt;
 }
 
 // The calendar date of t at 00:00:00.

@@ -35,13 +35,17 @@ bool CLogbookDoc::RecalcTripTotals(int tripId) {
         double sum = 0.0;
         long count = 0;
         for (days.MoveFirst(); !days.IsEOF(); days.MoveNext()) {
-            sum += days.GetField("Etmal").AsDouble(0.0);
+            const Value etmal = days.GetField("Etmal");
+            // A day without a run (the first of a trip, a harbour day not closed) would
+            // pull the average down as if the boat had stood still.
+            if (etmal.IsNull()) continue;
+            sum += etmal.AsDouble(0.0);
             ++count;
         }
         SelectTrip(tripId);
         m_trips->SetField("GesamtStrecke", static_cast<double>(static_cast<float>(sum)));
-        // A trip without days has no average: 0 rather than a division by zero.
-        m_trips->SetField("Durchschnitts Etmal", count ? static_cast<double>(static_cast<float>(sum / count)) : 0.0);
+        m_trips->SetField("Durchschnitts Etmal",
+                          count ? Value(static_cast<double>(static_cast<float>(sum / count))) : Value());
         m_trips->Update();
         days.Close();
         return true;

@@ -225,6 +225,8 @@ int CLogbookDoc::RunUpgradeSteps(const std::string& v) {
         c.Execute("CREATE TABLE Track (Zeit DATETIME PRIMARY KEY, Reise INTEGER, Latitude FLOAT, Longitude FLOAT)");
     });
     if (rc) return rc;
+    // Not a version step: every logbook carries the entries' zone column, whatever its version.
+    AddZoneColumns();
     // A logbook of a later version keeps its version.
     if (v > "1.9") return 0;
     try {

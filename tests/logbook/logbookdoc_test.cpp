@@ -184,9 +184,9 @@ TEST_F(LogbookDocTest, CompactionClearsSoundsAndFillsMissingTripTotals) {
     EXPECT_EQ(doc.GetCurrentEntry(), 12);
     EXPECT_EQ(CurrentRowId(), 12);
     EXPECT_EQ(Query("SELECT count(*) FROM Eintraege WHERE Sound IS NOT NULL").AsInt(), 0);
-    // Trip 1: days with Etmal 50, NULL and 70.
+    // Trip 1: days with Etmal 50, NULL and 70; the day without a run is not averaged.
     EXPECT_DOUBLE_EQ(Query("SELECT GesamtStrecke FROM Reisen WHERE ID = 1").AsDouble(), 120.0);
-    EXPECT_DOUBLE_EQ(Query("SELECT \"Durchschnitts Etmal\" FROM Reisen WHERE ID = 1").AsDouble(), 40.0);
+    EXPECT_DOUBLE_EQ(Query("SELECT \"Durchschnitts Etmal\" FROM Reisen WHERE ID = 1").AsDouble(), 60.0);
     EXPECT_DOUBLE_EQ(Query("SELECT GesamtStrecke FROM Reisen WHERE ID = 2").AsDouble(), 12.5);  // not missing
     EXPECT_DOUBLE_EQ(Query("SELECT GesamtStrecke FROM Reisen WHERE ID = 3").AsDouble(), 0.0);
     EXPECT_TRUE(fs::exists(dataDir + "Logbuch2.mdb"));

@@ -331,7 +331,8 @@ TEST_F(LogbookEntriesTest, MagneticVariationBeyond90DegreesIsRefused) {
     ASSERT_TRUE(wild.GetValid()) << "no declination beyond 110 degrees near the pole";
     double variation = 12345;
     EXPECT_EQ(doc.GetMagneticVariation(wild, when, variation), 1) << wildDecl;
-    EXPECT_EQ(variation, 12345);
+    // The caller decides about such a value, so it is handed over.
+    EXPECT_NEAR(variation, wildDecl, 1e-6);
     ASSERT_EQ(doc.GetMagneticVariation(tame, when, variation), 0);
     model.ComputeField(2026.0, 54.5, 10.5, 0.0);
     EXPECT_NEAR(variation, model.GetDeclination(), 1e-6);
@@ -340,7 +341,88 @@ TEST_F(LogbookEntriesTest, MagneticVariationBeyond90DegreesIsRefused) {
     fs::remove(app->Paths().GetGeoMagModelPath());
     logbook::CLogbookDoc other;
     ASSERT_TRUE(other.OnNewDocument());
-    EXPECT_NE(other.GetMagneticVariation(tame, when, variation), 0);
+    variation = 7.5;
+    EXPECT_EQ(other.GetMagneticVariation(tame, when, variation), logbook::CLogbookDoc::kGeoMagFailed);
+    EXPECT_EQ(variation, 7.5);
+}
+
+TEST_F(LogbookEntriesTest, EntriesKeepTheZoneTheirTimeWasWrittenIn) {
+    Open();
+    clock.utcOffsetMinutes = 120;
+    const int summer = Store({2024, 6, 1, 23, 30, 0}, "written at +2");
+    EXPECT_EQ(Count("SELECT ZeitOffset FROM Eintraege WHERE ID = " + std::to_string(summer)), 120);
+
+    // The zone changes; the entry is edited: its time keeps the zone it was written in,
+    // and so does its earlier version in the history.
+    clock.utcOffsetMinutes = 60;
+    doc.SelectEntry(summer);
+    ASSERT_EQ(doc.MarkEntryEdited(), 0);
+    doc.GetEntries()->SetField("Bemerkungen", std::string("edited at +1"));
+    ASSERT_EQ(doc.UpdateEntry(), 0) << doc.GetLastError();
+    EXPECT_EQ(Count("SELECT ZeitOffset FROM Eintraege WHERE ID = " + std::to_string(summer)), 120);
+    EXPECT_EQ(Count("SELECT ZeitOffset FROM History WHERE Aktuell = " + std::to_string(summer)), 120);
+    // Its day is the date of its own time, not of that time seen from the new zone.
+    EXPECT_EQ(Query("SELECT Datum FROM Tage WHERE ID = (SELECT Tag FROM Eintraege WHERE ID = " +
+                    std::to_string(summer) + ")")
+                  .AsText(),
+              "2024-06-01 12:00:00");
+
+    const int winter = Store({2024, 6, 2, 8, 0, 0});
+    EXPECT_EQ(Count("SELECT ZeitOffset FROM Eintraege WHERE ID = " + std::to_string(winter)), 60);
+
+    // A computer whose zone cannot be read writes no zone rather than a guessed one.
+    clock.utcOffsetMinutes.reset();
+    const int unknown = Store({2024, 6, 2, 9, 0, 0});
+    EXPECT_EQ(Count("SELECT count(*) FROM Eintraege WHERE ZeitOffset IS NULL AND ID = " + std::to_string(unknown)), 1);
+}
+
+TEST_F(LogbookEntriesTest, NoEntryIsStoredWithoutATimeOrWithoutADay) {
+    Open();
+    ASSERT_EQ(doc.AddNewEntry(), 0);
+    doc.GetEntries()->SetField("Bemerkungen", std::string("no time"));
+    EXPECT_EQ(doc.UpdateEntry(), -1);
+    EXPECT_NE(doc.GetLastError().find("no time"), std::string::npos) << doc.GetLastError();
+    doc.GetEntries()->CancelUpdate();
+    EXPECT_EQ(Count("SELECT count(*) FROM Eintraege"), 0);
+
+    // A time but no day: the day of its date is found or made, in the active trip.
+    ASSERT_EQ(doc.AddNewEntry(), 0);
+    doc.GetEntries()->SetField("Zeit", db::Value(CSystemTime(2024, 6, 3, 10, 0, 0)));
+    ASSERT_EQ(doc.UpdateEntry(), 0) << doc.GetLastError();
+    EXPECT_EQ(Query("SELECT Datum FROM Tage WHERE ID = (SELECT Tag FROM Eintraege)").AsText(), "2024-06-03 12:00:00");
+    EXPECT_EQ(Count("SELECT Reise FROM Tage"), 1);
+}
+
+TEST_F(LogbookEntriesTest, TripAverageCountsOnlyDaysWithARun) {
+    Open("INSERT INTO Tage (ID, Reise, Datum, Etmal) VALUES (1, 1, '2024-06-01 12:00:00', NULL),"
+         " (2, 1, '2024-06-02 12:00:00', 50), (3, 1, '2024-06-03 12:00:00', 70), (4, 2, '2024-05-01 12:00:00', NULL);");
+    ASSERT_TRUE(doc.RecalcTripTotals(1));
+    EXPECT_DOUBLE_EQ(Query("SELECT GesamtStrecke FROM Reisen WHERE ID = 1").AsDouble(), 120.0);
+    EXPECT_DOUBLE_EQ(Query("SELECT \"Durchschnitts Etmal\" FROM Reisen WHERE ID = 1").AsDouble(), 60.0);
+    // A trip none of whose days has a run has no average.
+    ASSERT_TRUE(doc.RecalcTripTotals(2));
+    EXPECT_DOUBLE_EQ(Query("SELECT GesamtStrecke FROM Reisen WHERE ID = 2").AsDouble(), 0.0);
+    EXPECT_TRUE(Query("SELECT \"Durchschnitts Etmal\" FROM Reisen WHERE ID = 2").IsNull());
+}
+
+TEST_F(LogbookEntriesTest, DaysRunSaysWhyItCannotBeComputed) {
+    using Problem = logbook::CLogbookDoc::EtmalProblem;
+    const std::string at = Lit(CPosition::FromDegrees(54.0, 10.0).GetText(5));
+    Open("INSERT INTO Tage (ID, Reise, Datum) VALUES (1, 1, '2024-06-01 12:00:00');"
+         "INSERT INTO Eintraege (ID, Tag, Zeit, Position, KueG, FueG) VALUES (1, 1, '2024-06-01 08:00:00', " + at +
+         ", 0, 5);");
+    CPosition e;
+    double run = 0;
+    // The first day of the trip: nothing was logged 24 hours before its end.
+    EXPECT_FALSE(doc.CalcEtmal({2024, 6, 1, 12, 0, 0}, e, run, true, true));
+    EXPECT_EQ(doc.GetEtmalProblem(), Problem::NoStartPosition);
+    // Before the first entry there is no end position either.
+    CPosition none;
+    EXPECT_FALSE(doc.CalcEtmal({2024, 6, 1, 7, 0, 0}, none, run, true, true));
+    EXPECT_EQ(doc.GetEtmalProblem(), Problem::NoEndPosition);
+    CPosition later;
+    EXPECT_TRUE(doc.CalcEtmal({2024, 6, 2, 12, 0, 0}, later, run, true, true));
+    EXPECT_EQ(doc.GetEtmalProblem(), Problem::None);
 }
 
 }  // namespace

@@ -72,6 +72,29 @@ TEST_F(UpgradeTest, OnlyStepsAboveTheStoredVersionRunAndAFailedStepChangesNothin
     EXPECT_EQ(Query("SELECT DbVersion FROM Settings").AsText(), "1.6");
 }
 
+TEST_F(UpgradeTest, LogbookWithoutEntryZonesGainsTheColumnAndItsEntriesHaveNone) {
+    // A 1.9 logbook from before entries kept their zone.
+    MakeLogbookFromTemplate(
+        "ALTER TABLE Eintraege DROP COLUMN ZeitOffset; ALTER TABLE History DROP COLUMN ZeitOffset;"
+        "INSERT INTO Reisen (ID, Reise) VALUES (1, 'alt');"
+        "INSERT INTO Tage (ID, Reise, Datum) VALUES (1, 1, '2023-07-01 12:00:00');"
+        "INSERT INTO Eintraege (ID, Tag, Zeit) VALUES (1, 1, '2023-07-01 09:00:00');");
+    clock.utcOffsetMinutes = 120;
+    {
+        logbook::CLogbookDoc doc;
+        ASSERT_TRUE(doc.OnNewDocument());
+        // Its old entry is archived with no zone when edited.
+        doc.SelectEntry(1);
+        ASSERT_EQ(doc.MarkEntryEdited(), 0);
+        ASSERT_EQ(doc.UpdateEntry(), 0) << doc.GetLastError();
+    }
+    const std::string templ = programDir + "Data/Std/Logbuch.mdb";
+    for (const char* table : {"Eintraege", "History"}) EXPECT_EQ(Columns(table), Columns(table, templ)) << table;
+    EXPECT_TRUE(Query("SELECT ZeitOffset FROM Eintraege WHERE ID = 1").IsNull());
+    EXPECT_EQ(Query("SELECT count(*) FROM History WHERE Aktuell = 1 AND ZeitOffset IS NULL").AsInt(), 1);
+    EXPECT_FALSE(ui.HasMessage(30031));  // not an upgrade: no version changed
+}
+
 TEST_F(UpgradeTest, VersionRulesAtOpening) {
     // 0.9: the missing column is logged and taken as 0.9.
     MakeLogbookFromFixture("logbook_0_9");

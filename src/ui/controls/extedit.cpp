@@ -1,6 +1,7 @@
 #include "extedit.h"
 
 #include <QRegularExpression>
+#include <QToolTip>
 
 #include <cmath>
 #include <numbers>
@@ -36,12 +37,25 @@ void CExtEdit::SetErrorMark(bool error) {
     setStyleSheet(error ? kErrorStyle : QString());
 }
 
+QString CExtEdit::ProblemText() const {
+    const QString allowed = AllowedText();
+    if (IsEmpty() && m_required) return (qtTrId("ENT_REQUIRED") + QLatin1Char(' ') + allowed).trimmed();
+    return allowed;
+}
+
 bool CExtEdit::Validate() {
-    const bool ok = IsEmpty() || IsContentValid();
+    const bool ok = IsEmpty() ? !m_required : IsContentValid();
     SetErrorMark(!ok);
     if (!ok) {
         setFocus();
         selectAll();
+        // Red alone does not say what would be right.
+        const QString problem = ProblemText();
+        if (!problem.isEmpty()) {
+            setToolTip(problem);
+            QToolTip::showText(mapToGlobal(QPoint(0, height())), problem, this);
+        }
+        emit invalid(problem);
     }
     return ok;
 }
@@ -64,7 +78,25 @@ std::optional<double> CNumEdit::GetValue() const {
 }
 
 void CNumEdit::SetValue(std::optional<double> value) {
-    SetTextValue(value ? QString::number(*value, 'f', m_decimals) : QString());
+    if (!value) {
+        SetTextValue(QString());
+        return;
+    }
+    QString text = QString::number(std::fabs(*value), 'f', m_decimals);
+    const int whole = m_decimals > 0 ? int(text.indexOf(QLatin1Char('.'))) : int(text.size());
+    if (whole < m_minDigits) text.prepend(QString(m_minDigits - whole, QLatin1Char('0')));
+    if (*value < 0 && QString::number(*value, 'f', m_decimals).startsWith(QLatin1Char('-'))) text.prepend(QLatin1Char('-'));
+    SetTextValue(text);
+}
+
+QString CNumEdit::AllowedText() const {
+    auto number = [this](double v) { return QString::number(v, 'f', m_decimals == 0 ? 0 : -1); };
+    if (m_min && m_max) {
+        if (m_decimals == 0) return qtTrId("ENT_ALLOWED_WHOLE").arg(number(*m_min), number(*m_max));
+        return qtTrId("ENT_ALLOWED_NUMBER").arg(number(*m_min), number(*m_max)).arg(m_decimals);
+    }
+    if (m_decimals == 0) return qtTrId("ENT_ALLOWED_ANY_WHOLE");
+    return qtTrId("ENT_ALLOWED_ANY_NUMBER").arg(m_decimals);
 }
 
 bool CNumEdit::IsContentValid() const {
@@ -140,9 +172,19 @@ void CTimeEdit::SetValue(const std::optional<outside::CSystemTime>& value) {
 
 bool CTimeEdit::IsContentValid() const { return GetValue().has_value(); }
 
-CPositionEdit::CPositionEdit(QWidget* parent) : CExtEdit(parent, 64) {
-    setPlaceholderText(QStringLiteral("54°12.345'N 010°45.678'E"));
+QString CTimeEdit::AllowedText() const {
+    switch (m_kind) {
+        case Kind::Date: return qtTrId("ENT_ALLOWED_DATE");
+        case Kind::Time: return qtTrId("ENT_ALLOWED_TIME");
+        case Kind::TimeWithSeconds: return qtTrId("ENT_ALLOWED_TIME_SECONDS");
+    }
+    return {};
 }
+
+// No grey sample in the field: an empty position must look empty, not like a fix.
+CPositionEdit::CPositionEdit(QWidget* parent) : CExtEdit(parent, 64) { setToolTip(AllowedText()); }
+
+QString CPositionEdit::AllowedText() const { return qtTrId("ENT_ALLOWED_POSITION"); }
 
 std::optional<outside::CPosition> CPositionEdit::GetValue() const {
     outside::CPosition p;

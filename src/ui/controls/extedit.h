@@ -27,9 +27,21 @@ public:
     // Text put in by the program: clears the modified flag and the error mark.
     void SetTextValue(const QString& text);
 
-    // Checks the content; on failure marks the control and focuses it.
+    // A required control fails validation when empty.
+    void SetRequired(bool required) { m_required = required; }
+    bool IsRequired() const { return m_required; }
+
+    // Checks the content; on failure marks the control, focuses it and says
+    // what it accepts (tool tip and invalid()).
     bool Validate();
     bool HasErrorMark() const { return m_error; }
+    // What the control accepts, in words; empty when anything goes.
+    virtual QString AllowedText() const { return QString(); }
+    // The text of the last failed validation.
+    QString ProblemText() const;
+
+signals:
+    void invalid(const QString& problem);
 
 protected:
     // The control's own rule; an empty control is always valid.
@@ -39,6 +51,7 @@ protected:
 private:
     bool m_modified = false;
     bool m_error = false;
+    bool m_required = false;
 };
 
 // A number with a fixed count of decimals and an optional range. Both a
@@ -50,12 +63,16 @@ public:
     std::optional<double> GetValue() const;
     void SetValue(std::optional<double> value);
     int Decimals() const { return m_decimals; }
+    // Whole digits shown at least, with leading zeros (courses: 3, "045").
+    void SetMinimumDigits(int digits) { m_minDigits = digits; }
+    QString AllowedText() const override;
 
 protected:
     bool IsContentValid() const override;
 
 private:
     int m_decimals;
+    int m_minDigits = 0;
     std::optional<double> m_min, m_max;
 };
 
@@ -79,6 +96,7 @@ public:
     void SetValue(const std::optional<outside::CSystemTime>& value);
     Kind GetKind() const { return m_kind; }
     static QString Format(const outside::CSystemTime& t, Kind kind);
+    QString AllowedText() const override;
 
 protected:
     bool IsContentValid() const override;
@@ -94,6 +112,7 @@ public:
     explicit CPositionEdit(QWidget* parent = nullptr);
     std::optional<outside::CPosition> GetValue() const;
     void SetValue(const std::optional<outside::CPosition>& value);
+    QString AllowedText() const override;
 
 protected:
     bool IsContentValid() const override;

@@ -53,7 +53,7 @@ void RecordsetModel::SetRecordset(std::shared_ptr<db::Recordset> recordset) {
 void RecordsetModel::ResetColumns() {
     const size_t n = m_fields.size();
     m_captions.assign(n, QString());
-    m_formatters.assign(n, Formatter());
+    m_formatters.assign(n, RowFormatter());
     m_valueLists.assign(n, ValueList());
 }
 
@@ -116,7 +116,7 @@ QString RecordsetModel::DisplayText(int row, int column) const {
             if (stored == v) return display.toString();
         }
     }
-    if (const Formatter& f = m_formatters[static_cast<size_t>(column)]) return f(v);
+    if (const RowFormatter& f = m_formatters[static_cast<size_t>(column)]) return f(row, v);
     return DefaultText(v);
 }
 
@@ -218,6 +218,14 @@ void RecordsetModel::SetCaption(int column, const QString& caption) {
 QString RecordsetModel::Caption(int column) const { return headerData(column, Qt::Horizontal).toString(); }
 
 void RecordsetModel::SetFormatter(int column, Formatter formatter) {
+    if (!formatter) {
+        SetRowFormatter(column, RowFormatter());
+        return;
+    }
+    SetRowFormatter(column, [f = std::move(formatter)](int, const db::Value& v) { return f(v); });
+}
+
+void RecordsetModel::SetRowFormatter(int column, RowFormatter formatter) {
     if (column < 0 || column >= columnCount()) return;
     m_formatters[static_cast<size_t>(column)] = std::move(formatter);
 }

@@ -28,6 +28,8 @@ class RecordsetModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     using Formatter = std::function<QString(const db::Value&)>;
+    // A formatter that also reads other fields of the row (a time and its zone).
+    using RowFormatter = std::function<QString(int row, const db::Value&)>;
     struct ValueList {
         bool translate = false;
         std::vector<std::pair<db::Value, QVariant>> pairs;
@@ -63,6 +65,7 @@ public:
     void SetCaption(int column, const QString& caption);
     QString Caption(int column) const;
     void SetFormatter(int column, Formatter formatter);
+    void SetRowFormatter(int column, RowFormatter formatter);
     ValueList& GetValueList(int column);
     void ClearValueList(int column);
     // The text a cell shows.
@@ -86,7 +89,7 @@ private:
     int m_rowCount = 0;
     std::vector<std::string> m_fields;
     std::vector<QString> m_captions;
-    std::vector<Formatter> m_formatters;
+    std::vector<RowFormatter> m_formatters;
     std::vector<ValueList> m_valueLists;
     int m_topAlignedRow = -1;
     std::function<QString(int)> m_rowMarker;

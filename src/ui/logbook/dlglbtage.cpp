@@ -62,7 +62,8 @@ CDlgLbTage::CDlgLbTage(logbook::CLogbookDoc& doc, Mode mode, int dayId, QWidget*
       m_projectStart(new QCheckBox(Tr("LB_PROJECT_START"), this)),
       m_projectEnd(new QCheckBox(Tr("LB_PROJECT_END"), this)), m_edit(new QPushButton(Tr("LB_EDIT"), this)),
       m_delete(new QPushButton(Tr("LB_DELETE"), this)), m_calc(new QPushButton(Tr("LB_CALC_RUN"), this)),
-      m_ok(new QPushButton(Msg(30873), this)), m_cancel(new QPushButton(Msg(30872), this)), m_zone(new QLabel(this)) {
+      m_ok(new QPushButton(Msg(30873), this)), m_cancel(new QPushButton(Msg(30872), this)), m_zone(new QLabel(this)),
+      m_etmalProblem(new QLabel(this)) {
     setWindowTitle(Tr("LB_DAYS_TITLE"));
     // The dialog gives back the lock it takes, not one that an entry edit holds.
     m_lockAtOpen = m_doc.IsLocked();
@@ -92,6 +93,11 @@ CDlgLbTage::CDlgLbTage(logbook::CLogbookDoc& doc, Mode mode, int dayId, QWidget*
     ++row;
     fields->addWidget(m_projectStart, row, 1);
     fields->addWidget(m_projectEnd, row, 3);
+    ++row;
+    // Why there is no day's run, where the run would be; empty otherwise.
+    m_etmalProblem->setWordWrap(true);
+    m_etmalProblem->hide();
+    fields->addWidget(m_etmalProblem, row, 1, 1, 3);
     ++row;
     int column = 0;
     for (const ComboField& c : kCombos) {
@@ -320,15 +326,40 @@ void CDlgLbTage::OnEdit() {
 bool CDlgLbTage::CalcEtmalUpTo(const outside::CSystemTime& end) {
     outside::CPosition position;  // invalid: the end position is dead-reckoned
     double result = 0.0;
-    if (!m_doc.CalcEtmal(end, position, result, m_projectStart->isChecked(), m_projectEnd->isChecked())) return false;
+    if (!m_doc.CalcEtmal(end, position, result, m_projectStart->isChecked(), m_projectEnd->isChecked())) {
+        ShowEtmalProblem(EtmalProblemText(m_doc));
+        return false;
+    }
+    ShowEtmalProblem(QString());
     m_etmal->SetValue(result);
     m_position->SetValue(position);
     return true;
 }
 
+QString CDlgLbTage::EtmalProblem() const { return m_etmalProblem->text(); }
+
+void CDlgLbTage::ShowEtmalProblem(const QString& problem) {
+    m_etmalProblem->setText(problem);
+    m_etmalProblem->setVisible(!problem.isEmpty());
+}
+
+QString EtmalProblemText(logbook::CLogbookDoc& doc) {
+    using Problem = logbook::CLogbookDoc::EtmalProblem;
+    switch (doc.GetEtmalProblem()) {
+        case Problem::None: return QString();
+        case Problem::NoEndPosition: return Tr("ENT_ETMAL_NO_END");
+        case Problem::NoStartPosition: return Tr("ENT_ETMAL_NO_START");
+        case Problem::Failed: break;
+    }
+    return qtTrId("ENT_ETMAL_FAILED").arg(QString::fromStdString(doc.GetLastError()));
+}
+
 void CDlgLbTage::OnCalcEtmal() {
     const auto time = m_time->GetValue();
-    if (!time) return;
+    if (!time) {
+        ShowEtmalProblem(m_time->ProblemText().isEmpty() ? m_time->AllowedText() : m_time->ProblemText());
+        return;
+    }
     const auto date = m_date->GetValue();
     outside::CSystemTime end = date ? outside::CSystemTime(date->GetYear(), date->GetMonth(), date->GetDay(),
                                                            time->GetHour(), time->GetMinute(), 0)

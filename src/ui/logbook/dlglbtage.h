@@ -72,6 +72,8 @@ public:
     QPushButton* OkButton() const { return m_ok; }
     QPushButton* CancelButton() const { return m_cancel; }
     QPushButton* EditButton() const { return m_edit; }
+    // Why the last computation gave no day's run; empty after one that did.
+    QString EtmalProblem() const;
 
 private:
     void SetupGrid();
@@ -81,6 +83,7 @@ private:
     void SetEditControlsEnabled(bool enabled);
     void SetButtonTexts();
     bool CalcEtmalUpTo(const outside::CSystemTime& end);
+    void ShowEtmalProblem(const QString& problem);
     void OnRowChange(int row);
     void Finish(int result, bool saveLayout);
     bool ForwardToGrid(QKeyEvent* event);
@@ -107,6 +110,10 @@ private:
     QPushButton* m_ok;
     QPushButton* m_cancel;
     QLabel* m_zone;
+    QLabel* m_etmalProblem;
 };
+
+// The reason the document's last day's run failed, for the skipper.
+QString EtmalProblemText(logbook::CLogbookDoc& doc);
 
 }  // namespace uilogbook

@@ -27,15 +27,28 @@ QString Msg(int id, const QStringList& args) { return uiplatform::Message(id, ar
 
 QString Tr(const char* id) { return qtTrId(id); }
 
-QString ShipZoneText() {
+std::optional<int> ShipZoneOffset() {
     platform::Clock* clock = app::CBrisvalApp::Instance() ? app::GetApp().GetClock() : nullptr;
-    const auto minutes = clock ? clock->GetUtcOffsetMinutes() : std::nullopt;
-    if (!minutes) return Tr("LB_SHIPS_TIME");
+    return clock ? clock->GetUtcOffsetMinutes() : std::nullopt;
+}
+
+QString ZoneText(std::optional<int> minutes) {
+    if (!minutes) return QString();
     if (*minutes == 0) return QStringLiteral("UTC");
     const int m = std::abs(*minutes);
     QString text = QStringLiteral("UTC%1%2").arg(*minutes < 0 ? QChar(0x2212) : QLatin1Char('+')).arg(m / 60);
     if (m % 60 != 0) text += QStringLiteral(":%1").arg(m % 60, 2, 10, QLatin1Char('0'));
     return text;
+}
+
+QString ShipZoneText() {
+    const auto minutes = ShipZoneOffset();
+    return minutes ? ZoneText(minutes) : Tr("LB_SHIPS_TIME");
+}
+
+std::optional<int> EntryZone(const db::Value& offset) {
+    if (offset.IsNull() || !offset.IsNumber()) return std::nullopt;
+    return static_cast<int>(offset.AsInt());
 }
 
 QString ShipTimeText(const outside::CSystemTime& t) {
@@ -46,13 +59,25 @@ QString ShipTimeText(const outside::CSystemTime& t) {
         .arg(ShipZoneText());
 }
 
-QString ShipDateTimeText(const outside::CSystemTime& t) {
+QString PlainDateTimeText(const outside::CSystemTime& t) {
     if (t.IsNoTime()) return QString();
-    return QStringLiteral("%1.%2.%3 %4")
+    return QStringLiteral("%1.%2.%3 %4:%5")
         .arg(t.GetDay(), 2, 10, QLatin1Char('0'))
         .arg(t.GetMonth(), 2, 10, QLatin1Char('0'))
         .arg(t.GetYear(), 4, 10, QLatin1Char('0'))
-        .arg(ShipTimeText(t));
+        .arg(t.GetHour(), 2, 10, QLatin1Char('0'))
+        .arg(t.GetMinute(), 2, 10, QLatin1Char('0'));
+}
+
+QString ShipDateTimeText(const outside::CSystemTime& t) {
+    if (t.IsNoTime()) return QString();
+    return QStringLiteral("%1 (%2)").arg(PlainDateTimeText(t), ShipZoneText());
+}
+
+QString EntryDateTimeText(const outside::CSystemTime& t, std::optional<int> zoneMinutes) {
+    if (t.IsNoTime()) return QString();
+    if (!zoneMinutes) return PlainDateTimeText(t);
+    return QStringLiteral("%1 (%2)").arg(PlainDateTimeText(t), ZoneText(zoneMinutes));
 }
 
 void SetDialogHook(DialogHook hook) { Hook() = std::move(hook); }

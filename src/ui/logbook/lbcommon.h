@@ -35,6 +35,17 @@ QString Tr(const char* id);
 
 // The ship's time zone as "UTC+2" (ship's time is the computer's time zone).
 QString ShipZoneText();
+// The computer's zone offset now, minutes east of UTC; nullopt when unknown.
+std::optional<int> ShipZoneOffset();
+// An offset in minutes as "UTC+2", "UTC", "UTC−3:30"; empty for none.
+QString ZoneText(std::optional<int> minutes);
+// The zone an entry's time was written in, from its "ZeitOffset"; nullopt for an
+// entry written before entries kept their zone.
+std::optional<int> EntryZone(const db::Value& offset);
+// "01.06.2024 14:30 (UTC+2)" in the entry's own zone; without a zone, no label.
+QString EntryDateTimeText(const outside::CSystemTime& t, std::optional<int> zoneMinutes);
+// "01.06.2024 14:30" with no zone label.
+QString PlainDateTimeText(const outside::CSystemTime& t);
 // "14:30 (UTC+2)" and "01.06.2024 14:30 (UTC+2)".
 QString ShipTimeText(const outside::CSystemTime& t);
 QString ShipDateTimeText(const outside::CSystemTime& t);

@@ -41,10 +41,11 @@ void CLogbookInputView::FillFromNmea() {
             break;
         }
     }
-    if (haveTime) {
-        m_nautik->TimeEdit()->SetValue(now);
-        m_nautik->DateEdit()->SetValue(now);
-    }
+    // Without a fix the entry starts at the computer's clock, ship's time: an
+    // entry is never begun without a time.
+    if (!haveTime) m_doc.GetTimeForNewEntry(now);
+    m_nautik->TimeEdit()->SetValue(now);
+    m_nautik->DateEdit()->SetValue(now);
     std::string text;
     if (FirstValue(m_doc, &nmea::CNmeaMonDoc::GetOsPosition, text)) {
         m_nautik->PositionEdit()->SetTextValue(QString::fromStdString(text));

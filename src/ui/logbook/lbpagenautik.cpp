@@ -104,6 +104,8 @@ CLBPageNautik::CLBPageNautik(logbook::CLogbookDoc& doc, QWidget* parent) : CLBTa
     for (const NumberField& f : kNumbers) {
         auto* e = new CNumEdit(this, f.decimals, f.min, f.max);
         e->setObjectName(QString::fromLatin1(f.field));
+        // Courses are read and spoken with three digits.
+        if (f.id == 1020 || f.id == 1017 || f.id == 1014) e->SetMinimumDigits(3);
         m_edits.insert(f.id, e);
         place(new QLabel(Msg(f.label), this), e);
     }
@@ -123,6 +125,7 @@ CLBPageNautik::CLBPageNautik(logbook::CLogbookDoc& doc, QWidget* parent) : CLBTa
         place(new QLabel(Msg(label), this), e);
     }
     m_remarks = new QPlainTextEdit(this);
+    m_remarks->setToolTip(Tr("ENT_REMARKS_KEYS"));
     grid->addWidget(new QLabel(Msg(30830), this), 7, 0);
     grid->addWidget(m_remarks, 7, 1, 1, col + 1);
     grid->setRowStretch(7, 1);
@@ -133,6 +136,9 @@ CLBPageNautik::CLBPageNautik(logbook::CLogbookDoc& doc, QWidget* parent) : CLBTa
     }
     AddText(m_remarks);
     SetFirstLast(m_time, m_remarks);
+    // No entry without its time and date.
+    m_time->SetRequired(true);
+    m_date->SetRequired(true);
     // Tab order: time first, remarks last, the rest in the order of the page.
     setTabOrder(m_time, m_date);
     setTabOrder(m_date, m_position);
@@ -142,9 +148,16 @@ CLBPageNautik::CLBPageNautik(logbook::CLogbookDoc& doc, QWidget* parent) : CLBTa
 
 CNumEdit* CLBPageNautik::Number(int id) const { return qobject_cast<CNumEdit*>(m_edits.value(id)); }
 
-void CLBPageNautik::Lock(bool locked) {
-    CLBTabPage::Lock(locked);
-    m_zone->setText(QStringLiteral("(%1)").arg(ShipZoneText()));
+void CLBPageNautik::Lock(bool locked) { CLBTabPage::Lock(locked); }
+
+void CLBPageNautik::Clear() {
+    CLBTabPage::Clear();
+    ShowZone(std::nullopt);
+    SetVariationProblem(QString());
+}
+
+void CLBPageNautik::ShowZone(std::optional<int> minutes) {
+    m_zone->setText(minutes ? QStringLiteral("(%1)").arg(ZoneText(minutes)) : QString());
 }
 
 void CLBPageNautik::DoLoad(db::Recordset& entries) {
@@ -157,7 +170,8 @@ void CLBPageNautik::DoLoad(db::Recordset& entries) {
         m_time->SetValue(zeit.AsTime());
         m_date->SetValue(zeit.AsTime());
     }
-    m_zone->setText(QStringLiteral("(%1)").arg(ShipZoneText()));
+    ShowZone(entries.HasColumn("ZeitOffset") ? EntryZone(entries.GetField("ZeitOffset")) : std::nullopt);
+    SetVariationProblem(QString());
     for (const TextField& f : kTexts) LoadText(*m_edits.value(f.id), entries.GetField(f.field));
     LoadText(*m_position, entries.GetField("Position"));
     for (const NumberField& f : kNumbers) LoadNumber(*Number(f.id), entries.GetField(f.field));
@@ -197,6 +211,10 @@ void CLBPageNautik::DoStore(db::Recordset& entries) {
 bool CLBPageNautik::Validate() {
     for (int id : kValidationOrder) {
         CExtEdit* e = m_edits.value(id);
+        if (id == 1001 && m_date->IsEmpty() && chooseDay) {
+            // The date comes from the day the skipper picks.
+            if (const auto day = chooseDay()) m_date->SetValue(*day);
+        }
         if (!e->Validate()) return false;
         if (id == 1000 && isNewEntry && isNewEntry()) {
             // 23:59 belongs to the automatic end-of-day entry.
@@ -207,7 +225,6 @@ bool CLBPageNautik::Validate() {
                 return false;
             }
         }
-        if (id == 1001 && m_date->IsEmpty() && openDayDialog) openDayDialog();
         if (id == 1026 && e->IsEmpty()) {
             if (platform::Ui* ui = GetUi()) ui->ShowMessage(30795);
             return false;
@@ -231,21 +248,35 @@ void CLBPageNautik::ComputeVariation() {
     platform::Ui* ui = GetUi();
     if (result == 0) {
         Number(1016)->SetValue(variation);
+        SetVariationProblem(QString());
     } else if (result == 1) {
         if (ui) ui->ShowMessage(30854);
         Number(1016)->SetValue(variation);
-    } else if (result == 100) {
-        if (ui) ui->ShowMessage(30855);
+        SetVariationProblem(QString());
+    } else if (result == logbook::CLogbookDoc::kGeoMagFailed) {
+        if (ui && !m_modelFailureShown) ui->ShowMessage(30855);
+        m_modelFailureShown = true;
+        SetVariationProblem(Tr("ENT_VARIATION_NO_MODEL"));
     }
 }
 
+void CLBPageNautik::SetVariationProblem(const QString& problem) {
+    Number(1016)->setToolTip(problem);
+    if (problem.isEmpty()) return;
+    if (platform::Ui* ui = GetUi()) ui->SetStatusText(problem.toStdString());
+}
+
 void CLBPageNautik::PrepareNewEntry() {
+    m_modelFailureShown = false;
+    // A new entry's time is written in the zone the computer has now.
+    ShowZone(ShipZoneOffset());
     Number(1034)->SetEmpty();
     ShowTripAndDay();
     m_position->setFocus();
 }
 
 void CLBPageNautik::PrepareEdit() {
+    m_modelFailureShown = false;
     Number(1034)->SetEmpty();
     ShowTripAndDay();
     m_time->setFocus();

@@ -7,6 +7,8 @@
 
 #include "lbtabpage.h"
 
+#include "outside/systemtime.h"
+
 #include <QHash>
 
 #include <functional>
@@ -39,6 +41,7 @@ public:
 
     bool Validate() override;
     void Lock(bool locked) override;
+    void Clear() override;
     // The trip and day values of the document's current trip and day.
     void ShowTripAndDay();
     // New entry: the day's run is emptied and the position takes the focus;
@@ -48,8 +51,11 @@ public:
 
     // Asked by validation: is a new entry being created?
     std::function<bool()> isNewEntry;
-    // Validation with an empty date opens the day dialog to choose a day.
-    std::function<void()> openDayDialog;
+    // Validation with an empty date opens the day dialog to choose a day; the
+    // answer is the chosen day's date, nullopt when none was chosen.
+    std::function<std::optional<outside::CSystemTime>()> chooseDay;
+    // The zone label beside the time: the zone the shown time was written in.
+    void ShowZone(std::optional<int> minutes);
 
     uicontrols::CExtEdit* Edit(int id) const { return m_edits.value(id); }
     uicontrols::CTimeEdit* TimeEdit() const { return m_time; }
@@ -66,6 +72,7 @@ protected:
 
 private:
     void ComputeVariation();
+    void SetVariationProblem(const QString& problem);
 
     QHash<int, uicontrols::CExtEdit*> m_edits;
     uicontrols::CTimeEdit* m_time;
@@ -73,6 +80,8 @@ private:
     uicontrols::CPositionEdit* m_position;
     QPlainTextEdit* m_remarks;
     QLabel* m_zone;
+    // Message 30855 once per edit: the model does not come back while the skipper types.
+    bool m_modelFailureShown = false;
 };
 
 }  // namespace uilogbook

@@ -74,6 +74,10 @@ void CLBTabPage::AddEdit(uicontrols::CExtEdit* edit, bool alwaysLocked) {
     (alwaysLocked ? m_alwaysLocked : m_edits).push_back(edit);
     edit->SetLocked(true);
     Watch(edit);
+    // The status bar keeps saying what the red field accepts after its tool tip fades.
+    connect(edit, &uicontrols::CExtEdit::invalid, this, [](const QString& problem) {
+        if (platform::Ui* ui = GetUi(); ui && !problem.isEmpty()) ui->SetStatusText(problem.toStdString());
+    });
 }
 
 void CLBTabPage::AddText(QPlainTextEdit* text) {
@@ -92,8 +96,13 @@ bool CLBTabPage::eventFilter(QObject* watched, QEvent* event) {
     switch (key->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            // Shift or Ctrl with Enter starts a new line in a multi-line text.
-            if (mods & (Qt::ShiftModifier | Qt::ControlModifier)) break;
+            // In a multi-line text Enter starts a new line, as everywhere else;
+            // Ctrl+Enter saves from any control.
+            if (mods & Qt::ControlModifier) {
+                emit enterPressed();
+                return true;
+            }
+            if ((mods & Qt::ShiftModifier) || qobject_cast<QPlainTextEdit*>(watched)) break;
             emit enterPressed();
             return true;
         case Qt::Key_Escape:

@@ -2,7 +2,8 @@
 // and edited. A page exchanges its controls with the current record of the
 // entries, validates them, reports user changes, clears and locks them.
 //
-// Keys on a page: Enter (without Shift or Ctrl) asks for Save, Esc for
+// Keys on a page: Enter in a one-line control and Ctrl+Enter anywhere ask
+// for Save (Enter in a multi-line text adds a line), Esc for
 // Cancel; Tab on the last control and Shift+Tab on the first ask for the next
 // or previous page. The input view decides what follows.
 #pragma once

@@ -60,20 +60,9 @@ void CLogbookInputView::OnEdit() {
     m_day->setEnabled(false);
     if (!HasEntries()) return;
     m_doc.SetLockFlag(true);
-    try {
-        auto days = m_doc.GetDays();
-        const int active = m_doc.GetActiveTrip();
-        if (days && days->HasCurrent()) {
-            const int dayTrip = static_cast<int>(days->GetField("Reise").AsInt(0));
-            if (active > 0) {
-                days->SetField("Reise", active);  // written with the next write of the days
-            } else {
-                m_doc.SetActiveTrip(dayTrip);
-            }
-        }
-    } catch (...) {
-        app::Log(Msg(30786, {QString::fromStdString(CurrentErrorText())}).toStdString() + "\n", 1);
-    }
+    // The entry's day stays in its own trip: the days cursor may stand on any day
+    // (after a save, the one before), and an edit of an old trip's entry changes
+    // neither that trip nor which trip is active.
     m_nautik->PrepareEdit();
     m_newEntry = false;
     LockPages(false);
@@ -102,11 +91,16 @@ bool CLogbookInputView::OnSave() {
     auto entries = m_doc.GetEntries();
     for (CLBTabPage* page : Pages()) page->Store(*entries);
     // The entry belongs to the day of its time; an entry without a day could not be found again.
+    bool assigned = false;
     try {
         const db::Value zeit = entries->GetField("Zeit");
-        if (!zeit.IsNull()) m_doc.AssignEntryToDay(zeit.AsTime());
+        assigned = !zeit.IsNull() && m_doc.AssignEntryToDay(zeit.AsTime());
     } catch (...) {
         app::Log(Msg(30786, {QString::fromStdString(CurrentErrorText())}).toStdString() + "\n", 1);
+    }
+    if (!assigned) {
+        m_doc.UpdateAllViews(this, 205);
+        return false;
     }
     if (m_doc.UpdateEntry() != 0) {
         if (ui) ui->ShowText(m_doc.GetLastError());
@@ -257,6 +251,32 @@ void CLogbookInputView::OnDays() {
     ExecDialog(dialog);
     // While editing, the pages keep what the user typed.
     if (!m_editing) LoadCurrentEntry();
+}
+
+std::optional<outside::CSystemTime> CLogbookInputView::ChooseDay() {
+    auto entries = m_doc.GetEntries();
+    auto days = m_doc.GetDays();
+    if (!entries || !days) return std::nullopt;
+    // Choosing a day moves the entries to that day: the entry being edited must
+    // stay the one that is saved.
+    std::optional<db::Recordset::Bookmark> mark;
+    try {
+        if (entries->HasCurrent()) mark = entries->GetBookmark();
+    } catch (...) {
+    }
+    CDlgLbTage dialog(m_doc, CDlgLbTage::Mode::Browse, m_doc.GetCurrentDay(), this);
+    const bool chosen = ExecDialog(dialog) == QDialog::Accepted;
+    std::optional<outside::CSystemTime> date;
+    try {
+        if (chosen && days->HasCurrent()) {
+            const db::Value datum = days->GetField("Datum");
+            if (!datum.IsNull()) date = datum.AsTime();
+        }
+        if (mark) entries->SetBookmark(*mark);
+    } catch (...) {
+        app::Log(Msg(30786, {QString::fromStdString(CurrentErrorText())}).toStdString() + "\n", 1);
+    }
+    return date;
 }
 
 void CLogbookInputView::OnVoiceEntry() {

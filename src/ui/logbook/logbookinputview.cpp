@@ -150,7 +150,7 @@ void CLogbookInputView::InitialUpdate() {
         });
     }
     m_nautik->isNewEntry = [this] { return m_newEntry && m_editing; };
-    m_nautik->openDayDialog = [this] { OnDays(); };
+    m_nautik->chooseDay = [this] { return ChooseDay(); };
 
     const QSize tabs = m_tabs->minimumSizeHint();
     m_measured = QSize(tabs.width() + 2 * 3 + m_voiceFrame->sizeHint().width() + 5,
@@ -195,6 +195,8 @@ bool CLogbookInputView::HasUnsavedChanges() {
 }
 
 void CLogbookInputView::LoadPages() {
+    // Cleared first: with no stored entry to show, the pages must not keep what was typed.
+    for (CLBTabPage* page : Pages()) page->Clear();
     auto entries = m_doc.GetEntries();
     if (!entries) return;
     for (CLBTabPage* page : Pages()) page->Load(*entries);

@@ -12,7 +12,10 @@
 
 #include "ui/db/dbview.h"
 
+#include "outside/systemtime.h"
+
 #include <array>
+#include <optional>
 
 class QGroupBox;
 class QPushButton;
@@ -101,6 +104,8 @@ private:
     void OnNmeaPort();
     void OnTrips();
     void OnDays();
+    // The day dialog as the validation's way to a date; keeps the entry being edited current.
+    std::optional<outside::CSystemTime> ChooseDay();
     void OnVoiceEntry();
     bool HasEntries() const;
     bool HasActiveTrip() const;

@@ -5,6 +5,7 @@
 #include "logbook/logbookdoc.h"
 #include "ui/db/datagrid.h"
 #include "ui/db/gridops.h"
+#include "ui/db/recordsetmodel.h"
 
 #include "db/connection.h"
 
@@ -111,10 +112,16 @@ void CLogbookListView::SetupColumns(uidb::CDataGrid& grid) {
         grid.Model()->SetCaption(column, Msg(h.text));
         grid.SetColumnWrap(column, h.wraps);
     }
-    for (const char* field : {"Zeit", "Eintragszeit"}) {
-        grid.Model()->SetFormatter(grid.Column(field),
-                                   [](const db::Value& v) { return v.IsNull() ? QString() : ShipDateTimeText(v.AsTime()); });
-    }
+    // Each entry's time keeps the zone it was written in; an entry from before
+    // entries kept their zone shows none rather than today's.
+    grid.SetColumnVisible("ZeitOffset", false);
+    uidb::RecordsetModel* model = grid.Model();
+    model->SetRowFormatter(grid.Column("Zeit"), [model](int row, const db::Value& v) {
+        return v.IsNull() ? QString() : EntryDateTimeText(v.AsTime(), EntryZone(model->ValueAt(row, "ZeitOffset")));
+    });
+    // When a row was stored, on the computer's clock of that moment; its zone is not kept.
+    model->SetFormatter(grid.Column("Eintragszeit"),
+                        [](const db::Value& v) { return v.IsNull() ? QString() : PlainDateTimeText(v.AsTime()); });
 }
 
 void CLogbookListView::LoadHistoryMarks() {

@@ -2,6 +2,8 @@
 
 #include "ui/controls/extedit.h"
 #include "ui/db/datagrid.h"
+#include "ui/db/recordsetmodel.h"
+#include "ui/logbook/dlglbtage.h"
 #include "ui/logbook/lbpagebild.h"
 #include "ui/logbook/lbpagemaschine.h"
 #include "ui/logbook/lbpagenautik.h"
@@ -19,6 +21,10 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include "outside/geomag.h"
+
+#include <cmath>
+
 using uilogbook::CLogbookFrame;
 using uilogbook::CLogbookInputView;
 
@@ -28,9 +34,9 @@ namespace {
 const char* kTrip = R"(
 INSERT INTO Reisen (ID, Reise, Schiffsname) VALUES (1, 'Ostsee', 'Lotte');
 INSERT INTO Tage (ID, Reise, Datum) VALUES (1, 1, '2024-06-01 12:00:00');
-INSERT INTO Eintraege (ID, Tag, Zeit, Maschine, MotorBemerkungen, Bemerkungen)
-  VALUES (10, 1, '2024-06-01 08:00:00', 1500, NULL, 'Leinen los'),
-         (11, 1, '2024-06-01 23:59:00', NULL, NULL, NULL);
+INSERT INTO Eintraege (ID, Tag, Zeit, Maschine, MotorBemerkungen, Bemerkungen, ZeitOffset)
+  VALUES (10, 1, '2024-06-01 08:00:00', 1500, NULL, 'Leinen los', 120),
+         (11, 1, '2024-06-01 23:59:00', NULL, NULL, NULL, NULL);
 UPDATE Settings SET CurrentTrip = 1, CurrentEntry = 10;
 )";
 
@@ -329,4 +335,281 @@ TEST_F(InputViewTest, ChosenPictureIsSavedAtOnce) {
     EXPECT_EQ(uilogbook::PictureRect(QSize(400, 200), QRect(0, 0, 100, 100)), QRect(0, 0, 100, 50));
     EXPECT_EQ(uilogbook::PictureRect(QSize(400, 200), QRect(0, 0, 100, 20)), QRect(0, 0, 40, 20));
     EXPECT_EQ(uilogbook::PictureRect(QSize(100, 400), QRect(0, 0, 200, 200)), QRect(0, 0, 50, 200));
+}
+
+namespace {
+
+// Trip 1 ended; trip 2 active with no day yet. Day 1 holds entries 10 and 12.
+const char* kTwoTrips = R"(
+INSERT INTO Reisen (ID, Reise) VALUES (1, 'Ostsee'), (2, 'Kattegat');
+INSERT INTO Tage (ID, Reise, Datum) VALUES (1, 1, '2024-06-01 12:00:00');
+INSERT INTO Eintraege (ID, Tag, Zeit, Bemerkungen) VALUES (10, 1, '2024-06-01 08:00:00', 'alt'),
+  (12, 1, '2024-06-01 15:00:00', 'spaeter');
+UPDATE Settings SET CurrentTrip = 2, CurrentEntry = 12;
+)";
+
+// Accepts the day dialog with the day it opened on, as OK in the browse state does.
+int AcceptDay(QDialog& d) {
+    auto* days = qobject_cast<uilogbook::CDlgLbTage*>(&d);
+    if (!days) return int(QDialog::Rejected);
+    days->OnOk();
+    return d.result();
+}
+
+}  // namespace
+
+class EntryTrustTest : public InputViewTest {
+protected:
+    // The days record set writes a pending change when it moves: move it, so the file shows it.
+    void FlushDays() {
+        doc->GetDays()->MoveFirst();
+        doc->GetDays()->MoveLast();
+    }
+    long long TripOfDay(int day) {
+        return Query("SELECT Reise FROM Tage WHERE ID = " + std::to_string(day)).AsInt(-1);
+    }
+    void NewEntryAt(const char* time, const char* date, const char* remark) {
+        view->OnNew();
+        ASSERT_TRUE(view->IsEditing());
+        Nautik(1000)->setText(QString::fromLatin1(time));
+        Nautik(1001)->setText(QString::fromLatin1(date));
+        view->Nautik()->Remarks()->setPlainText(QString::fromLatin1(remark));
+        ASSERT_TRUE(view->OnSave()) << remark;
+    }
+    QString ListTime(int id) {
+        uidb::RecordsetModel* model = frame->ListView()->EntriesGrid()->Model();
+        return model->DisplayText(model->RowOfId(id), model->ColumnOf("Zeit"));
+    }
+};
+
+TEST_F(EntryTrustTest, EditingNeverMovesADayIntoAnotherTrip) {
+    Open(kTwoTrips);
+    // The first entry of trip 2 makes its first day; after the save the days cursor
+    // stands on the day before, which belongs to trip 1.
+    NewEntryAt("09:00", "01.07.2024", "neu");
+    const int first = doc->GetCurrentEntry();
+    const long long newDay = Field(first, "Tag").AsInt();
+    EXPECT_EQ(TripOfDay(static_cast<int>(newDay)), 2);
+
+    for (int round = 0; round < 2; ++round) {  // two edits of the current entry
+        view->OnEdit();
+        view->Nautik()->Remarks()->setPlainText(QStringLiteral("neu %1").arg(round));
+        ASSERT_TRUE(view->OnSave());
+    }
+    view->OnEdit();  // and an edit that is cancelled
+    view->OnCancel();
+    FlushDays();
+    EXPECT_EQ(TripOfDay(1), 1);
+    EXPECT_EQ(TripOfDay(static_cast<int>(newDay)), 2);
+
+    // An entry of the old trip is edited: its day stays in trip 1, trip 2 stays active.
+    doc->SelectEntry(10);
+    doc->UpdateAllViews(nullptr, 202);
+    view->OnEdit();
+    view->Nautik()->Remarks()->setPlainText(QStringLiteral("korrigiert"));
+    ASSERT_TRUE(view->OnSave());
+    FlushDays();
+    EXPECT_EQ(Field(10, "Bemerkungen").AsText(), "korrigiert");
+    EXPECT_EQ(TripOfDay(1), 1);
+    EXPECT_EQ(TripOfDay(static_cast<int>(newDay)), 2);
+    EXPECT_EQ(doc->GetActiveTrip(), 2);
+    EXPECT_EQ(Query("SELECT count(*) FROM Tage WHERE Reise IS NULL OR Reise NOT IN (1, 2)").AsInt(), 0);
+}
+
+TEST_F(EntryTrustTest, NoEntryWithoutTimeDateAndDay) {
+    Open(kTwoTrips);
+    // No GPS fix: the entry starts at the computer's clock.
+    view->OnNew();
+    EXPECT_EQ(Nautik(1000)->text(), QStringLiteral("12:00"));
+    EXPECT_EQ(Nautik(1001)->text(), QStringLiteral("01.06.2026"));
+
+    // Time, date and position cleared, a remark: refused, and the time says why.
+    Nautik(1000)->setText(QString());
+    Nautik(1001)->setText(QString());
+    Nautik(1036)->setText(QString());
+    view->Nautik()->Remarks()->setPlainText(QStringLiteral("ohne Zeit"));
+    EXPECT_FALSE(view->OnSave());
+    EXPECT_TRUE(Nautik(1000)->HasErrorMark());
+    EXPECT_EQ(QString::fromStdString(ui.status), Nautik(1000)->ProblemText());
+    EXPECT_TRUE(Nautik(1000)->toolTip().contains(Nautik(1000)->AllowedText()));
+    EXPECT_NE(Nautik(1000)->toolTip(), Nautik(1000)->AllowedText());  // and that it must be given
+
+    // A time but no date: the day dialog is offered; closed without a day, still refused.
+    Nautik(1000)->setText(QStringLiteral("10:30"));
+    EXPECT_FALSE(view->OnSave());
+    EXPECT_EQ(dialogs.back(), QStringLiteral("uilogbook::CDlgLbTage"));
+    EXPECT_TRUE(Nautik(1001)->HasErrorMark());
+    EXPECT_TRUE(view->IsEditing());
+    EXPECT_EQ(Query("SELECT count(*) FROM Eintraege").AsInt(), 2);
+
+    // A day chosen in the dialog gives the date.
+    answerDialog = AcceptDay;
+    ASSERT_TRUE(view->OnSave());
+    const int id = doc->GetCurrentEntry();
+    EXPECT_EQ(Field(id, "Zeit").AsText(), "2024-06-01 10:30:00");
+    EXPECT_EQ(Field(id, "Tag").AsInt(), 1);
+    EXPECT_EQ(Query("SELECT count(*) FROM Eintraege WHERE Zeit IS NULL OR Tag IS NULL OR Tag = 0").AsInt(), 0);
+}
+
+TEST_F(EntryTrustTest, ChoosingADayWhileEditingKeepsTheEditedEntry) {
+    Open(kTwoTrips);
+    doc->SelectEntry(12);
+    doc->UpdateAllViews(nullptr, 202);
+    view->OnEdit();
+    Nautik(1001)->setText(QString());
+    view->Nautik()->Remarks()->setPlainText(QStringLiteral("Datum aus dem Tag"));
+    answerDialog = AcceptDay;  // the day of entry 12, whose first entry is 10
+    ASSERT_TRUE(view->OnSave());
+    EXPECT_EQ(Field(12, "Bemerkungen").AsText(), "Datum aus dem Tag");
+    EXPECT_EQ(Field(12, "Zeit").AsText(), "2024-06-01 15:00:00");
+    EXPECT_EQ(Field(10, "Bemerkungen").AsText(), "alt");
+    EXPECT_EQ(Query("SELECT count(*) FROM History WHERE Aktuell = 10").AsInt(), 0);
+}
+
+TEST_F(EntryTrustTest, TimesKeepTheZoneTheyWereWrittenIn) {
+    // An old logbook: no zone column yet, one entry.
+    MakeLogbookFromTemplate("ALTER TABLE Eintraege DROP COLUMN ZeitOffset; ALTER TABLE History DROP COLUMN ZeitOffset;");
+    Open(kTwoTrips);
+    EXPECT_EQ(Query("SELECT count(*) FROM pragma_table_info('Eintraege') WHERE name = 'ZeitOffset'").AsInt(), 1);
+    EXPECT_EQ(view->Nautik()->ZoneLabel()->text(), QString());  // entry 12 was written before zones were kept
+    EXPECT_EQ(ListTime(12), QStringLiteral("01.06.2024 15:00"));
+
+    clock.utcOffsetMinutes = 120;
+    view->OnNew();
+    EXPECT_EQ(view->Nautik()->ZoneLabel()->text(), QStringLiteral("(UTC+2)"));
+    view->OnCancel();
+    NewEntryAt("09:00", "01.07.2024", "bei +2");
+    const int summer = doc->GetCurrentEntry();
+    EXPECT_EQ(Field(summer, "ZeitOffset").AsInt(), 120);
+
+    // The zone changes (a zone crossed, summer time over) and the program starts again.
+    clock.utcOffsetMinutes = 60;
+    delete frame.data();
+    frame = uilogbook::OpenLogbookWindow(*doc, *area, &sound);
+    view = frame->InputView();
+    doc->SelectEntry(summer);
+    doc->UpdateAllViews(nullptr, 202);
+    EXPECT_EQ(view->Nautik()->ZoneLabel()->text(), QStringLiteral("(UTC+2)"));
+    EXPECT_EQ(ListTime(summer), QStringLiteral("01.07.2024 09:00 (UTC+2)"));
+    EXPECT_EQ(ListTime(12), QStringLiteral("01.06.2024 15:00"));
+
+    // Edited after the change, it keeps its zone; a new entry takes the new one.
+    view->OnEdit();
+    EXPECT_EQ(view->Nautik()->ZoneLabel()->text(), QStringLiteral("(UTC+2)"));
+    view->Nautik()->Remarks()->setPlainText(QStringLiteral("bei +1 korrigiert"));
+    ASSERT_TRUE(view->OnSave());
+    EXPECT_EQ(Field(summer, "ZeitOffset").AsInt(), 120);
+    EXPECT_EQ(Query("SELECT ZeitOffset FROM History WHERE Aktuell = " + std::to_string(summer)).AsInt(), 120);
+    NewEntryAt("10:00", "02.07.2024", "bei +1");
+    EXPECT_EQ(view->Nautik()->ZoneLabel()->text(), QStringLiteral("(UTC+1)"));
+    EXPECT_EQ(ListTime(doc->GetCurrentEntry()), QStringLiteral("02.07.2024 10:00 (UTC+1)"));
+    EXPECT_EQ(ListTime(summer), QStringLiteral("01.07.2024 09:00 (UTC+2)"));
+}
+
+TEST_F(EntryTrustTest, DaysRunSaysWhyItIsMissingAndTheAverageCountsRunsOnly) {
+    Open(std::string(kTwoTrips) +
+         "UPDATE Eintraege SET Position = '54 00.0 N 010 00.0 E', KueG = 0, FueG = 5;"
+         "UPDATE Settings SET CurrentTrip = 1, CurrentEntry = 10;");
+    // The first day of a trip: nothing logged 24 hours before its end.
+    uilogbook::CDlgLbTage first(*doc, uilogbook::CDlgLbTage::Mode::DayEnd, 1);
+    EXPECT_EQ(first.EtmalProblem(), uilogbook::Tr("ENT_ETMAL_NO_START"));
+    EXPECT_TRUE(first.Etmal()->IsEmpty());
+    first.OnCancel();
+
+    RunSql("INSERT INTO Tage (ID, Reise, Datum, Etmal) VALUES (5, 1, '2024-06-02 12:00:00', 40),"
+           " (6, 1, '2024-06-03 12:00:00', 60);", false);
+    doc->GetDays()->Requery();
+    ASSERT_TRUE(doc->RecalcActiveTripTotals());
+    EXPECT_DOUBLE_EQ(Query("SELECT \"Durchschnitts Etmal\" FROM Reisen WHERE ID = 1").AsDouble(), 50.0);
+    doc->SelectTrip(1);
+    view->Nautik()->ShowTripAndDay();
+    EXPECT_EQ(Nautik(1028)->text(), QStringLiteral("50.00"));
+}
+
+TEST_F(EntryTrustTest, EntryPagesShowWhatIsStoredAndSayWhatIsAllowed) {
+    Open(std::string(kTwoTrips) + "UPDATE Eintraege SET KueG = 45, RwK = 5, MgK = 350 WHERE ID = 12;");
+    frame->show();
+    EXPECT_EQ(Nautik(1020)->text(), QStringLiteral("045"));
+    EXPECT_EQ(Nautik(1017)->text(), QStringLiteral("005"));
+    EXPECT_EQ(Nautik(1014)->text(), QStringLiteral("350"));
+    // No position stored: the field is empty and shows no sample that reads like one.
+    EXPECT_EQ(Nautik(1036)->text(), QString());
+    EXPECT_EQ(Nautik(1036)->placeholderText(), QString());
+
+    // Cancel shows the stored entry again.
+    view->OnEdit();
+    Nautik(1012)->setText(QStringLiteral("99"));
+    view->Nautik()->Remarks()->setPlainText(QStringLiteral("verworfen"));
+    view->OnCancel();
+    EXPECT_EQ(Nautik(1012)->text(), QString());
+    EXPECT_EQ(view->Nautik()->Remarks()->toPlainText(), QStringLiteral("spaeter"));
+
+    // An invalid course says what is allowed, beside turning red.
+    view->OnEdit();
+    Nautik(1020)->setText(QStringLiteral("400"));
+    EXPECT_FALSE(view->OnSave());
+    EXPECT_TRUE(Nautik(1020)->HasErrorMark());
+    EXPECT_EQ(Nautik(1020)->toolTip(), qtTrId("ENT_ALLOWED_WHOLE").arg(QStringLiteral("0"), QStringLiteral("360")));
+    EXPECT_EQ(QString::fromStdString(ui.status), Nautik(1020)->toolTip());
+    Nautik(1020)->setText(QStringLiteral("45"));
+
+    // Enter in the remarks adds a line; Ctrl+Enter saves.
+    QPlainTextEdit* remarks = view->Nautik()->Remarks();
+    remarks->setFocus();
+    remarks->moveCursor(QTextCursor::End);
+    QTest::keyClick(remarks, Qt::Key_Return);
+    QTest::keyClicks(remarks, QStringLiteral("zweite Zeile"));
+    EXPECT_TRUE(view->IsEditing());
+    QTest::keyClick(remarks, Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_FALSE(view->IsEditing());
+    EXPECT_EQ(Field(12, "Bemerkungen").AsText(), "spaeter\nzweite Zeile");
+    EXPECT_DOUBLE_EQ(Field(12, "KueG").AsDouble(), 45.0);
+
+    // The first entry of an empty logbook, cancelled: nothing typed stays on the page.
+    doc->GetConnection()->Execute("DELETE FROM Eintraege");
+    doc->GetEntries()->Requery();
+    view->OnNew();
+    view->Nautik()->Remarks()->setPlainText(QStringLiteral("nie gespeichert"));
+    Nautik(1012)->setText(QStringLiteral("12"));
+    view->OnCancel();
+    EXPECT_EQ(view->Nautik()->Remarks()->toPlainText(), QString());
+    EXPECT_EQ(Nautik(1012)->text(), QString());
+    EXPECT_EQ(Nautik(1000)->text(), QString());
+}
+
+TEST_F(EntryTrustTest, VariationFromTheModelOrWhyItIsEmpty) {
+    Open(kTwoTrips);
+    // Without the model file: 30855 once, and the empty field says why.
+    const std::string modelPath = app->Paths().GetGeoMagModelPath();
+    const std::string kept = docRoot + "wmm.kept";
+    std::filesystem::rename(modelPath, kept);
+    frame->show();
+    view->OnEdit();
+    view->Nautik()->PositionEdit()->SetValue(outside::CPosition::FromDegrees(54.5, 10.5));
+    view->Nautik()->PositionEdit()->setFocus();
+    QTest::keyClick(view->Nautik()->PositionEdit(), Qt::Key_Tab);  // leaving the position asks the model too
+    ASSERT_TRUE(view->Nautik()->Validate());
+    EXPECT_EQ(view->Nautik()->Number(1016)->toolTip(), uilogbook::Tr("ENT_VARIATION_NO_MODEL"));
+    EXPECT_EQ(ui.status, uilogbook::Tr("ENT_VARIATION_NO_MODEL").toStdString());
+    ASSERT_TRUE(view->OnSave());
+    EXPECT_EQ(std::count_if(ui.messages.begin(), ui.messages.end(), [](const auto& m) { return m.id == 30855; }), 1);
+    EXPECT_TRUE(Field(12, "Mw").IsNull());
+
+    // Near the magnetic pole the model's declination is shown, after the warning.
+    std::filesystem::rename(kept, modelPath);
+    outside::CGeoMag model(modelPath);
+    ASSERT_TRUE(model.IsLoaded());
+    double lonWild = 1000;
+    for (double lon = -180; lon < 180 && lonWild > 360; lon += 5) {
+        model.ComputeField(2024.0, 88.0, lon, 0.0);
+        if (std::fabs(model.GetDeclination()) > 110) lonWild = lon;
+    }
+    ASSERT_LT(lonWild, 360);
+    view->OnEdit();
+    view->Nautik()->PositionEdit()->SetValue(outside::CPosition::FromDegrees(88.0, lonWild));
+    ASSERT_TRUE(view->OnSave());
+    EXPECT_TRUE(ui.HasMessage(30854));
+    model.ComputeField(2024.0, 88.0, lonWild, 0.0);
+    EXPECT_NEAR(Field(12, "Mw").AsDouble(0.0), model.GetDeclination(), 0.05);
+    EXPECT_TRUE(view->Nautik()->Number(1016)->toolTip().isEmpty());
 }

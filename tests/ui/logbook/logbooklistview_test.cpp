@@ -53,8 +53,14 @@ TEST_F(ListViewTest, GridShowsEntriesWithHeadingsHiddenColumnsAndShipsTime) {
     EXPECT_FALSE(view->HistoryGrid()->IsColumnVisible("Aktuell"));
     EXPECT_TRUE(grid.ColumnWraps(grid.Column("Bemerkungen")));
     EXPECT_FALSE(grid.ColumnWraps(grid.Column("Logge")));
-    // Times say which time they are: the ship's time with its zone.
+    // Times say which time they are: the ship's time with the zone it was written in,
+    // whatever the computer's zone is now; entries from before zones were kept show none.
+    doc->GetConnection()->Execute("UPDATE Eintraege SET ZeitOffset = 120 WHERE ID = 12");
+    clock.utcOffsetMinutes = -180;
+    view->RefreshGrid();
     EXPECT_EQ(Cell(grid, 2, "Zeit"), QStringLiteral("01.06.2024 14:30 (UTC+2)"));
+    EXPECT_EQ(Cell(grid, 1, "Zeit").right(1), QStringLiteral("0"));
+    EXPECT_FALSE(grid.IsColumnVisible("ZeitOffset"));
     EXPECT_EQ(Cell(grid, 0, "Motorstunden"), QStringLiteral("1200.5"));
     // The current entry is the selected row.
     EXPECT_EQ(grid.CurrentRow(), 1);
