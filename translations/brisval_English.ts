@@ -840,8 +840,8 @@ The current logbook will be replaced; a copy is kept as Logbuch.mdb.sik.</transl
         <translation>No variation: the geomagnetic model (wmm.cof) could not be read or gives no value here. Enter it from the chart.</translation>
     </message>
     <message id="ENT_ETMAL_NO_END">
-        <source>No day&apos;s run: no entry with a position up to the end of the day.</source>
-        <translation>No day&apos;s run: no entry with a position up to the end of the day.</translation>
+        <source>No day&apos;s run: no entry with a position up to the end of the day (to dead-reckon to the end time, also with course and speed).</source>
+        <translation>No day&apos;s run: no entry with a position up to the end of the day (to dead-reckon to the end time, also with course and speed).</translation>
     </message>
     <message id="ENT_ETMAL_NO_START">
         <source>No day&apos;s run: no entry with a position 24 hours before the end of the day (to project it, also with course and speed). The first day of a trip has no day&apos;s run.</source>

@@ -840,8 +840,8 @@ wiederherstellen? Das aktuelle Logbuch wird ersetzt; eine Kopie bleibt als Logbu
         <translation>Keine Missweisung: das erdmagnetische Modell (wmm.cof) ist nicht lesbar oder liefert hier keinen Wert. Bitte aus der Karte eintragen.</translation>
     </message>
     <message id="ENT_ETMAL_NO_END">
-        <source>No day&apos;s run: no entry with a position up to the end of the day.</source>
-        <translation>Kein Etmal: bis zum Ende des Tages gibt es keinen Eintrag mit Position.</translation>
+        <source>No day&apos;s run: no entry with a position up to the end of the day (to dead-reckon to the end time, also with course and speed).</source>
+        <translation>Kein Etmal: bis zum Ende des Tages gibt es keinen Eintrag mit Position (zum Koppeln bis zum Tagesende auch mit Kurs und Fahrt).</translation>
     </message>
     <message id="ENT_ETMAL_NO_START">
         <source>No day&apos;s run: no entry with a position 24 hours before the end of the day (to project it, also with course and speed). The first day of a trip has no day&apos;s run.</source>

@@ -262,8 +262,7 @@ void CLBPageNautik::ComputeVariation() {
 
 void CLBPageNautik::SetVariationProblem(const QString& problem) {
     Number(1016)->setToolTip(problem);
-    if (problem.isEmpty()) return;
-    if (platform::Ui* ui = GetUi()) ui->SetStatusText(problem.toStdString());
+    ShowProblem(problem);
 }
 
 void CLBPageNautik::PrepareNewEntry() {

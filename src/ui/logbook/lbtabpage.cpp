@@ -75,9 +75,25 @@ void CLBTabPage::AddEdit(uicontrols::CExtEdit* edit, bool alwaysLocked) {
     edit->SetLocked(true);
     Watch(edit);
     // The status bar keeps saying what the red field accepts after its tool tip fades.
-    connect(edit, &uicontrols::CExtEdit::invalid, this, [](const QString& problem) {
-        if (platform::Ui* ui = GetUi(); ui && !problem.isEmpty()) ui->SetStatusText(problem.toStdString());
-    });
+    connect(edit, &uicontrols::CExtEdit::invalid, this, [](const QString& problem) { ShowProblem(problem); });
+}
+
+namespace {
+// Whether the status bar shows a page's problem, which the end of the edit takes away.
+bool g_problemShown = false;
+}  // namespace
+
+void CLBTabPage::ShowProblem(const QString& problem) {
+    platform::Ui* ui = GetUi();
+    if (!ui || problem.isEmpty()) return;
+    ui->SetStatusText(problem.toStdString());
+    g_problemShown = true;
+}
+
+void CLBTabPage::ClearProblem() {
+    if (!g_problemShown) return;
+    g_problemShown = false;
+    if (platform::Ui* ui = GetUi()) ui->ClearStatusText();
 }
 
 void CLBTabPage::AddText(QPlainTextEdit* text) {

@@ -44,6 +44,10 @@ public:
     // Drops pending state of the page (a chosen picture, a computed value).
     virtual void DropPending() {}
 
+    // A problem of a control in the status bar, until the edit ends (ClearProblem).
+    static void ShowProblem(const QString& problem);
+    static void ClearProblem();
+
     QWidget* FirstControl() const { return m_first; }
     QWidget* LastControl() const { return m_last; }
 

@@ -40,6 +40,8 @@ void CLogbookInputView::OnNew() {
         OnCancel();
         return;
     }
+    // The page shows the trip the new entry goes into, not the shown entry's.
+    m_doc.SelectTrip(m_doc.GetActiveTrip());
     m_tabs->setCurrentIndex(0);
     m_newEntry = true;
     for (CLBTabPage* page : {static_cast<CLBTabPage*>(m_nautik), static_cast<CLBTabPage*>(m_maschine),
@@ -108,6 +110,7 @@ bool CLogbookInputView::OnSave() {
         return false;
     }
     m_editing = false;
+    CLBTabPage::ClearProblem();
     SetViewingButtons();
     LockPages(true);
     m_doc.UpdateAllViews(this, 205);
@@ -124,10 +127,13 @@ void CLogbookInputView::OnCancel() {
         if (entries && entries->GetEditMode() != db::Recordset::EditMode::None) entries->CancelUpdate();
     } catch (...) {
     }
+    // Back to the trip and day of the stored entry that is shown again.
+    m_doc.SyncDayAndTrip();
     LoadPages();
     m_doc.UpdateAllViews(this, 205);
     m_record->setEnabled(CanRecord() && !m_playing);
     m_editing = false;
+    CLBTabPage::ClearProblem();
     SetViewingButtons();
     for (CLBTabPage* page : Pages()) page->DropPending();
     LockPages(true);

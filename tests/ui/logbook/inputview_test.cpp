@@ -418,6 +418,12 @@ TEST_F(EntryTrustTest, EditingNeverMovesADayIntoAnotherTrip) {
 
 TEST_F(EntryTrustTest, NoEntryWithoutTimeDateAndDay) {
     Open(kTwoTrips);
+    // The shown entry is of trip 1; the new one goes into the active trip 2, and says so.
+    EXPECT_EQ(Nautik(1026)->text(), QStringLiteral("Ostsee"));
+    view->OnNew();
+    EXPECT_EQ(Nautik(1026)->text(), QStringLiteral("Kattegat"));
+    view->OnCancel();
+    EXPECT_EQ(Nautik(1026)->text(), QStringLiteral("Ostsee"));
     // No GPS fix: the entry starts at the computer's clock.
     view->OnNew();
     EXPECT_EQ(Nautik(1000)->text(), QStringLiteral("12:00"));
@@ -562,6 +568,7 @@ TEST_F(EntryTrustTest, EntryPagesShowWhatIsStoredAndSayWhatIsAllowed) {
     EXPECT_TRUE(view->IsEditing());
     QTest::keyClick(remarks, Qt::Key_Return, Qt::ControlModifier);
     EXPECT_FALSE(view->IsEditing());
+    EXPECT_EQ(ui.status, "");  // the problem went with the edit
     EXPECT_EQ(Field(12, "Bemerkungen").AsText(), "spaeter\nzweite Zeile");
     EXPECT_DOUBLE_EQ(Field(12, "KueG").AsDouble(), 45.0);
 
