@@ -12,5 +12,6 @@ using Args = std::vector<std::string>;
 int MagVar(const Args& args);
 int Nmea(const Args& args);
 int Logbook(const Args& args);
+int Course(const Args& args);
 
 }  // namespace cli

@@ -21,7 +21,11 @@ void Usage() {
                  "  logbook export-track [--data DIR] --trip ID FILE\n"
                  "                                      write the track of a trip as a text file\n"
                  "  logbook compact [--data DIR] [--clear-sounds]\n"
-                 "                                      compact the logbook, optionally clearing voice notes\n";
+                 "                                      compact the logbook, optionally clearing voice notes\n"
+                 "  course --from POSITION --to POSITION [--rhumb] [--set DEG --drift KN] [--stw KN]\n"
+                 "         [--deviation DEG] [--leeway DEG] [--time ISO] [--json]\n"
+                 "                                      courses, distance, variation, course to steer, speed\n"
+                 "                                      over ground and arrival (great circle or rhumb line)\n";
 }
 
 }  // namespace
@@ -35,6 +39,7 @@ int main(int argc, char** argv) {
         {"magvar", cli::MagVar},
         {"nmea", cli::Nmea},
         {"logbook", cli::Logbook},
+        {"course", cli::Course},
     };
     const auto it = commands.find(argv[1]);
     if (it == commands.end()) {
