@@ -907,5 +907,169 @@ The current logbook will be replaced; a copy is kept as Logbuch.mdb.sik.</transl
         <source>Remove the voice notes of all entries</source>
         <translation>Remove the voice notes of all entries</translation>
     </message>
+    <message id="30040">
+        <source>A current needs the boat's speed through the water: enter the speed through the water.</source>
+        <translation>A current needs the boat's speed through the water: enter the speed through the water.</translation>
+    </message>
+    <message id="NAVC_RISESET_TITLE">
+        <source>Sun and moon rise and set</source>
+        <translation>Sun and moon rise and set</translation>
+    </message>
+    <message id="NAVC_POSITION">
+        <source>&amp;Position:</source>
+        <translation>&amp;Position:</translation>
+    </message>
+    <message id="NAVC_DAY">
+        <source>&amp;Day (ship's time):</source>
+        <translation>&amp;Day (ship's time):</translation>
+    </message>
+    <message id="NAVC_PREVIOUS_DAY">
+        <source>Previous day (Down)</source>
+        <translation>Previous day (Down)</translation>
+    </message>
+    <message id="NAVC_NEXT_DAY">
+        <source>Next day (Up)</source>
+        <translation>Next day (Up)</translation>
+    </message>
+    <message id="NAVC_SUNRISE">
+        <source>Sunrise:</source>
+        <translation>Sunrise:</translation>
+    </message>
+    <message id="NAVC_SUNSET">
+        <source>Sunset:</source>
+        <translation>Sunset:</translation>
+    </message>
+    <message id="NAVC_CIVIL_TWILIGHT">
+        <source>Civil twilight (h:mm):</source>
+        <translation>Civil twilight (h:mm):</translation>
+    </message>
+    <message id="NAVC_NAUTICAL_TWILIGHT">
+        <source>Nautical twilight (h:mm):</source>
+        <translation>Nautical twilight (h:mm):</translation>
+    </message>
+    <message id="NAVC_MOONRISE">
+        <source>Moonrise:</source>
+        <translation>Moonrise:</translation>
+    </message>
+    <message id="NAVC_MOONSET">
+        <source>Moonset:</source>
+        <translation>Moonset:</translation>
+    </message>
+    <message id="NAVC_RISESET_NOTE">
+        <source>Times of the chosen day, 00:00 to 24:00 ship's time, for the centre of the body at the true horizon (no refraction). Twilight is the mean of morning and evening twilight.</source>
+        <translation>Times of the chosen day, 00:00 to 24:00 ship's time, for the centre of the body at the true horizon (no refraction). Twilight is the mean of morning and evening twilight.</translation>
+    </message>
+    <message id="NAVC_NONE">
+        <source>none</source>
+        <translation>none</translation>
+    </message>
+    <message id="NAVC_ABOVE_ALL_DAY">
+        <source>above the horizon all day</source>
+        <translation>above the horizon all day</translation>
+    </message>
+    <message id="NAVC_BELOW_ALL_DAY">
+        <source>below the horizon all day</source>
+        <translation>below the horizon all day</translation>
+    </message>
+    <message id="NAVC_COURSE_TITLE">
+        <source>Course computer</source>
+        <translation>Course computer</translation>
+    </message>
+    <message id="NAVC_ROUTE">
+        <source>Route</source>
+        <translation>Route</translation>
+    </message>
+    <message id="NAVC_ORIGIN">
+        <source>&amp;From:</source>
+        <translation>&amp;From:</translation>
+    </message>
+    <message id="NAVC_DESTINATION">
+        <source>&amp;To:</source>
+        <translation>&amp;To:</translation>
+    </message>
+    <message id="NAVC_GREAT_CIRCLE">
+        <source>&amp;Great circle (unchecked: rhumb line)</source>
+        <translation>&amp;Great circle (unchecked: rhumb line)</translation>
+    </message>
+    <message id="NAVC_BOAT_AND_CURRENT">
+        <source>Boat and current</source>
+        <translation>Boat and current</translation>
+    </message>
+    <message id="NAVC_SPEED_THROUGH_WATER">
+        <source>&amp;Speed through the water (kn):</source>
+        <translation>&amp;Speed through the water (kn):</translation>
+    </message>
+    <message id="NAVC_CURRENT_SET">
+        <source>Current s&amp;et, flowing to (°):</source>
+        <translation>Current s&amp;et, flowing to (°):</translation>
+    </message>
+    <message id="NAVC_CURRENT_DRIFT">
+        <source>Current &amp;rate (kn):</source>
+        <translation>Current &amp;rate (kn):</translation>
+    </message>
+    <message id="NAVC_LEEWAY">
+        <source>&amp;Leeway, + to starboard (°):</source>
+        <translation>&amp;Leeway, + to starboard (°):</translation>
+    </message>
+    <message id="NAVC_DEVIATION">
+        <source>&amp;Deviation, + east (°):</source>
+        <translation>&amp;Deviation, + east (°):</translation>
+    </message>
+    <message id="NAVC_RESULTS">
+        <source>Results</source>
+        <translation>Results</translation>
+    </message>
+    <message id="NAVC_DISTANCE">
+        <source>Distance:</source>
+        <translation>Distance:</translation>
+    </message>
+    <message id="NAVC_COURSE_ORIGIN">
+        <source>True course at start:</source>
+        <translation>True course at start:</translation>
+    </message>
+    <message id="NAVC_COURSE_DEST">
+        <source>True course at destination:</source>
+        <translation>True course at destination:</translation>
+    </message>
+    <message id="NAVC_COURSE_CHANGE">
+        <source>Course change:</source>
+        <translation>Course change:</translation>
+    </message>
+    <message id="NAVC_VAR_ORIGIN">
+        <source>Variation at start:</source>
+        <translation>Variation at start:</translation>
+    </message>
+    <message id="NAVC_VAR_DEST">
+        <source>Variation at destination:</source>
+        <translation>Variation at destination:</translation>
+    </message>
+    <message id="NAVC_MAGNETIC_COURSE">
+        <source>Magnetic course:</source>
+        <translation>Magnetic course:</translation>
+    </message>
+    <message id="NAVC_COURSE_TO_STEER">
+        <source>Course to steer (true):</source>
+        <translation>Course to steer (true):</translation>
+    </message>
+    <message id="NAVC_COMPASS_COURSE">
+        <source>Compass course to steer:</source>
+        <translation>Compass course to steer:</translation>
+    </message>
+    <message id="NAVC_SOG">
+        <source>Speed over ground:</source>
+        <translation>Speed over ground:</translation>
+    </message>
+    <message id="NAVC_ARRIVAL">
+        <source>Arrival:</source>
+        <translation>Arrival:</translation>
+    </message>
+    <message id="NAVC_UNIT_NM">
+        <source>nm</source>
+        <translation>nm</translation>
+    </message>
+    <message id="NAVC_UNIT_KN">
+        <source>kn</source>
+        <translation>kn</translation>
+    </message>
 </context>
 </TS>

@@ -907,5 +907,169 @@ wiederherstellen? Das aktuelle Logbuch wird ersetzt; eine Kopie bleibt als Logbu
         <source>Remove the voice notes of all entries</source>
         <translation>Sprachnotizen aller Einträge entfernen</translation>
     </message>
+    <message id="30040">
+        <source>A current needs the boat's speed through the water: enter the speed through the water.</source>
+        <translation>Für die Strömung wird die Fahrt durchs Wasser gebraucht: bitte die Fahrt durchs Wasser eingeben.</translation>
+    </message>
+    <message id="NAVC_RISESET_TITLE">
+        <source>Sun and moon rise and set</source>
+        <translation>Auf- und Untergang von Sonne und Mond</translation>
+    </message>
+    <message id="NAVC_POSITION">
+        <source>&amp;Position:</source>
+        <translation>&amp;Position:</translation>
+    </message>
+    <message id="NAVC_DAY">
+        <source>&amp;Day (ship's time):</source>
+        <translation>&amp;Tag (Bordzeit):</translation>
+    </message>
+    <message id="NAVC_PREVIOUS_DAY">
+        <source>Previous day (Down)</source>
+        <translation>Vorheriger Tag (Pfeil ab)</translation>
+    </message>
+    <message id="NAVC_NEXT_DAY">
+        <source>Next day (Up)</source>
+        <translation>Nächster Tag (Pfeil auf)</translation>
+    </message>
+    <message id="NAVC_SUNRISE">
+        <source>Sunrise:</source>
+        <translation>Sonnenaufgang:</translation>
+    </message>
+    <message id="NAVC_SUNSET">
+        <source>Sunset:</source>
+        <translation>Sonnenuntergang:</translation>
+    </message>
+    <message id="NAVC_CIVIL_TWILIGHT">
+        <source>Civil twilight (h:mm):</source>
+        <translation>Bürgerliche Dämmerung (h:mm):</translation>
+    </message>
+    <message id="NAVC_NAUTICAL_TWILIGHT">
+        <source>Nautical twilight (h:mm):</source>
+        <translation>Nautische Dämmerung (h:mm):</translation>
+    </message>
+    <message id="NAVC_MOONRISE">
+        <source>Moonrise:</source>
+        <translation>Mondaufgang:</translation>
+    </message>
+    <message id="NAVC_MOONSET">
+        <source>Moonset:</source>
+        <translation>Monduntergang:</translation>
+    </message>
+    <message id="NAVC_RISESET_NOTE">
+        <source>Times of the chosen day, 00:00 to 24:00 ship's time, for the centre of the body at the true horizon (no refraction). Twilight is the mean of morning and evening twilight.</source>
+        <translation>Zeiten des gewählten Tages von 00:00 bis 24:00 Bordzeit, für die Mitte des Gestirns im wahren Horizont (ohne Refraktion). Die Dämmerung ist das Mittel aus Morgen- und Abenddämmerung.</translation>
+    </message>
+    <message id="NAVC_NONE">
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message id="NAVC_ABOVE_ALL_DAY">
+        <source>above the horizon all day</source>
+        <translation>den ganzen Tag über dem Horizont</translation>
+    </message>
+    <message id="NAVC_BELOW_ALL_DAY">
+        <source>below the horizon all day</source>
+        <translation>den ganzen Tag unter dem Horizont</translation>
+    </message>
+    <message id="NAVC_COURSE_TITLE">
+        <source>Course computer</source>
+        <translation>Kursrechner</translation>
+    </message>
+    <message id="NAVC_ROUTE">
+        <source>Route</source>
+        <translation>Route</translation>
+    </message>
+    <message id="NAVC_ORIGIN">
+        <source>&amp;From:</source>
+        <translation>&amp;Von:</translation>
+    </message>
+    <message id="NAVC_DESTINATION">
+        <source>&amp;To:</source>
+        <translation>&amp;Nach:</translation>
+    </message>
+    <message id="NAVC_GREAT_CIRCLE">
+        <source>&amp;Great circle (unchecked: rhumb line)</source>
+        <translation>&amp;Großkreis (sonst Loxodrome)</translation>
+    </message>
+    <message id="NAVC_BOAT_AND_CURRENT">
+        <source>Boat and current</source>
+        <translation>Schiff und Strömung</translation>
+    </message>
+    <message id="NAVC_SPEED_THROUGH_WATER">
+        <source>&amp;Speed through the water (kn):</source>
+        <translation>&amp;Fahrt durchs Wasser (kn):</translation>
+    </message>
+    <message id="NAVC_CURRENT_SET">
+        <source>Current s&amp;et, flowing to (°):</source>
+        <translation>Strömungs&amp;richtung, setzt nach (°):</translation>
+    </message>
+    <message id="NAVC_CURRENT_DRIFT">
+        <source>Current &amp;rate (kn):</source>
+        <translation>Strömungs&amp;geschwindigkeit (kn):</translation>
+    </message>
+    <message id="NAVC_LEEWAY">
+        <source>&amp;Leeway, + to starboard (°):</source>
+        <translation>&amp;Abdrift, + nach Steuerbord (°):</translation>
+    </message>
+    <message id="NAVC_DEVIATION">
+        <source>&amp;Deviation, + east (°):</source>
+        <translation>&amp;Deviation, + Ost (°):</translation>
+    </message>
+    <message id="NAVC_RESULTS">
+        <source>Results</source>
+        <translation>Ergebnisse</translation>
+    </message>
+    <message id="NAVC_DISTANCE">
+        <source>Distance:</source>
+        <translation>Distanz:</translation>
+    </message>
+    <message id="NAVC_COURSE_ORIGIN">
+        <source>True course at start:</source>
+        <translation>Rechtweisender Kurs am Start:</translation>
+    </message>
+    <message id="NAVC_COURSE_DEST">
+        <source>True course at destination:</source>
+        <translation>Rechtweisender Kurs am Ziel:</translation>
+    </message>
+    <message id="NAVC_COURSE_CHANGE">
+        <source>Course change:</source>
+        <translation>Kursänderung:</translation>
+    </message>
+    <message id="NAVC_VAR_ORIGIN">
+        <source>Variation at start:</source>
+        <translation>Missweisung am Start:</translation>
+    </message>
+    <message id="NAVC_VAR_DEST">
+        <source>Variation at destination:</source>
+        <translation>Missweisung am Ziel:</translation>
+    </message>
+    <message id="NAVC_MAGNETIC_COURSE">
+        <source>Magnetic course:</source>
+        <translation>Missweisender Kurs:</translation>
+    </message>
+    <message id="NAVC_COURSE_TO_STEER">
+        <source>Course to steer (true):</source>
+        <translation>Zu steuernder Kurs (rw):</translation>
+    </message>
+    <message id="NAVC_COMPASS_COURSE">
+        <source>Compass course to steer:</source>
+        <translation>Zu steuernder Kompasskurs:</translation>
+    </message>
+    <message id="NAVC_SOG">
+        <source>Speed over ground:</source>
+        <translation>Fahrt über Grund:</translation>
+    </message>
+    <message id="NAVC_ARRIVAL">
+        <source>Arrival:</source>
+        <translation>Ankunft:</translation>
+    </message>
+    <message id="NAVC_UNIT_NM">
+        <source>nm</source>
+        <translation>sm</translation>
+    </message>
+    <message id="NAVC_UNIT_KN">
+        <source>kn</source>
+        <translation>kn</translation>
+    </message>
 </context>
 </TS>

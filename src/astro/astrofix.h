@@ -67,6 +67,13 @@ public:
     enumTimesForAltitudeRC GetTimesForAltitude(const outside::CSystemTime& day, StarType kind, const char* name,
                                                double altitude, outside::CSystemTime& rise,
                                                outside::CSystemTime& set);
+    // The same search over the 24 hours from start (UT), for a day that does not
+    // begin at 00:00 UT such as the ship's local day. When aboveAtStart is given
+    // it tells whether the body was above altitude at start, which says, when
+    // nothing is found, whether it stayed above or below all the time.
+    enumTimesForAltitudeRC GetTimesForAltitudeFrom(const outside::CSystemTime& start, StarType kind,
+                                                   const char* name, double altitude, outside::CSystemTime& rise,
+                                                   outside::CSystemTime& set, bool* aboveAtStart = nullptr);
     // The crossing between t1 and t2 to within tolerance seconds, or the time 0.
     outside::CSystemTime RegulaFalsi(CAstroLine& line, double altitude, const outside::CSystemTime& t1,
                                      const outside::CSystemTime& t2, double tolerance);

@@ -50,6 +50,14 @@ outside::CSystemTime CAstroFix::RegulaFalsi(CAstroLine& line, double altitude, c
 enumTimesForAltitudeRC CAstroFix::GetTimesForAltitude(const outside::CSystemTime& day, StarType kind,
                                                       const char* name, double altitude, outside::CSystemTime& rise,
                                                       outside::CSystemTime& set) {
+    const outside::SystemTimeFields f = day.GetSystemTime();
+    return GetTimesForAltitudeFrom(outside::CSystemTime(f.year, f.month, f.day), kind, name, altitude, rise, set);
+}
+
+enumTimesForAltitudeRC CAstroFix::GetTimesForAltitudeFrom(const outside::CSystemTime& start, StarType kind,
+                                                          const char* name, double altitude,
+                                                          outside::CSystemTime& rise, outside::CSystemTime& set,
+                                                          bool* aboveAtStart) {
     CAstroLine work;
     work.SetEyeHeight(5.0);
     work.SetLimb(Centre);
@@ -57,13 +65,12 @@ enumTimesForAltitudeRC CAstroFix::GetTimesForAltitude(const outside::CSystemTime
     work.SetStarName(name ? name : "");
     work.SetDeadReckoning(m_DeadReckoning);
 
-    const outside::SystemTimeFields f = day.GetSystemTime();
-    const outside::CSystemTime start(f.year, f.month, f.day);
     const double offset = CAstroLine::GetTimeZoneOffset();
     int found = TimesNoneFound;
 
     outside::CSystemTime s = start;
     double fs = GetDiffAltitude(work, altitude, s);
+    if (aboveAtStart) *aboveAtStart = fs < 0.0;
     while ((s + 3600.0) - start <= 86400.0) {
         const outside::CSystemTime e = s + 3600.0;
         const double fe = GetDiffAltitude(work, altitude, e);

@@ -2,6 +2,7 @@
 // sunrise and sunset times, and the edge cases of the search.
 #include "astro/astrofix.h"
 #include "astro/ephemeriden.h"
+#include "astro/riseandset.h"
 
 #include <gtest/gtest.h>
 
@@ -116,4 +117,99 @@ TEST_F(TimesForAltitudeTest, RegulaFalsiWithoutBracketGivesNoTime) {
     const CSystemTime t = fix.RegulaFalsi(line, 0.0, CSystemTime(2024, 6, 21, 2), CSystemTime(2024, 6, 21, 3), 1.0);
     EXPECT_GT(t, CSystemTime(2024, 6, 21, 2));
     EXPECT_LT(t, CSystemTime(2024, 6, 21, 3));
+}
+
+namespace {
+// Local midnight of the ship's day and the instant 24 hours later, in ship's time.
+bool OnDay(const CSystemTime& t, int y, int m, int d) {
+    return t >= CSystemTime(y, m, d) && t < CSystemTime(y, m, d) + 86400.0;
+}
+}  // namespace
+
+TEST_F(TimesForAltitudeTest, RiseAndSetAnswerForTheShipsLocalDay) {
+    // Honolulu (UTC-10), 10 August 2027: the UT day 10 August runs from 14:00 on the 9th
+    // to 14:00 on the 10th local, so its sunset is the evening of the 9th.
+    CAstroLine::SetTimeZoneOffset(-36000);
+    const CPosition honolulu = CPosition::FromDegrees(21.3, -157.8);
+    CAstroFix fix;
+    fix.m_DeadReckoning = honolulu;
+    CSystemTime utRise(0.0), utSet(0.0);
+    ASSERT_EQ(fix.GetTimesForAltitude(CSystemTime(2027, 8, 10), Sun, "", 0.0, utRise, utSet), TimesBothFound);
+    EXPECT_EQ(utSet.GetDay(), 9) << "the UT-day search, kept as it is";
+    const RiseAndSetDay hnl = ComputeRiseAndSet(honolulu, 2027, 8, 10);
+    ASSERT_TRUE(hnl.sunrise && hnl.sunset);
+    EXPECT_TRUE(OnDay(*hnl.sunrise, 2027, 8, 10));
+    EXPECT_TRUE(OnDay(*hnl.sunset, 2027, 8, 10));
+    EXPECT_NEAR(*hnl.sunset - utSet, 86400.0, 120.0) << "one day later than the UT-day answer";
+    EXPECT_EQ(hnl.sunset->GetHour(), 19);
+
+    // New York (UTC-4), 20 April 2027: the UT day mixes the dawn of one day with the
+    // sunrise of another and gives a negative twilight; the local day gives about 27 min.
+    CAstroLine::SetTimeZoneOffset(-14400);
+    const RiseAndSetDay nyc = ComputeRiseAndSet(CPosition::FromDegrees(40.7, -74.0), 2027, 4, 20);
+    ASSERT_TRUE(nyc.civilTwilight && nyc.nauticalTwilight);
+    EXPECT_GT(*nyc.civilTwilight, 20 * 60.0);
+    EXPECT_LT(*nyc.civilTwilight, 35 * 60.0);
+    EXPECT_GT(*nyc.nauticalTwilight, *nyc.civilTwilight);
+    EXPECT_EQ(nyc.sun, AllDay::No);
+}
+
+TEST_F(TimesForAltitudeTest, PolarDayAndNightSayWhereTheSunStays) {
+    CAstroLine::SetTimeZoneOffset(7200);
+    const CPosition svalbard = CPosition::FromDegrees(78.2, 15.6);
+    const RiseAndSetDay june = ComputeRiseAndSet(svalbard, 2026, 6, 21);
+    EXPECT_EQ(june.sun, AllDay::Above);
+    EXPECT_FALSE(june.sunrise || june.sunset || june.civilTwilight || june.nauticalTwilight);
+    CAstroLine::SetTimeZoneOffset(3600);
+    const RiseAndSetDay december = ComputeRiseAndSet(svalbard, 2026, 12, 21);
+    EXPECT_EQ(december.sun, AllDay::Below);
+    EXPECT_FALSE(december.sunrise || december.sunset || december.civilTwilight);
+    // Tromsø on 10 June: the midnight sun.
+    const RiseAndSetDay tromso = ComputeRiseAndSet(CPosition::FromDegrees(69.65, 18.96), 2026, 6, 10);
+    EXPECT_EQ(tromso.sun, AllDay::Above);
+}
+
+TEST_F(TimesForAltitudeTest, EveryTimeFallsOnTheChosenDayAndTwilightIsNeverNegative) {
+    // A month at places east and west, north and south, with their zone offsets:
+    // nothing from a neighbouring day, no negative twilight.
+    const struct { const char* place; double lat, lon; int offset; } places[] = {
+        {"Hamburg", 53.55, 9.99, 7200}, {"Honolulu", 21.3, -157.8, -36000}, {"Auckland", -36.85, 174.76, 43200},
+        {"Reykjavik", 64.15, -21.94, 0}, {"Tromso", 69.65, 18.96, 7200}};
+    for (const auto& p : places) {
+        CAstroLine::SetTimeZoneOffset(p.offset);
+        int moonsetsMissing = 0;
+        for (int d = 1; d <= 30; ++d) {
+            SCOPED_TRACE(std::string(p.place) + " June " + std::to_string(d));
+            const RiseAndSetDay r = ComputeRiseAndSet(CPosition::FromDegrees(p.lat, p.lon), 2026, 6, d);
+            for (const auto& t : {r.sunrise, r.sunset, r.moonrise, r.moonset}) {
+                if (t) {
+                    EXPECT_TRUE(OnDay(*t, 2026, 6, d)) << t->ToIsoText();
+                }
+            }
+            for (const auto& tw : {r.civilTwilight, r.nauticalTwilight}) {
+                if (tw) {
+                    EXPECT_GT(*tw, 0.0);
+                }
+            }
+            if (!r.moonset) ++moonsetsMissing;
+        }
+        // The Moon rises about 50 minutes later each day: in a month one day at least has no moonset.
+        EXPECT_GE(moonsetsMissing, 1) << p.place;
+    }
+}
+
+TEST_F(TimesForAltitudeTest, SearchFromAnInstantAtMidnightUtIsTheDaySearch) {
+    CAstroLine::SetTimeZoneOffset(3600);
+    CAstroFix fix;
+    fix.m_DeadReckoning = CPosition::FromDegrees(53.55, 9.99);
+    CSystemTime r1(0.0), s1(0.0), r2(0.0), s2(0.0);
+    bool above = true;
+    const auto a = fix.GetTimesForAltitude(CSystemTime(2026, 3, 1, 15), Moon, "", 0.0, r1, s1);
+    const auto b = fix.GetTimesForAltitudeFrom(CSystemTime(2026, 3, 1), Moon, "", 0.0, r2, s2, &above);
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(r1, r2);
+    EXPECT_EQ(s1, s2);
+    // Below the -12° circle at midnight in Hamburg in March.
+    EXPECT_EQ(fix.GetTimesForAltitudeFrom(CSystemTime(2026, 3, 1), Sun, "", -0.2, r2, s2, &above), TimesBothFound);
+    EXPECT_FALSE(above);
 }

@@ -3,6 +3,7 @@
 #include "astro/astrofix.h"
 #include "astro/astroline.h"
 #include "astro/ephemeriden.h"
+#include "astro/riseandset.h"
 #include "commands.h"
 #include "output.h"
 
@@ -263,23 +264,15 @@ int RiseSet(const Args& args) {
     const bool json = o.Has("json");
     CAstroLine::SetTimeZoneOffset(static_cast<int>(std::lround(tz * 3600.0)));
 
-    CAstroFix fix;
-    fix.m_DeadReckoning = outside::CPosition::FromDegrees(lat, lon);
+    const outside::CPosition position = outside::CPosition::FromDegrees(lat, lon);
+    const celvadra::RiseAndSetDay r = celvadra::ComputeRiseAndSet(position, day->GetYear(), day->GetMonth(), day->GetDay());
     const outside::CSystemTime none(0.0);
-    outside::CSystemTime sunrise = none, sunset = none, civilDawn = none, civilDusk = none, nautDawn = none,
-                         nautDusk = none, moonrise = none, moonset = none;
-    fix.GetTimesForAltitude(*day, celvadra::Sun, "", 0.0, sunrise, sunset);
-    fix.GetTimesForAltitude(*day, celvadra::Sun, "", -0.10471975513333334, civilDawn, civilDusk);
-    fix.GetTimesForAltitude(*day, celvadra::Sun, "", -0.20943951026666668, nautDawn, nautDusk);
-    fix.GetTimesForAltitude(*day, celvadra::Moon, "", 0.0, moonrise, moonset);
-
-    // The mean of morning and evening twilight, only when all four times exist.
-    auto duration = [&](const outside::CSystemTime& dawn, const outside::CSystemTime& dusk) -> std::optional<double> {
-        if (dawn.IsNoTime() || dusk.IsNoTime() || sunrise.IsNoTime() || sunset.IsNoTime()) return std::nullopt;
-        return ((sunrise - dawn) + (dusk - sunset)) / 2.0;
+    const outside::CSystemTime sunrise = r.sunrise.value_or(none), sunset = r.sunset.value_or(none),
+                               moonrise = r.moonrise.value_or(none), moonset = r.moonset.value_or(none);
+    const std::optional<double> civil = r.civilTwilight, nautical = r.nauticalTwilight;
+    auto allDay = [](celvadra::AllDay a) -> const char* {
+        return a == celvadra::AllDay::Above ? "above" : a == celvadra::AllDay::Below ? "below" : nullptr;
     };
-    const auto civil = duration(civilDawn, civilDusk);
-    const auto nautical = duration(nautDawn, nautDusk);
 
     if (json) {
         JsonObject j;
@@ -293,12 +286,16 @@ int RiseSet(const Args& args) {
         if (nautical) j.Number("nautical_twilight_minutes", *nautical / 60.0); else j.Null("nautical_twilight_minutes");
         time("moonrise_local", moonrise);
         time("moonset_local", moonset);
+        if (allDay(r.sun)) j.Text("sun_all_day", allDay(r.sun)); else j.Null("sun_all_day");
+        if (allDay(r.moon)) j.Text("moon_all_day", allDay(r.moon)); else j.Null("moon_all_day");
         j.Number("tz_hours", tz);
         std::cout << j.Str() << "\n";
         return 0;
     }
-    auto show = [&](const char* label, const outside::CSystemTime& t) {
-        std::cout << label << (t.IsNoTime() ? std::string("--:--") : ClockText(t, *day)) << "\n";
+    auto show = [&](const char* label, const outside::CSystemTime& t, celvadra::AllDay a) {
+        std::cout << label << (t.IsNoTime() ? std::string("--:--") : ClockText(t, *day));
+        if (t.IsNoTime() && allDay(a)) std::cout << " (" << allDay(a) << " the horizon all day)";
+        std::cout << "\n";
     };
     auto showDuration = [](const char* label, const std::optional<double>& seconds) {
         std::cout << label;
@@ -311,15 +308,15 @@ int RiseSet(const Args& args) {
         std::snprintf(buf, sizeof buf, "%ld:%02ld", m / 60, m % 60);
         std::cout << buf << "\n";
     };
-    std::cout << "Position  " << PositionText(fix.m_DeadReckoning) << "\n";
+    std::cout << "Position  " << PositionText(position) << "\n";
     std::cout << "Date      " << dateText->c_str() << " (times UT" << (tz >= 0 ? "+" : "") << Fixed(tz, tz == std::floor(tz) ? 0 : 2)
               << "; centre of the body at the true horizon)\n";
-    show("Sunrise   ", sunrise);
-    show("Sunset    ", sunset);
+    show("Sunrise   ", sunrise, r.sun);
+    show("Sunset    ", sunset, r.sun);
     showDuration("Civil twilight    ", civil);
     showDuration("Nautical twilight ", nautical);
-    show("Moonrise  ", moonrise);
-    show("Moonset   ", moonset);
+    show("Moonrise  ", moonrise, r.moon);
+    show("Moonset   ", moonset, r.moon);
     return 0;
 }
 

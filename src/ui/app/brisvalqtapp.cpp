@@ -17,6 +17,8 @@
 #include "logbook/compactcommand.h"
 #include "logbook/logbookdoc.h"
 #include "nmea/nmeamondoc.h"
+#include "ui/navtools/dlgcoursecomputer.h"
+#include "ui/navtools/dlgriseandset.h"
 #include "ui/nmea/dlgnewnmeamon.h"
 #include "ui/nmea/nmeamonview.h"
 #include "ui/platform/messages.h"
@@ -333,6 +335,16 @@ void CBrisvalQtApp::OnCommand(int id) {
         }
         case ID_TIPS: {
             CDlgTipsAndTricks dialog(m_frame.get());
+            Exec(dialog);
+            break;
+        }
+        case ID_COURSE_COMPUTER: {
+            uinavtools::CDlgCourseComputer dialog(m_frame.get());
+            Exec(dialog);
+            break;
+        }
+        case ID_RISE_AND_SET: {
+            uinavtools::CDlgRiseAndSet dialog(m_frame.get());
             Exec(dialog);
             break;
         }

@@ -1,0 +1,36 @@
+// Rise and set of Sun and Moon and the twilight durations for one local day of
+// the ship: from 00:00 to 24:00 ship's time (UT plus the offset of
+// CAstroLine::SetTimeZoneOffset), which is what a navigator asks for. A search
+// over the UT day would, far from Greenwich, return the neighbouring day's
+// sunrise or sunset.
+//
+// Every time is ship's time and is present only when it happens on that day.
+// A twilight duration is the mean of the morning (dawn to sunrise) and evening
+// (sunset to dusk) twilight, given only when all four times fall on that day
+// with dawn before sunrise and dusk after sunset, so it is never negative.
+// Altitudes are geometric altitudes of the body's centre: 0° for rise and set,
+// -6° civil, -12° nautical.
+#pragma once
+
+#include "astro/celvadraexport.h"
+#include "outside/position.h"
+#include "outside/systemtime.h"
+
+#include <optional>
+
+namespace celvadra {
+
+// When neither rise nor set falls on the day: where the body stayed.
+enum class AllDay { No, Above, Below };
+
+struct RiseAndSetDay {
+    std::optional<outside::CSystemTime> sunrise, sunset, moonrise, moonset;
+    std::optional<double> civilTwilight, nauticalTwilight;  // seconds
+    AllDay sun = AllDay::No;
+    AllDay moon = AllDay::No;
+};
+
+// year, month and day name the ship's local date.
+CELVADRA_API RiseAndSetDay ComputeRiseAndSet(const outside::CPosition& position, int year, int month, int day);
+
+}  // namespace celvadra

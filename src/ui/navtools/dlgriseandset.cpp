@@ -1,0 +1,163 @@
+#include "dlgriseandset.h"
+
+#include "app/brisvalapp.h"
+#include "astro/astroline.h"
+#include "nmea/gpsposition.h"
+#include "platform/clock.h"
+#include "ui/controls/extedit.h"
+#include "zonetext.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace uinavtools {
+namespace {
+
+outside::CSystemTime Today() {
+    platform::Clock* clock = app::CBrisvalApp::Instance() ? app::GetApp().GetClock() : nullptr;
+    const outside::CSystemTime now = clock ? clock->Now() : outside::CSystemTime::CurrentLocal();
+    return outside::CSystemTime(now.GetYear(), now.GetMonth(), now.GetDay());
+}
+
+uicontrols::CExtEdit* ResultField(QWidget* parent) {
+    auto* field = new uicontrols::CExtEdit(parent);
+    field->SetLocked(true);
+    field->setFocusPolicy(Qt::ClickFocus);
+    field->setMinimumWidth(220);
+    return field;
+}
+
+QString TimeText(const std::optional<outside::CSystemTime>& t, celvadra::AllDay allDay) {
+    if (t) {
+        return QStringLiteral("%1:%2 (%3)")
+            .arg(t->GetHour(), 2, 10, QLatin1Char('0'))
+            .arg(t->GetMinute(), 2, 10, QLatin1Char('0'))
+            .arg(UtcOffsetText(celvadra::CAstroLine::GetTimeZoneOffset()));
+    }
+    switch (allDay) {
+        case celvadra::AllDay::Above: return qtTrId("NAVC_ABOVE_ALL_DAY");
+        case celvadra::AllDay::Below: return qtTrId("NAVC_BELOW_ALL_DAY");
+        default: return qtTrId("NAVC_NONE");
+    }
+}
+
+QString DurationText(const std::optional<double>& seconds) {
+    if (!seconds) return qtTrId("NAVC_NONE");
+    const long minutes = std::lround(*seconds / 60.0);
+    return QStringLiteral("%1:%2").arg(minutes / 60).arg(minutes % 60, 2, 10, QLatin1Char('0'));
+}
+
+}  // namespace
+
+CDlgRiseAndSet::CDlgRiseAndSet(QWidget* parent)
+    : QDialog(parent), m_position(new uicontrols::CPositionEdit(this)),
+      m_day(new uicontrols::CTimeEdit(this, uicontrols::CTimeEdit::Kind::Date)), m_previous(new QToolButton(this)),
+      m_next(new QToolButton(this)), m_sunrise(ResultField(this)), m_sunset(ResultField(this)),
+      m_moonrise(ResultField(this)), m_moonset(ResultField(this)), m_civil(ResultField(this)),
+      m_nautical(ResultField(this)) {
+    setWindowTitle(qtTrId("NAVC_RISESET_TITLE"));
+    m_previous->setArrowType(Qt::LeftArrow);
+    m_previous->setToolTip(qtTrId("NAVC_PREVIOUS_DAY"));
+    m_next->setArrowType(Qt::RightArrow);
+    m_next->setToolTip(qtTrId("NAVC_NEXT_DAY"));
+    m_day->installEventFilter(this);
+
+    auto* dayRow = new QHBoxLayout;
+    dayRow->addWidget(m_day, 1);
+    dayRow->addWidget(m_previous);
+    dayRow->addWidget(m_next);
+
+    auto* form = new QFormLayout;
+    form->addRow(qtTrId("NAVC_POSITION"), m_position);
+    form->addRow(qtTrId("NAVC_DAY"), dayRow);
+    form->addRow(qtTrId("NAVC_SUNRISE"), m_sunrise);
+    form->addRow(qtTrId("NAVC_SUNSET"), m_sunset);
+    form->addRow(qtTrId("NAVC_CIVIL_TWILIGHT"), m_civil);
+    form->addRow(qtTrId("NAVC_NAUTICAL_TWILIGHT"), m_nautical);
+    form->addRow(qtTrId("NAVC_MOONRISE"), m_moonrise);
+    form->addRow(qtTrId("NAVC_MOONSET"), m_moonset);
+
+    auto* note = new QLabel(qtTrId("NAVC_RISESET_NOTE"), this);
+    note->setWordWrap(true);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Close, this);
+    auto* box = new QVBoxLayout(this);
+    box->addLayout(form);
+    box->addWidget(note);
+    box->addWidget(buttons);
+    connect(buttons->button(QDialogButtonBox::Ok), &QPushButton::clicked, this, [this] { Compute(); });
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(m_previous, &QToolButton::clicked, this, [this] { StepDay(-1); });
+    connect(m_next, &QToolButton::clicked, this, [this] { StepDay(1); });
+
+    m_day->SetValue(Today());
+    outside::CPosition gps;
+    if (nmea::GetGpsPosition(gps) && gps.GetValid()) {
+        m_position->SetValue(gps);
+        Compute();
+    }
+}
+
+bool CDlgRiseAndSet::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_day && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Up || key == Qt::Key_Down) {
+            StepDay(key == Qt::Key_Up ? 1 : -1);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void CDlgRiseAndSet::ClearResults() {
+    for (uicontrols::CExtEdit* f : {m_sunrise, m_sunset, m_moonrise, m_moonset, m_civil, m_nautical}) f->SetEmpty();
+}
+
+bool CDlgRiseAndSet::Compute() {
+    if (m_position->IsEmpty()) {
+        m_position->setFocus();
+        return false;
+    }
+    if (!m_position->Validate() || !m_day->Validate()) return false;
+    const auto position = m_position->GetValue();
+    const auto day = m_day->GetValue();
+    if (!day) {
+        m_day->setFocus();
+        return false;
+    }
+    ClearResults();
+    Show(celvadra::ComputeRiseAndSet(*position, day->GetYear(), day->GetMonth(), day->GetDay()));
+    return true;
+}
+
+void CDlgRiseAndSet::StepDay(int days) {
+    if (!m_day->Validate()) return;
+    const auto day = m_day->GetValue();
+    if (!day) return;
+    const outside::CSystemTime stepped = *day + 86400.0 * days;
+    m_day->SetValue(outside::CSystemTime(stepped.GetYear(), stepped.GetMonth(), stepped.GetDay()));
+    const auto position = m_position->GetValue();
+    if (position && position->GetValid()) {
+        Compute();
+    } else {
+        ClearResults();
+    }
+}
+
+void CDlgRiseAndSet::Show(const celvadra::RiseAndSetDay& r) {
+    m_sunrise->SetTextValue(TimeText(r.sunrise, r.sun));
+    m_sunset->SetTextValue(TimeText(r.sunset, r.sun));
+    m_moonrise->SetTextValue(TimeText(r.moonrise, r.moon));
+    m_moonset->SetTextValue(TimeText(r.moonset, r.moon));
+    m_civil->SetTextValue(DurationText(r.civilTwilight));
+    m_nautical->SetTextValue(DurationText(r.nauticalTwilight));
+}
+
+}  // namespace uinavtools
