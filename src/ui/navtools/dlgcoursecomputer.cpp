@@ -109,20 +109,20 @@ CDlgCourseComputer::CDlgCourseComputer(QWidget* parent)
 
     auto* results = new QGroupBox(qtTrId("NAVC_RESULTS"), this);
     auto* grid = new QGridLayout(results);
-    const struct { const char* label; uicontrols::CExtEdit* field; } rows[] = {
-        {"NAVC_DISTANCE", m_distance},          {"NAVC_COURSE_ORIGIN", m_courseOrigin},
-        {"NAVC_COURSE_DEST", m_courseDest},      {"NAVC_COURSE_CHANGE", m_courseChange},
-        {"NAVC_VAR_ORIGIN", m_varOrigin},        {"NAVC_VAR_DEST", m_varDest},
-        {"NAVC_MAGNETIC_COURSE", m_magnetic},    {"NAVC_COURSE_TO_STEER", m_toSteer},
-        {"NAVC_COMPASS_COURSE", m_compass},      {"NAVC_SOG", m_sog},
-        {"NAVC_ARRIVAL", m_eta},
+    // Route results on the left, magnetism and the passage on the right.
+    const struct { const char* label; uicontrols::CExtEdit* field; int column, row; } rows[] = {
+        {"NAVC_DISTANCE", m_distance, 0, 0},        {"NAVC_COURSE_ORIGIN", m_courseOrigin, 0, 1},
+        {"NAVC_COURSE_DEST", m_courseDest, 0, 2},   {"NAVC_COURSE_CHANGE", m_courseChange, 0, 3},
+        {"NAVC_COURSE_TO_STEER", m_toSteer, 0, 4},  {"NAVC_VAR_ORIGIN", m_varOrigin, 1, 0},
+        {"NAVC_VAR_DEST", m_varDest, 1, 1},         {"NAVC_MAGNETIC_COURSE", m_magnetic, 1, 2},
+        {"NAVC_COMPASS_COURSE", m_compass, 1, 3},   {"NAVC_SOG", m_sog, 1, 4},
     };
-    int row = 0;
     for (const auto& r : rows) {
-        grid->addWidget(new QLabel(qtTrId(r.label), results), row / 2, (row % 2) * 2);
-        grid->addWidget(r.field, row / 2, (row % 2) * 2 + 1);
-        ++row;
+        grid->addWidget(new QLabel(qtTrId(r.label), results), r.row, r.column * 2);
+        grid->addWidget(r.field, r.row, r.column * 2 + 1);
     }
+    grid->addWidget(new QLabel(qtTrId("NAVC_ARRIVAL"), results), 5, 0);
+    grid->addWidget(m_eta, 5, 1, 1, 3);
 
     auto* top = new QHBoxLayout;
     top->addWidget(route, 3);
@@ -132,8 +132,13 @@ CDlgCourseComputer::CDlgCourseComputer(QWidget* parent)
     box->addLayout(top);
     box->addWidget(results);
     box->addWidget(buttons);
-    connect(buttons->button(QDialogButtonBox::Ok), &QPushButton::clicked, this, [this] { Compute(); });
+    QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, [this] { Compute(); });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    // The keyboard follows the form: route, then boat and current, then OK.
+    QWidget* order[] = {m_origin, m_dest, m_greatCircle, m_speed, m_set, m_drift, m_leeway, m_deviation, ok};
+    for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
     connect(m_origin, &QLineEdit::editingFinished, this, [this] { ShowVariation(m_origin, m_varOrigin); });
     connect(m_dest, &QLineEdit::editingFinished, this, [this] { ShowVariation(m_dest, m_varDest); });
 

@@ -77,7 +77,10 @@ CDlgRiseAndSet::CDlgRiseAndSet(QWidget* parent)
 
     auto* form = new QFormLayout;
     form->addRow(qtTrId("NAVC_POSITION"), m_position);
-    form->addRow(qtTrId("NAVC_DAY"), dayRow);
+    // A row holding a layout gets no buddy of its own: the label names the field for Alt+D.
+    auto* dayLabel = new QLabel(qtTrId("NAVC_DAY"), this);
+    dayLabel->setBuddy(m_day);
+    form->addRow(dayLabel, dayRow);
     form->addRow(qtTrId("NAVC_SUNRISE"), m_sunrise);
     form->addRow(qtTrId("NAVC_SUNSET"), m_sunset);
     form->addRow(qtTrId("NAVC_CIVIL_TWILIGHT"), m_civil);
@@ -92,7 +95,9 @@ CDlgRiseAndSet::CDlgRiseAndSet(QWidget* parent)
     box->addLayout(form);
     box->addWidget(note);
     box->addWidget(buttons);
-    connect(buttons->button(QDialogButtonBox::Ok), &QPushButton::clicked, this, [this] { Compute(); });
+    QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, [this] { Compute(); });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(m_previous, &QToolButton::clicked, this, [this] { StepDay(-1); });
     connect(m_next, &QToolButton::clicked, this, [this] { StepDay(1); });

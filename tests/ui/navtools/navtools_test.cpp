@@ -158,7 +158,7 @@ TEST_F(NavToolsTest, CourseComputerResults) {
     EXPECT_FALSE(dlg.VarOrigin()->IsEmpty()) << "the variation shows on leaving the field";
     dlg.Destination()->setText(S("57 42 N 11 54 E"));
     dlg.Speed()->setText(S("6"));
-    ASSERT_TRUE(dlg.Compute());
+    QTest::keyClick(dlg.Speed(), Qt::Key_Return);  // Return in a field computes, as OK does
     EXPECT_EQ(dlg.Distance()->text(), S("200.67 nm"));
     EXPECT_EQ(dlg.CourseOrigin()->text(), S("15.8°"));
     EXPECT_EQ(dlg.CourseDest()->text(), S("17.2°"));
