@@ -199,6 +199,24 @@ TEST(CelvadraCommand, RiseSetAsTheDialogComputesIt) {
     EXPECT_EQ(RunCelvadra({"riseset", "--lat", "53.55", "--date", "2024-06-21"}).status, 2);
 }
 
+TEST(CelvadraCommand, RiseSetAnswersForTheLocalDay) {
+    // Far west of Greenwich the UT day held the sunset of the day before.
+    const ToolResult hnl =
+        RunCelvadra({"riseset", "--lat", "21.3", "--lon", "-157.8", "--date", "2027-08-10", "--tz", "-10", "--json"});
+    ASSERT_EQ(hnl.status, 0) << hnl.err;
+    EXPECT_EQ(JsonText(hnl.out, "sunset_local").substr(0, 11), "\"2027-08-10") << hnl.out;
+    // Dawn and sunrise of different days made a negative twilight.
+    const ToolResult nyc =
+        RunCelvadra({"riseset", "--lat", "40.7", "--lon", "-74.0", "--date", "2027-04-20", "--tz", "-4", "--json"});
+    ASSERT_EQ(nyc.status, 0) << nyc.err;
+    EXPECT_GT(JsonField(nyc.out, "civil_twilight_minutes"), 20.0);
+    EXPECT_LT(JsonField(nyc.out, "civil_twilight_minutes"), 35.0);
+    const ToolResult polar =
+        RunCelvadra({"riseset", "--lat", "78.2", "--lon", "15.6", "--date", "2026-06-21", "--tz", "2", "--json"});
+    EXPECT_EQ(JsonText(polar.out, "sun_all_day"), "\"above\"") << polar.out;
+    EXPECT_EQ(JsonText(polar.out, "civil_twilight_minutes"), "null");
+}
+
 TEST(CelvadraCommand, FindStarNamesTheStarOrSaysNone) {
     CAstroLine wega(Star, "WEGA", outside::CSystemTime(2024, 6, 21, 22), 0.0, 0.0, 0.0, Centre,
                     outside::CPosition::FromDegrees(54, 10), 0, 0);
