@@ -213,8 +213,9 @@ void CLogbookDoc::CloseConnection() {
 }
 
 void CLogbookDoc::OnCloseDocument() {
-    // The monitor the logbook opened for itself goes with it; monitors the user opened stay.
-    if (nmea::CNmeaMonDoc* own = m_openedMonitor) {
+    // The monitors the logbook opened for itself go with it; monitors the user opened stay.
+    const std::vector<nmea::CNmeaMonDoc*> opened = m_openedMonitors;
+    for (nmea::CNmeaMonDoc* own : opened) {
         DetachMonitor(own);
         if (app::CBrisvalApp::Instance() && app::GetApp().GetNmeaMonitorHooks().close)
             app::GetApp().GetNmeaMonitorHooks().close(own);

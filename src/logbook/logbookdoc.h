@@ -63,9 +63,15 @@ public:
     void DetachMonitor(nmea::CNmeaMonDoc* monitor);
     void DetachAllMonitors();
     const std::vector<nmea::CNmeaMonDoc*>& GetMonitors() const { return m_monitors; }
-    // Attaches the first monitor on the logbook's port, opening one (once) when
-    // there is none; the program calls it right after creating the document.
+    // Attaches the monitors on the logbook's sources: once the logbook is open,
+    // those chosen in its settings row, else the default source. A source
+    // without a monitor gets one opened (once). Returns the first monitor found.
     nmea::CNmeaMonDoc* AttachToNmeaMonitor();
+    // The skipper's choice of monitors: attaches exactly these, in this order,
+    // and keeps their sources in the settings row for the next start.
+    void ChooseNmeaMonitors(const std::vector<nmea::CNmeaMonDoc*>& chosen);
+    // The sources kept in the settings row, in the order they were chosen.
+    std::vector<std::string> GetNmeaSources();
     // The fix time of the first monitor that has one, in ship's time; else the computer's time.
     bool GetTimeForNewEntry(outside::CSystemTime& time);
     bool UpdateFromNmea(bool write, bool notify);
@@ -269,7 +275,7 @@ private:
     bool MonitorPosition(outside::CPosition& position) const;
     std::vector<nmea::CNmeaMonDoc*> m_monitors;
     nmea::CNmeaMonDoc* m_ownMonitor = nullptr;
-    nmea::CNmeaMonDoc* m_openedMonitor = nullptr;  // opened by the logbook for itself
+    std::vector<nmea::CNmeaMonDoc*> m_openedMonitors;  // opened by the logbook for itself
     bool m_retry = false;
     bool m_autoSettingsRead = false;
     int m_autoInterval = 1;

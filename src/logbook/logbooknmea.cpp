@@ -65,6 +65,22 @@ void CLogbookDoc::ReadAutoEntrySettings() {
 
 // ---- Monitors ----
 
+namespace {
+
+void Erase(std::vector<CNmeaMonDoc*>& list, CNmeaMonDoc* monitor) {
+    list.erase(std::remove(list.begin(), list.end(), monitor), list.end());
+}
+
+bool Contains(const std::vector<CNmeaMonDoc*>& list, const CNmeaMonDoc* monitor) {
+    return std::find(list.begin(), list.end(), monitor) != list.end();
+}
+
+// The settings row keeps the chosen sources in one text, one source a line
+// (a source is a device path or an address and never holds a line break).
+constexpr char kSourceSeparator = '\n';
+
+}  // namespace
+
 void CLogbookDoc::AttachMonitor(CNmeaMonDoc* monitor) {
     if (!monitor) return;
     m_monitors.push_back(monitor);
@@ -74,9 +90,9 @@ void CLogbookDoc::AttachMonitor(CNmeaMonDoc* monitor) {
 void CLogbookDoc::DetachMonitor(CNmeaMonDoc* monitor) {
     if (!monitor) return;
     monitor->RemoveObserver(this);
-    m_monitors.erase(std::remove(m_monitors.begin(), m_monitors.end(), monitor), m_monitors.end());
+    Erase(m_monitors, monitor);
     if (m_ownMonitor == monitor) m_ownMonitor = nullptr;
-    if (m_openedMonitor == monitor) m_openedMonitor = nullptr;
+    Erase(m_openedMonitors, monitor);
 }
 
 void CLogbookDoc::DetachAllMonitors() {
@@ -84,33 +100,93 @@ void CLogbookDoc::DetachAllMonitors() {
 }
 
 void CLogbookDoc::OnNmeaMonitorClosing(CNmeaMonDoc* monitor) {
-    m_monitors.erase(std::remove(m_monitors.begin(), m_monitors.end(), monitor), m_monitors.end());
+    Erase(m_monitors, monitor);
     if (m_ownMonitor == monitor) m_ownMonitor = nullptr;
-    if (m_openedMonitor == monitor) m_openedMonitor = nullptr;
+    Erase(m_openedMonitors, monitor);
+}
+
+std::vector<std::string> CLogbookDoc::GetNmeaSources() {
+    std::vector<std::string> sources;
+    if (!m_isOpen) return sources;
+    const std::string text = GetNmeaPort();
+    std::size_t begin = 0;
+    while (begin <= text.size()) {
+        std::size_t end = text.find(kSourceSeparator, begin);
+        if (end == std::string::npos) end = text.size();
+        if (end > begin) sources.push_back(text.substr(begin, end - begin));
+        begin = end + 1;
+    }
+    return sources;
 }
 
 CNmeaMonDoc* CLogbookDoc::AttachToNmeaMonitor() {
     if (!app::CBrisvalApp::Instance()) return nullptr;
     app::CBrisvalApp& a = app::GetApp();
-    const auto search = [&]() -> CNmeaMonDoc* {
-        const std::string port = m_isOpen ? GetNmeaPort() : a.Settings().GetDefaultPort();
+    std::vector<std::string> sources = GetNmeaSources();
+    if (sources.empty()) sources.push_back(a.Settings().GetDefaultPort());
+    const auto monitorOn = [&a](const std::string& source) -> CNmeaMonDoc* {
         for (CNmeaMonDoc* m : a.GetNmeaMonDocManager().GetMonitors()) {
-            if (strcasecmp(m->GetPortName().c_str(), port.c_str()) != 0) continue;
-            // Attached once: a monitor already in the list is not told twice.
-            if (std::find(m_monitors.begin(), m_monitors.end(), m) == m_monitors.end()) AttachMonitor(m);
-            m_ownMonitor = m;
-            return m;
+            if (strcasecmp(m->GetPortName().c_str(), source.c_str()) == 0) return m;
         }
         return nullptr;
     };
-    if (CNmeaMonDoc* found = search()) return found;
-    if (m_retry) return nullptr;
+    // The first monitor on each source; further monitors on the same source are not attached.
+    const auto search = [&]() -> CNmeaMonDoc* {
+        CNmeaMonDoc* first = nullptr;
+        for (const std::string& source : sources) {
+            CNmeaMonDoc* m = monitorOn(source);
+            if (!m) continue;
+            // Attached once: a monitor already in the list is not told twice.
+            if (!Contains(m_monitors, m)) AttachMonitor(m);
+            if (!first) first = m;
+        }
+        if (first) m_ownMonitor = first;
+        return first;
+    };
+    // Missing sources get a monitor first, so the monitors are attached in the order of the sources.
+    const bool missing =
+        std::any_of(sources.begin(), sources.end(), [&](const std::string& s) { return !monitorOn(s); });
     const auto& hooks = a.GetNmeaMonitorHooks();
-    CNmeaMonDoc* opened = hooks.open ? hooks.open(a.Settings().GetNmeaTemplate(0), a.Settings().GetDefaultPort()) : nullptr;
-    if (!m_ownMonitor) m_retry = true;
+    const bool tryOpening = missing && !m_retry && hooks.open;
+    if (tryOpening) {
+        for (const std::string& source : sources) {
+            if (monitorOn(source)) continue;
+            if (CNmeaMonDoc* opened = hooks.open(a.Settings().GetNmeaTemplate(0), source)) {
+                if (!Contains(m_openedMonitors, opened)) m_openedMonitors.push_back(opened);
+            }
+        }
+    }
     CNmeaMonDoc* found = search();
-    if (found && found == opened) m_openedMonitor = opened;
+    if (tryOpening) m_retry = true;  // once per choice of sources
+    // A monitor opened here that the logbook did not take is not the logbook's to close.
+    for (CNmeaMonDoc* m : std::vector<CNmeaMonDoc*>(m_openedMonitors)) {
+        if (!Contains(m_monitors, m)) Erase(m_openedMonitors, m);
+    }
     return found;
+}
+
+void CLogbookDoc::ChooseNmeaMonitors(const std::vector<CNmeaMonDoc*>& chosen) {
+    // A monitor the logbook opened for itself and that stays chosen still closes with the logbook.
+    const std::vector<CNmeaMonDoc*> opened = m_openedMonitors;
+    DetachAllMonitors();
+    std::string sources;
+    for (CNmeaMonDoc* m : chosen) {
+        if (!m || Contains(m_monitors, m)) continue;
+        AttachMonitor(m);
+        if (Contains(opened, m)) m_openedMonitors.push_back(m);
+        if (!sources.empty()) sources += kSourceSeparator;
+        sources += m->GetPortName();
+    }
+    m_ownMonitor = m_monitors.empty() ? nullptr : m_monitors.front();
+    SetNmeaPort(sources);
+    try {
+        if (m_settings) m_settings->Update();
+    } catch (...) {
+        Trace("SetNmeaPort");
+    }
+    // The last source chosen is also the default of the next new monitor.
+    if (!m_monitors.empty() && app::CBrisvalApp::Instance())
+        app::GetApp().Settings().SetDefaultPort(m_monitors.back()->GetPortName());
 }
 
 bool CLogbookDoc::MonitorText(CNmeaMonDoc::Formatter item, std::string& text) const {

@@ -195,9 +195,13 @@ TEST_F(LogbookNmeaTest, MonitorOnTheLogbooksPortIsAttachedAndOpenedOnce) {
     doc.DetachAllMonitors();
     doc.SetNmeaPort("/dev/other");
     int opened = 0, closed = 0;
+    bool openFails = true;
+    std::vector<std::string> sources;
     std::unique_ptr<nmea::CNmeaMonDoc> own;
-    app->SetNmeaMonitorHooks({[&](const std::string&, const std::string& port) {
+    app->SetNmeaMonitorHooks({[&](const std::string&, const std::string& port) -> nmea::CNmeaMonDoc* {
                                   ++opened;
+                                  sources.push_back(port);
+                                  if (openFails) return nullptr;
                                   own = std::make_unique<nmea::CNmeaMonDoc>(std::make_unique<platform::FakeNmeaPort>());
                                   own->SetPortName(port);
                                   own->OnOpenDocument("own");
@@ -207,19 +211,75 @@ TEST_F(LogbookNmeaTest, MonitorOnTheLogbooksPortIsAttachedAndOpenedOnce) {
                                   ++closed;
                                   m->OnCloseDocument();
                               }});
-    // The new monitor takes the default port, not the logbook's: nothing to attach, and no second try.
+    // A monitor that cannot be made is tried once, on the logbook's source.
     EXPECT_EQ(doc.AttachToNmeaMonitor(), nullptr);
     EXPECT_EQ(doc.AttachToNmeaMonitor(), nullptr);
     EXPECT_EQ(opened, 1);
-    // On the default port it is found, attached, and closed with the logbook.
-    doc.SetNmeaPort(app->Settings().GetDefaultPort());
-    own.reset();
+    // Choosing the source again allows one more try: the monitor is opened on it,
+    // attached, not opened twice, and closed with the logbook.
+    openFails = false;
+    doc.SetNmeaPort("/dev/other");
+    EXPECT_NE(doc.AttachToNmeaMonitor(), nullptr);
     EXPECT_NE(doc.AttachToNmeaMonitor(), nullptr);
     EXPECT_EQ(opened, 2);
+    EXPECT_EQ(sources, (std::vector<std::string>{"/dev/other", "/dev/other"}));
+    ASSERT_NE(own, nullptr);
     EXPECT_EQ(own->GetObservers().size(), 1u);
+    EXPECT_EQ(monitor->GetObservers().size(), 0u);
     doc.OnCloseDocument();
     EXPECT_EQ(closed, 1);
     EXPECT_TRUE(doc.GetMonitors().empty());
+}
+
+TEST_F(LogbookNmeaTest, ChosenSourcesAreKeptAndRestoredAtTheNextOpening) {
+    Open(0, 0);
+    auto make = [](const std::string& source) {
+        auto m = std::make_unique<nmea::CNmeaMonDoc>(std::make_unique<platform::FakeNmeaPort>());
+        m->SetPortName(source);
+        m->OnOpenDocument("test");
+        return m;
+    };
+    auto replay = make("file:///var/log/boat/sunday.log");
+    auto wind = make("udp://:10110");
+    doc.ChooseNmeaMonitors({wind.get(), replay.get()});
+    EXPECT_EQ(doc.GetMonitors(), (std::vector<nmea::CNmeaMonDoc*>{wind.get(), replay.get()}));
+    EXPECT_TRUE(monitor->GetObservers().empty());
+    EXPECT_EQ(wind->GetObservers().size(), 1u);
+    // Kept in the logbook's settings row at once, the last one also as the default source.
+    EXPECT_EQ(Query("SELECT NmeaPort FROM Settings").AsText(), "udp://:10110\nfile:///var/log/boat/sunday.log");
+    EXPECT_EQ(app->Settings().GetDefaultPort(), "file:///var/log/boat/sunday.log");
+    app->Settings().SetDefaultPort("/dev/ttyTEST");
+
+    doc.OnCloseDocument();
+    doc.DetachAllMonitors();  // as its destruction does
+    wind->OnCloseDocument();
+    wind.reset();
+    std::vector<std::string> opened;
+    std::unique_ptr<nmea::CNmeaMonDoc> own;
+    app->SetNmeaMonitorHooks({[&](const std::string&, const std::string& source) {
+                                  opened.push_back(source);
+                                  own = make(source);
+                                  return own.get();
+                              },
+                              [&](nmea::CNmeaMonDoc* m) { m->OnCloseDocument(); }});
+    // The next logbook takes the sources of its settings row, not the default
+    // source, and opens the one that is no longer open.
+    logbook::CLogbookDoc next;
+    ASSERT_TRUE(next.OnNewDocument());
+    EXPECT_EQ(next.GetNmeaSources(), (std::vector<std::string>{"udp://:10110", "file:///var/log/boat/sunday.log"}));
+    nmea::CNmeaMonDoc* first = next.AttachToNmeaMonitor();
+    EXPECT_EQ(first, own.get());
+    EXPECT_EQ(opened, std::vector<std::string>{"udp://:10110"});
+    EXPECT_EQ(next.GetMonitors(), (std::vector<nmea::CNmeaMonDoc*>{own.get(), replay.get()}));
+    EXPECT_TRUE(monitor->GetObservers().empty());
+
+    // No monitor chosen: the logbook takes no data, and the next one goes back to the default source.
+    next.ChooseNmeaMonitors({});
+    EXPECT_TRUE(next.GetMonitors().empty());
+    EXPECT_TRUE(replay->GetObservers().empty());
+    EXPECT_TRUE(Query("SELECT NmeaPort FROM Settings").IsNull());
+    EXPECT_TRUE(next.GetNmeaSources().empty());
+    next.OnCloseDocument();
 }
 
 TEST_F(LogbookNmeaTest, RecordedLogWritesEntriesAndTrack) {

@@ -68,16 +68,16 @@ void CDlgLbNmeaPort::OnAutoToggled(bool on) {
 
 void CDlgLbNmeaPort::accept() {
     if (!m_cog->Validate() || !m_sog->Validate()) return;
-    m_doc.DetachAllMonitors();
     const std::vector<nmea::CNmeaMonDoc*>& open = app::GetApp().GetNmeaMonDocManager().GetMonitors();
+    std::vector<nmea::CNmeaMonDoc*> chosen;
     for (int i = 0; i < m_monitors->count(); ++i) {
         QListWidgetItem* item = m_monitors->item(i);
         auto* monitor = static_cast<nmea::CNmeaMonDoc*>(item->data(Qt::UserRole).value<void*>());
         // A monitor closed while the dialog was open is not attached.
         if (!item->isSelected() || std::find(open.begin(), open.end(), monitor) == open.end()) continue;
-        m_doc.AttachMonitor(monitor);
-        app::GetApp().Settings().SetDefaultPort(monitor->GetPortName());
+        chosen.push_back(monitor);
     }
+    m_doc.ChooseNmeaMonitors(chosen);
     // Without the box, automatic entries are off.
     m_doc.SetAutoEntryInterval(m_auto->isChecked() ? m_mode->currentIndex() : 0);
     m_doc.SetAutoEntryPersistent(!m_ask->isChecked());
