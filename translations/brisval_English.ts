@@ -1071,5 +1071,57 @@ The current logbook will be replaced; a copy is kept as Logbuch.mdb.sik.</transl
         <source>kn</source>
         <translation>kn</translation>
     </message>
+    <message id="LBM_MENU">
+        <source>&amp;Logbook</source>
+        <translation>&amp;Logbook</translation>
+    </message>
+    <message id="LBM_40006">
+        <source>NMEA &amp;source...</source>
+        <translation>NMEA &amp;source...</translation>
+    </message>
+    <message id="LBM_40017">
+        <source>&amp;No automatic entries</source>
+        <translation>&amp;No automatic entries</translation>
+    </message>
+    <message id="LBM_40018">
+        <source>Every &amp;quarter hour</source>
+        <translation>Every &amp;quarter hour</translation>
+    </message>
+    <message id="LBM_40019">
+        <source>Every &amp;half hour</source>
+        <translation>Every &amp;half hour</translation>
+    </message>
+    <message id="LBM_40020">
+        <source>Every &amp;full hour</source>
+        <translation>Every &amp;full hour</translation>
+    </message>
+    <message id="LBM_40021">
+        <source>Every &amp;even full hour</source>
+        <translation>Every &amp;even full hour</translation>
+    </message>
+    <message id="LBM_40022">
+        <source>&amp;Propose interval entries</source>
+        <translation>&amp;Propose interval entries</translation>
+    </message>
+    <message id="LBM_32824">
+        <source>&amp;Voice entry</source>
+        <translation>&amp;Voice entry</translation>
+    </message>
+    <message id="LBM_40007">
+        <source>&amp;Trips...	F10</source>
+        <translation>&amp;Trips...	F10</translation>
+    </message>
+    <message id="LBM_40008">
+        <source>&amp;Days...	F11</source>
+        <translation>&amp;Days...	F11</translation>
+    </message>
+    <message id="LBM_AUTO_ENTRIES">
+        <source>Automatic entries</source>
+        <translation>Automatic entries</translation>
+    </message>
+    <message id="LBM_ATTACH_NEW_MONITOR">
+        <source>The logbook takes no NMEA data yet. Shall it take time, position, course, speed and wind from the new monitor on %1?</source>
+        <translation>The logbook takes no NMEA data yet. Shall it take time, position, course, speed and wind from the new monitor on %1?</translation>
+    </message>
 </context>
 </TS>

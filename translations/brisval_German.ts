@@ -1071,5 +1071,57 @@ wiederherstellen? Das aktuelle Logbuch wird ersetzt; eine Kopie bleibt als Logbu
         <source>kn</source>
         <translation>kn</translation>
     </message>
+    <message id="LBM_MENU">
+        <source>&amp;Logbook</source>
+        <translation>&amp;Logbuch</translation>
+    </message>
+    <message id="LBM_40006">
+        <source>NMEA &amp;source...</source>
+        <translation>NMEA-&amp;Quelle...</translation>
+    </message>
+    <message id="LBM_40017">
+        <source>&amp;No automatic entries</source>
+        <translation>&amp;Keine automatischen Einträge</translation>
+    </message>
+    <message id="LBM_40018">
+        <source>Every &amp;quarter hour</source>
+        <translation>Jede &amp;Viertelstunde</translation>
+    </message>
+    <message id="LBM_40019">
+        <source>Every &amp;half hour</source>
+        <translation>Jede &amp;halbe Stunde</translation>
+    </message>
+    <message id="LBM_40020">
+        <source>Every &amp;full hour</source>
+        <translation>Jede volle &amp;Stunde</translation>
+    </message>
+    <message id="LBM_40021">
+        <source>Every &amp;even full hour</source>
+        <translation>Jede &amp;gerade volle Stunde</translation>
+    </message>
+    <message id="LBM_40022">
+        <source>&amp;Propose interval entries</source>
+        <translation>&amp;Intervall-Einträge vorschlagen</translation>
+    </message>
+    <message id="LBM_32824">
+        <source>&amp;Voice entry</source>
+        <translation>Sprach&amp;eintrag</translation>
+    </message>
+    <message id="LBM_40007">
+        <source>&amp;Trips...	F10</source>
+        <translation>&amp;Reisen...	F10</translation>
+    </message>
+    <message id="LBM_40008">
+        <source>&amp;Days...	F11</source>
+        <translation>&amp;Tage...	F11</translation>
+    </message>
+    <message id="LBM_AUTO_ENTRIES">
+        <source>Automatic entries</source>
+        <translation>Automatische Einträge</translation>
+    </message>
+    <message id="LBM_ATTACH_NEW_MONITOR">
+        <source>The logbook takes no NMEA data yet. Shall it take time, position, course, speed and wind from the new monitor on %1?</source>
+        <translation>Das Logbuch erhält noch keine NMEA-Daten. Soll es Zeit, Position, Kurs, Fahrt und Wind vom neuen Monitor an %1 übernehmen?</translation>
+    </message>
 </context>
 </TS>

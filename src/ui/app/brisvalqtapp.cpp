@@ -16,6 +16,7 @@
 #include "db/connection.h"
 #include "logbook/compactcommand.h"
 #include "logbook/logbookdoc.h"
+#include "logbook/logbookhints.h"
 #include "nmea/nmeamondoc.h"
 #include "ui/navtools/dlgcoursecomputer.h"
 #include "ui/navtools/dlgriseandset.h"
@@ -206,13 +207,13 @@ void CBrisvalQtApp::OpenLogbook() {
     }
     auto doc = std::make_unique<logbook::CLogbookDoc>();
     doc->SetDocumentName(qtTrId("SHL_LOGBOOK_DOCNAME").toStdString());
-    // At creation, before its settings row is open, the logbook looks for its
-    // monitor on the default source (and opens one there when none is open).
-    doc->AttachToNmeaMonitor();
     if (!doc->OnNewDocument()) {  // the document has said why
         doc->OnCloseDocument();
         return;
     }
+    // Once open, the logbook finds the monitors on the sources its settings row
+    // keeps (the default source when none was chosen) and opens those missing.
+    doc->AttachToNmeaMonitor();
     m_logbook = std::move(doc);
     if (logbookWindowFactory && m_frame) {
         m_logbookWindow = logbookWindowFactory(*m_logbook, *m_frame->MdiArea());
@@ -296,7 +297,16 @@ nmea::CNmeaMonDoc* CBrisvalQtApp::OpenMonitor(const std::string& source, const s
 void CBrisvalQtApp::NewNmeaMonitor() {
     uinmea::CDlgNewNmeaMon dialog(m_frame.get());
     if (Exec(dialog) != QDialog::Accepted) return;
-    OpenMonitor(dialog.PortName().toStdString(), dialog.TemplateName().toStdString());
+    nmea::CNmeaMonDoc* monitor = OpenMonitor(dialog.PortName().toStdString(), dialog.TemplateName().toStdString());
+    // A logbook that takes no NMEA data yet is offered the new monitor.
+    if (!monitor || !m_logbook || !m_logbook->IsOpen() || !m_logbook->GetMonitors().empty()) return;
+    const QString question = qtTrId("LBM_ATTACH_NEW_MONITOR").arg(QString::fromStdString(monitor->GetPortName()));
+    if (!m_ui.AskYesNoText(question.toStdString())) return;
+    // The window may have gone while the question was open.
+    const std::vector<nmea::CNmeaMonDoc*> open = Monitors();
+    if (std::find(open.begin(), open.end(), monitor) == open.end() || !m_logbook) return;
+    m_logbook->ChooseNmeaMonitors({monitor});
+    m_logbook->UpdateAllViews(nullptr, logbook::HintRefreshGrid);
 }
 
 void CBrisvalQtApp::OnCommand(int id) {

@@ -44,6 +44,23 @@ enum CommandId : int {
     ID_LOGBOOK_DAYS = 40008,
     ID_NEXT_PANE = 57680,
     ID_PREV_PANE = 57681,
+    ID_LOGBOOK_NMEA_SOURCE = 40006,
+    ID_LOGBOOK_VOICE_ENTRY = 32824,
+    // Automatic entries: off, every quarter hour, half hour, full hour, even full hour.
+    ID_AUTO_ENTRIES_OFF = 40017,
+    ID_AUTO_ENTRIES_QUARTER = 40018,
+    ID_AUTO_ENTRIES_HALF = 40019,
+    ID_AUTO_ENTRIES_HOUR = 40020,
+    ID_AUTO_ENTRIES_EVEN_HOUR = 40021,
+    // Checked while interval entries are proposed instead of written at once.
+    ID_AUTO_ENTRIES_PROPOSE = 40022,
+};
+
+// The commands of the Logbook menu, carried out by the logbook window while it is active.
+constexpr int kLogbookCommands[] = {
+    ID_LOGBOOK_NMEA_SOURCE, ID_AUTO_ENTRIES_OFF,     ID_AUTO_ENTRIES_QUARTER, ID_AUTO_ENTRIES_HALF,
+    ID_AUTO_ENTRIES_HOUR,   ID_AUTO_ENTRIES_EVEN_HOUR, ID_AUTO_ENTRIES_PROPOSE, ID_LOGBOOK_VOICE_ENTRY,
+    ID_LOGBOOK_TRIPS,       ID_LOGBOOK_DAYS,
 };
 
 }  // namespace uiapp

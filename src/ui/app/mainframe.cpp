@@ -9,6 +9,7 @@
 #include "platform/ui.h"
 #include "ui/platform/messages.h"
 
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -24,6 +25,7 @@
 #include <QStyle>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <QUrl>
 
 namespace uiapp {
@@ -51,6 +53,16 @@ CMainFrame::CMainFrame(QWidget* parent)
     if (m_windowMenu) connect(m_windowMenu, &QMenu::aboutToShow, this, &CMainFrame::UpdateWindowList);
     for (int id : kNotYetAvailable) m_actions.value(id)->setEnabled(false);
     for (int id : kNoHandler) m_actions.value(id)->setEnabled(false);
+    // The logbook window enables its commands and shows its menu while it is active.
+    for (int id : kLogbookCommands) m_actions.value(id)->setEnabled(false);
+    m_logbookMenu = menuBar()->findChild<QMenu*>(QStringLiteral("LBM_MENU"));
+    m_logbookMenu->menuAction()->setVisible(false);
+    auto* modes = new QActionGroup(this);
+    for (int id = ID_AUTO_ENTRIES_OFF; id <= ID_AUTO_ENTRIES_EVEN_HOUR; ++id) {
+        m_actions.value(id)->setCheckable(true);
+        modes->addAction(m_actions.value(id));
+    }
+    m_actions.value(ID_AUTO_ENTRIES_PROPOSE)->setCheckable(true);
     // One connection per action: menus, toolbar and keys all trigger the same action.
     for (QAction* a : std::as_const(m_actions)) connect(a, &QAction::triggered, this, [this, a] { OnAction(a); });
     CreateToolBar();
@@ -81,11 +93,31 @@ void CMainFrame::CreateToolBar() {
         QAction* a = m_actions.value(b.id);
         a->setIcon(style()->standardIcon(b.icon));
         bar->addAction(a);
+        if (b.id == ID_OPEN_LOGBOOK) AddLogbookButtons(bar);
     }
     QAction* toggle = m_actions.value(ID_VIEW_TOOLBAR);
     toggle->setCheckable(true);
     toggle->setChecked(true);
     connect(toggle, &QAction::toggled, bar, &QToolBar::setVisible);
+}
+
+void CMainFrame::AddLogbookButtons(QToolBar* bar) {
+    QAction* source = m_actions.value(ID_LOGBOOK_NMEA_SOURCE);
+    source->setIcon(style()->standardIcon(QStyle::SP_DriveNetIcon));
+    bar->addAction(source);
+    // One button for the automatic entries: it drops down the modes and the proposal toggle.
+    auto* menu = new QMenu(this);
+    for (int id = ID_AUTO_ENTRIES_OFF; id <= ID_AUTO_ENTRIES_PROPOSE; ++id) {
+        if (id == ID_AUTO_ENTRIES_PROPOSE) menu->addSeparator();
+        menu->addAction(m_actions.value(id));
+    }
+    m_autoEntries = new QAction(style()->standardIcon(QStyle::SP_BrowserReload), qtTrId("LBM_AUTO_ENTRIES"), this);
+    m_autoEntries->setObjectName(QStringLiteral("AutoEntriesButton"));
+    m_autoEntries->setMenu(menu);
+    m_autoEntries->setEnabled(false);
+    bar->addAction(m_autoEntries);
+    if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(m_autoEntries)))
+        button->setPopupMode(QToolButton::InstantPopup);
 }
 
 void CMainFrame::CreateStatusBar() {

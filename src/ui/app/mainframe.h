@@ -18,6 +18,7 @@ class QLabel;
 class QMenu;
 class QMdiArea;
 class QTimer;
+class QToolBar;
 
 namespace uiapp {
 
@@ -31,6 +32,10 @@ public:
 
     QMdiArea* MdiArea() const { return m_mdi; }
     QAction* Action(int id) const { return m_actions.value(id); }
+    // The Logbook menu (hidden while no logbook window is active) and the toolbar
+    // button that drops down its automatic-entry modes.
+    QMenu* LogbookMenu() const { return m_logbookMenu; }
+    QAction* AutoEntriesButton() const { return m_autoEntries; }
 
     // Size and place the window from the options block, then track changes.
     void ApplyPlacement();
@@ -84,10 +89,13 @@ private:
     void OnAction(QAction* action);
     void OpenDocFile(const QString& fileName, int failureMessage);
     void CreateToolBar();
+    void AddLogbookButtons(QToolBar* bar);
     void CreateStatusBar();
 
     QMdiArea* m_mdi;
     QHash<int, QAction*> m_actions;
+    QMenu* m_logbookMenu = nullptr;
+    QAction* m_autoEntries = nullptr;
     QLabel* m_autoPane = nullptr;
     QLabel* m_iconPane = nullptr;
     QLabel* m_clockPane = nullptr;

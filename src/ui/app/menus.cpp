@@ -4,14 +4,16 @@
 
 #include <QAction>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 
 namespace uiapp {
 namespace {
 
 struct Item {
-    int id;          // 0 = separator
-    const char* key; // accelerator, or nullptr
+    int id;                       // 0 = separator
+    const char* key;              // accelerator, or nullptr
+    const char* textId = nullptr; // translation id of the text when it is not "M<id>"
 };
 
 struct Menu {
@@ -28,6 +30,13 @@ const Menu kMenus[] = {
       {ID_BACKUP_LOGBOOK, nullptr}, {ID_RESTORE_LOGBOOK, nullptr}, {ID_COMPACT_LOGBOOK, nullptr}, {0, nullptr},
       {ID_EQUIPMENT_BACKUP, nullptr}, {ID_EQUIPMENT_RESTORE, nullptr}, {ID_EQUIPMENT_COMPACT, nullptr}, {0, nullptr},
       {ID_APP_EXIT, nullptr}}},
+    // Shown only while the logbook window is active.
+    {"LBM_MENU",
+     {{ID_LOGBOOK_NMEA_SOURCE, nullptr, "LBM_40006"}, {0, nullptr}, {ID_AUTO_ENTRIES_OFF, nullptr, "LBM_40017"},
+      {ID_AUTO_ENTRIES_QUARTER, nullptr, "LBM_40018"}, {ID_AUTO_ENTRIES_HALF, nullptr, "LBM_40019"},
+      {ID_AUTO_ENTRIES_HOUR, nullptr, "LBM_40020"}, {ID_AUTO_ENTRIES_EVEN_HOUR, nullptr, "LBM_40021"},
+      {ID_AUTO_ENTRIES_PROPOSE, nullptr, "LBM_40022"}, {0, nullptr}, {ID_LOGBOOK_VOICE_ENTRY, nullptr, "LBM_32824"},
+      {0, nullptr}, {ID_LOGBOOK_TRIPS, "F10", "LBM_40007"}, {ID_LOGBOOK_DAYS, "F11", "LBM_40008"}}},
     {"MENU_NAVIGATION",
      {{ID_EPHEMERIDES, nullptr}, {ID_TOTAL_CORRECTION, nullptr}, {ID_ASTRO_FIX, "Ctrl+F"},
       {ID_COURSE_COMPUTER, nullptr}, {ID_RISE_AND_SET, nullptr}}},
@@ -50,26 +59,22 @@ QHash<int, QAction*> BuildMenus(QMainWindow* window) {
     QHash<int, QAction*> actions;
     for (const Menu& m : kMenus) {
         QMenu* menu = window->menuBar()->addMenu(qtTrId(m.titleId));
+        menu->setObjectName(QString::fromLatin1(m.titleId));
         for (const Item& item : m.items) {
             if (item.id == 0) {
                 menu->addSeparator();
                 continue;
             }
-            const QByteArray textId = "M" + QByteArray::number(item.id);
+            const QByteArray textId = item.textId ? QByteArray(item.textId) : "M" + QByteArray::number(item.id);
             QAction* action = menu->addAction(qtTrId(textId.constData()));
             action->setData(item.id);
-            if (item.key) action->setShortcut(QKeySequence(QString::fromLatin1(item.key)));
+            if (item.key) {
+                action->setShortcut(QKeySequence(QString::fromLatin1(item.key)));
+                // The key also works while its menu is hidden (the Logbook menu beside other windows).
+                window->addAction(action);
+            }
             actions.insert(item.id, action);
         }
-    }
-    // Keys without a menu entry of their own: trips, days, next and previous pane.
-    for (const auto& [id, key] : {std::pair{ID_LOGBOOK_TRIPS, "F10"}, std::pair{ID_LOGBOOK_DAYS, "F11"}}) {
-        auto* action = new QAction(window);
-        action->setData(id);
-        action->setShortcut(QKeySequence(QString::fromLatin1(key)));
-        action->setEnabled(false);
-        window->addAction(action);
-        actions.insert(id, action);
     }
     // Next and previous pane go to the window that has panes; always on.
     for (const auto& [id, key] : {std::pair{ID_NEXT_PANE, "F6"}, std::pair{ID_PREV_PANE, "Shift+F6"}}) {

@@ -12,6 +12,7 @@ class QObject;
 namespace uiapp {
 
 // Creates the menus on the window's menu bar and returns every command's action by id.
+// Each menu's object name is the translation id of its title ("LBM_MENU" for the Logbook menu).
 QHash<int, QAction*> BuildMenus(QMainWindow* window);
 
 }  // namespace uiapp

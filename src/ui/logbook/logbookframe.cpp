@@ -2,6 +2,7 @@
 
 #include "app/brisvalapp.h"
 #include "lbcommon.h"
+#include "logbookcommands.h"
 #include "logbook/logbookdoc.h"
 #include "logbookinputview.h"
 #include "logbooklistview.h"
@@ -120,16 +121,11 @@ void RegisterLogbookWindow(uiapp::CBrisvalQtApp& app) {
         CLogbookFrame* frame = OpenLogbookWindow(doc, area, sound);
         sound->setParent(frame);
         if (auto* main = qobject_cast<uiapp::CMainFrame*>(area.window())) {
-            // The logbook commands of the menus and keys go to the window while it lives.
-            QObject::connect(main, &uiapp::CMainFrame::command, frame, [frame](int id) { frame->HandleCommand(id); });
-            for (int id : {uiapp::ID_LOGBOOK_TRIPS, uiapp::ID_LOGBOOK_DAYS}) {
-                if (QAction* a = main->Action(id)) {
-                    a->setEnabled(true);
-                    QObject::connect(frame, &QObject::destroyed, a, [a] { a->setEnabled(false); });
-                }
-            }
-            frame->InputView()->showAutoEntryMode = [main](int mode, bool persistent) {
+            // The Logbook menu, its keys and buttons serve the window while it is the current one.
+            auto* commands = new CLogbookCommands(*main, *frame);
+            frame->InputView()->showAutoEntryMode = [main, commands](int mode, bool persistent) {
                 main->SetAutoEntryIndicator(mode, persistent);
+                commands->Update();
             };
             frame->InputView()->ShowAutoEntryModeNow();
         }

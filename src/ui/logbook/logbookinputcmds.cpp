@@ -300,7 +300,7 @@ bool CLogbookInputView::IsCommandEnabled(int id) const {
         case 40006:
         case 40007:
         case 40008: return true;
-        default: return false;
+        default: return id >= 40017 && id <= 40022;  // the automatic-entry modes and the proposal toggle
     }
 }
 
@@ -311,7 +311,15 @@ bool CLogbookInputView::HandleCommand(int id) {
         case 40007: OnTrips(); return true;
         case 40008: OnDays(); return true;
         case 32824: OnVoiceEntry(); return true;
-        default: return false;
+        case 40022:
+            // Kept for this session only; the settings pages keep the default.
+            m_doc.SetAutoEntryPersistent(!m_doc.GetAutoEntryPersistent());
+            ShowAutoEntryModeNow();
+            return true;
+        default:
+            m_doc.SetAutoEntryInterval(id - 40017);
+            ShowAutoEntryModeNow();
+            return true;
     }
 }
 
