@@ -12,6 +12,7 @@
 #include "ui/controls/extedit.h"
 
 #include <QDialog>
+#include <QMetaObject>
 #include <QTabWidget>
 
 #include <functional>
@@ -30,51 +31,85 @@ bool FirstValue(logbook::CLogbookDoc& doc, bool (nmea::CNmeaMonDoc::*get)(std::s
 
 }  // namespace
 
-void CLogbookInputView::FillFromNmea() {
-    for (CLBTabPage* page : Pages()) page->Clear();
+CLogbookInputView::NmeaValues CLogbookInputView::TakeNmeaValues() {
+    NmeaValues values;
+    // Without a fix the entry starts at the computer's clock, ship's time: an
+    // entry is never begun without a time.
     outside::CSystemTime now;
-    bool haveTime = false;
+    m_doc.GetTimeForNewEntry(now);
+    values.time = now;
     for (nmea::CNmeaMonDoc* monitor : m_doc.GetMonitors()) {
         outside::CSystemTime utc;
         if (monitor && monitor->GetFixTime(utc)) {
-            haveTime = m_doc.GetTimeForNewEntry(now);
+            values.timeOfFix = true;
             break;
         }
     }
-    // Without a fix the entry starts at the computer's clock, ship's time: an
-    // entry is never begun without a time.
-    if (!haveTime) m_doc.GetTimeForNewEntry(now);
-    m_nautik->TimeEdit()->SetValue(now);
-    m_nautik->DateEdit()->SetValue(now);
     std::string text;
-    if (FirstValue(m_doc, &nmea::CNmeaMonDoc::GetOsPosition, text)) {
-        m_nautik->PositionEdit()->SetTextValue(QString::fromStdString(text));
-    } else if (haveTime) {
-        outside::CPosition reckoned;
-        if (m_doc.DeadReckon(now, reckoned, true)) m_nautik->PositionEdit()->SetValue(reckoned);
-    }
-    if (FirstValue(m_doc, &nmea::CNmeaMonDoc::GetSoG, text)) m_nautik->Edit(1038)->SetTextValue(QString::fromStdString(text));
-    if (FirstValue(m_doc, &nmea::CNmeaMonDoc::GetTrackDegreesTrue, text)) {
-        m_nautik->Edit(1020)->SetTextValue(QString::fromStdString(text));
-    }
+    if (FirstValue(m_doc, &nmea::CNmeaMonDoc::GetOsPosition, text)) values.position = text;
+    if (FirstValue(m_doc, &nmea::CNmeaMonDoc::GetSoG, text)) values.sog = text;
+    if (FirstValue(m_doc, &nmea::CNmeaMonDoc::GetTrackDegreesTrue, text)) values.cog = text;
     if (FirstValue(m_doc, &nmea::CNmeaMonDoc::GetTrueWindAngle, text)) {
         std::string speed;
         if (FirstValue(m_doc, &nmea::CNmeaMonDoc::GetWindSpeedKnots, speed)) text += "/" + speed + "kn";
-        m_nautik->Edit(1025)->SetTextValue(QString::fromStdString(text));
+        values.wind = text;
     }
+    return values;
+}
+
+void CLogbookInputView::FillFromNmea() {
+    for (CLBTabPage* page : Pages()) page->Clear();
+    // A proposed entry shows the values of its due time, not those of the moment it is opened.
+    const NmeaValues values = m_proposedValues ? *m_proposedValues : TakeNmeaValues();
+    m_proposedValues.reset();
+    if (values.time) {
+        m_nautik->TimeEdit()->SetValue(*values.time);
+        m_nautik->DateEdit()->SetValue(*values.time);
+    }
+    if (values.position) {
+        m_nautik->PositionEdit()->SetTextValue(QString::fromStdString(*values.position));
+    } else if (values.timeOfFix) {
+        outside::CPosition reckoned;
+        if (m_doc.DeadReckon(*values.time, reckoned, true)) m_nautik->PositionEdit()->SetValue(reckoned);
+    }
+    if (values.sog) m_nautik->Edit(1038)->SetTextValue(QString::fromStdString(*values.sog));
+    if (values.cog) m_nautik->Edit(1020)->SetTextValue(QString::fromStdString(*values.cog));
+    if (values.wind) m_nautik->Edit(1025)->SetTextValue(QString::fromStdString(*values.wind));
+}
+
+void CLogbookInputView::OnEntryDue() {
+    if (m_editing || m_proposal) return;
+    // The due time is that of the fix that made the entry due.
+    outside::CSystemTime due;
+    m_doc.GetTimeForNewEntry(due);
+    const outside::CSystemTime slot(due.GetYear(), due.GetMonth(), due.GetDay(), due.GetHour(), due.GetMinute());
+    // Every fix within the due minute asks again; the skipper is asked once.
+    if (m_proposedSlot && *m_proposedSlot == slot) return;
+    m_proposedSlot = slot;
+    NmeaValues values = TakeNmeaValues();
+    values.time = due;
+    m_proposal = values;
+    // Not inside the monitor's notification: while the question is open, the
+    // monitors and a replay go on.
+    QMetaObject::invokeMethod(this, &CLogbookInputView::ConfirmAutoEntry, Qt::QueuedConnection);
 }
 
 void CLogbookInputView::ConfirmAutoEntry() {
+    if (!m_proposal) return;
+    NmeaValues values = *m_proposal;
+    m_proposal.reset();
+    // The skipper began an entry of his own meanwhile.
+    if (m_editing) return;
     m_tabs->setCurrentIndex(0);
     if (QWidget* main = window()) {
         main->raise();
         main->activateWindow();
     }
-    // The message names the time of the entry that is due.
-    outside::CSystemTime due;
-    m_doc.GetTimeForNewEntry(due);
-    if (platform::Ui* ui = GetUi()) ui->ShowMessage(30864, {ShipTimeText(due).toStdString()});
+    if (platform::Ui* ui = GetUi()) ui->ShowMessage(30864, {ShipTimeText(*values.time).toStdString()});
+    if (m_editing) return;
+    m_proposedValues = values;
     OnNew();
+    m_proposedValues.reset();
 }
 
 void CLogbookInputView::ShowAutoEntryModeNow() {

@@ -245,9 +245,7 @@ void CLogbookInputView::OnDocumentUpdate(int hint, std::int64_t) {
         case 100:
             if (!HasUnsavedChanges()) FillFromNmea();
             break;
-        case 101:
-            if (!m_editing) ConfirmAutoEntry();
-            break;
+        case 101: OnEntryDue(); break;
         case 200:
             for (CLBTabPage* page : Pages()) page->RefreshColours();
             break;

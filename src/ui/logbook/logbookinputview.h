@@ -16,6 +16,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 
 class QGroupBox;
 class QPushButton;
@@ -66,6 +67,7 @@ public:
     bool HandleCommand(int id);
     bool IsCommandEnabled(int id) const;
 
+    logbook::CLogbookDoc& Document() const { return m_doc; }
     bool IsEditing() const { return m_editing; }
     bool IsNewEntry() const { return m_newEntry; }
     bool IsRecording() const { return m_recording; }
@@ -90,8 +92,17 @@ private:
     void LoadCurrentEntry();
     void LoadPages();
     void Reposition(int hint);
+    // The latest NMEA values for a new entry, each when a monitor has it.
+    struct NmeaValues {
+        std::optional<outside::CSystemTime> time;  // ship's time
+        bool timeOfFix = false;                    // the time came from a fix, not from the clock
+        std::optional<std::string> position, sog, cog, wind;
+    };
+    NmeaValues TakeNmeaValues();
     void FillFromNmea();
     void SetAutoEntryModeOff();
+    // Hint 101: an interval entry is due; proposed once per due minute.
+    void OnEntryDue();
     void ConfirmAutoEntry();
     void SetViewingButtons();
     void SetEditingButtons();
@@ -134,6 +145,9 @@ private:
     QGroupBox* m_voiceFrame;
     QTimer* m_blink;
     QSize m_measured;
+    std::optional<NmeaValues> m_proposal;        // due, the question not yet asked
+    std::optional<NmeaValues> m_proposedValues;  // for the entry the proposal opens
+    std::optional<outside::CSystemTime> m_proposedSlot;  // the due minute last proposed
     bool m_editing = false;
     bool m_newEntry = true;
     bool m_recording = false;

@@ -1,5 +1,8 @@
 #include "lbuitestfixture.h"
 
+#include "nmea/nmeamondoc.h"
+#include "nmea/sentence.h"
+#include "platform/fakes/fakes.h"
 #include "ui/controls/extedit.h"
 #include "ui/db/datagrid.h"
 #include "ui/db/recordsetmodel.h"
@@ -307,6 +310,7 @@ TEST_F(InputViewTest, DueIntervalEntryIsProposed) {
     Open(kTrip);
     view->Tabs()->setCurrentIndex(2);
     doc->UpdateAllViews(nullptr, 101);
+    QCoreApplication::sendPostedEvents();
     ASSERT_TRUE(ui.HasMessage(30864));
     EXPECT_EQ(ui.messages.back().args.at(0), "12:00 (UTC+2)");  // the fake clock's time
     EXPECT_TRUE(view->IsEditing());
@@ -316,7 +320,89 @@ TEST_F(InputViewTest, DueIntervalEntryIsProposed) {
     // While an entry is edited, a further proposal is not shown.
     ui.messages.clear();
     doc->UpdateAllViews(nullptr, 101);
+    QCoreApplication::sendPostedEvents();
     EXPECT_FALSE(ui.HasMessage(30864));
+}
+
+namespace {
+// Trip 1 (active) whose last entry is 10 at 08:00.
+const char* kMorning = R"(
+INSERT INTO Reisen (ID, Reise, Schiffsname) VALUES (1, 'Ostsee', 'Lotte');
+INSERT INTO Tage (ID, Reise, Datum) VALUES (1, 1, '2024-06-01 12:00:00');
+INSERT INTO Eintraege (ID, Tag, Zeit) VALUES (10, 1, '2024-06-01 08:00:00');
+UPDATE Settings SET CurrentTrip = 1, CurrentEntry = 10;
+)";
+
+std::string Rmc(const outside::CSystemTime& t, double latMin, double sog, double cog) {
+    char body[160];
+    std::snprintf(body, sizeof body, "GPRMC,%02d%02d%02d,A,54%07.4f,N,01030.0000,E,%.1f,%.1f,%02d%02d%02d,,,A",
+                  t.GetHour(), t.GetMinute(), static_cast<int>(t.GetSecond()), latMin, sog, cog, t.GetDay(),
+                  t.GetMonth(), t.GetYear() % 100);
+    return nmea::MakeSentence(body) + "\r\n";
+}
+}  // namespace
+
+TEST_F(InputViewTest, ProposalShowsTheDueValuesOnceAndNeverBlocksTheMonitor) {
+    Open(kMorning);
+    auto owned = std::make_unique<platform::FakeNmeaPort>();
+    platform::FakeNmeaPort* port = owned.get();
+    nmea::CNmeaMonDoc monitor(std::move(owned));
+    monitor.SetPortName("/dev/ttyTEST");
+    monitor.OnOpenDocument("test");
+    doc->ChooseNmeaMonitors({&monitor});
+    doc->SetAutoEntryInterval(1);
+    doc->SetAutoEntryPersistent(false);
+    const std::string wind = nmea::MakeSentence("WIMWV,45.0,T,12.0,N,A") + "\r\n";
+    const outside::CSystemTime due(2024, 6, 1, 10, 15, 0);  // UTC; 12:15 ship's time
+    clock.now = due + 7200.0;
+
+    // The fix of the quarter hour makes the entry due; the question comes after the notification.
+    port->Feed(wind + Rmc(due, 10.0, 6.5, 95.0));
+    EXPECT_FALSE(ui.HasMessage(30864));
+    std::string sog, cog, position;
+    ASSERT_TRUE(monitor.GetSoG(sog) && monitor.GetTrackDegreesTrue(cog) && monitor.GetOsPosition(position));
+    // The boat sails on while the skipper has not answered yet; the monitor keeps taking data.
+    port->Feed(Rmc(due + 20.0, 10.1, 3.0, 200.0));
+    std::string later;
+    ASSERT_TRUE(monitor.GetSoG(later));
+    EXPECT_NE(later, sog);
+    QCoreApplication::sendPostedEvents();
+    ASSERT_EQ(std::count_if(ui.messages.begin(), ui.messages.end(), [](const auto& m) { return m.id == 30864; }), 1);
+    EXPECT_EQ(ui.messages.back().args.at(0), "12:15 (UTC+2)");
+    ASSERT_TRUE(view->IsEditing());
+    EXPECT_EQ(Nautik(1000)->text(), QStringLiteral("12:15"));
+    EXPECT_EQ(Nautik(1001)->text(), QStringLiteral("01.06.2024"));
+    EXPECT_EQ(Nautik(1036)->text(), QString::fromStdString(position));
+    EXPECT_EQ(Nautik(1038)->text(), QString::fromStdString(sog));
+    EXPECT_EQ(Nautik(1020)->text(), QString::fromStdString(cog));
+    EXPECT_TRUE(Nautik(1025)->text().endsWith(QStringLiteral("kn")));
+
+    // Cancelled: the rest of the due minute does not ask again, and nothing was stored.
+    view->OnCancel();
+    port->Feed(Rmc(due + 40.0, 10.2, 3.0, 200.0));
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(std::count_if(ui.messages.begin(), ui.messages.end(), [](const auto& m) { return m.id == 30864; }), 1);
+    EXPECT_FALSE(view->IsEditing());
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM Eintraege").AsInt(), 1);
+
+    // The next quarter hour is proposed again. Its day dialog (the date cleared
+    // by hand) closed without a day stores no entry without a date.
+    port->Feed(Rmc(due + 900.0, 12.0, 5.0, 90.0));
+    QCoreApplication::sendPostedEvents();
+    ASSERT_EQ(std::count_if(ui.messages.begin(), ui.messages.end(), [](const auto& m) { return m.id == 30864; }), 2);
+    EXPECT_EQ(ui.messages.back().args.at(0), "12:30 (UTC+2)");
+    ASSERT_TRUE(view->IsEditing());
+    Nautik(1001)->clear();
+    dialogs.clear();
+    EXPECT_FALSE(view->OnSave());
+    EXPECT_EQ(dialogs, std::vector<QString>{QStringLiteral("uilogbook::CDlgLbTage")});
+    EXPECT_TRUE(view->IsEditing());
+    EXPECT_TRUE(doc->IsLocked());
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM Eintraege").AsInt(), 1);
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM Eintraege WHERE Zeit IS NULL").AsInt(), 0);
+    view->OnCancel();
+    doc->DetachAllMonitors();
+    monitor.OnCloseDocument();
 }
 
 TEST_F(InputViewTest, ChosenPictureIsSavedAtOnce) {
