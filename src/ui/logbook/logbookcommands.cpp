@@ -13,11 +13,11 @@
 namespace uilogbook {
 
 CLogbookCommands::CLogbookCommands(uiapp::CMainFrame& main, CLogbookFrame& frame)
-    : QObject(&frame), m_main(&main), m_frame(frame) {
+    : QObject(&frame), m_main(&main), m_frame(frame), m_view(frame.InputView()) {
     connect(main.MdiArea(), &QMdiArea::subWindowActivated, this, &CLogbookCommands::OnSubWindowActivated);
     connect(&main, &uiapp::CMainFrame::command, this, [this](int id) {
         // Commands go to the logbook window only while it is the current one.
-        if (!m_active) return;
+        if (!m_active || !m_view) return;
         m_frame.HandleCommand(id);
         Update();
     });
@@ -46,16 +46,17 @@ void CLogbookCommands::SetActive(bool active) {
 
 void CLogbookCommands::Update() {
     if (!m_main) return;
-    if (QMenu* menu = m_main->LogbookMenu()) menu->menuAction()->setVisible(m_active);
-    if (QAction* button = m_main->AutoEntriesButton()) button->setEnabled(m_active);
-    if (!m_active) {
+    const bool active = m_active && m_view;
+    if (QMenu* menu = m_main->LogbookMenu()) menu->menuAction()->setVisible(active);
+    if (QAction* button = m_main->AutoEntriesButton()) button->setEnabled(active);
+    if (!active) {
         // Touches nothing of the window: this also runs while it is being destroyed.
         for (int id : uiapp::kLogbookCommands) {
             if (QAction* a = m_main->Action(id)) a->setEnabled(false);
         }
         return;
     }
-    CLogbookInputView* view = m_frame.InputView();
+    CLogbookInputView* view = m_view;
     for (int id : uiapp::kLogbookCommands) {
         if (QAction* a = m_main->Action(id)) a->setEnabled(view->IsCommandEnabled(id));
     }

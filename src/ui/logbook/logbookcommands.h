@@ -18,6 +18,7 @@ class CMainFrame;
 namespace uilogbook {
 
 class CLogbookFrame;
+class CLogbookInputView;
 
 class CLogbookCommands : public QObject {
     Q_OBJECT
@@ -36,6 +37,8 @@ private:
 
     QPointer<uiapp::CMainFrame> m_main;
     CLogbookFrame& m_frame;
+    // Gone before this object while the window is destroyed.
+    QPointer<CLogbookInputView> m_view;
     bool m_active = false;
 };
 
