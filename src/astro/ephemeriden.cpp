@@ -29,6 +29,15 @@ std::shared_ptr<const SeriesSet> SharedSeries() {
 
 double Sgn(double x) { return x < 0.0 ? -1.0 : 1.0; }
 
+// An hour angle reduced to [0, 2pi). GHA Aries minus a right ascension from
+// 2*atan spans (-pi, 3pi): adding a full circle to negative values alone left
+// the Moon and the planets at up to 540 degrees.
+double ReduceHourAngle(double rad) {
+    double r = std::fmod(rad, kTwoPi);
+    if (r < 0.0) r += kTwoPi;
+    return r < kTwoPi ? r : 0.0;
+}
+
 }  // namespace
 
 double ScaleTo0_360(double x) {
@@ -100,9 +109,7 @@ AstroErrorCode CEphemeriden::SetDatum(const outside::CSystemTime& utc, StarType 
         m_Decl = std::asin(std::sin(eps) * std::sin(sunLongitude));
         const double alpha =
             2.0 * std::atan(std::cos(eps) * std::sin(sunLongitude) / (std::cos(sunLongitude) + std::cos(m_Decl)));
-        m_Grt = m_GrtWidder - alpha;
-        if (m_Grt < 0.0) m_Grt += kTwoPi;
-        if (m_Grt > kTwoPi) m_Grt -= kTwoPi;
+        m_Grt = ReduceHourAngle(m_GrtWidder - alpha);
         break;
     }
     case Star: {
@@ -191,8 +198,7 @@ void CEphemeriden::ComputeGrtDecl(double eps, double beta, double lambda) {
     const double alpha = 2.0 * std::atan((std::cos(eps) * std::cos(beta) * std::sin(lambda) -
                                           std::sin(beta) * std::sin(eps)) /
                                          (std::cos(m_Decl) + std::cos(beta) * std::cos(lambda)));
-    m_Grt = m_GrtWidder - alpha;
-    if (m_Grt < 0.0) m_Grt += kTwoPi;
+    m_Grt = ReduceHourAngle(m_GrtWidder - alpha);
 }
 
 void CEphemeriden::ComputeGrtDeclHP(double eps, double sunLongitude, double r, double sunDistance, double b,
@@ -274,8 +280,7 @@ void CEphemeriden::ComputeStar(const CStarData* star, double m, double n, double
 
     m_Beta = s2 * kDegToRad;
     m_Decl = d2 * kDegToRad;
-    m_Grt = m_GrtWidder + m_Beta;
-    if (m_Grt > kTwoPi) m_Grt -= kTwoPi;
+    m_Grt = ReduceHourAngle(m_GrtWidder + m_Beta);
 }
 
 AstroErrorCode CEphemeriden::SaveMonthEphemerides(const outside::CSystemTime& month, StarType kind,

@@ -64,6 +64,7 @@ public:
 
     AstroErrorCode SetDatum(const outside::CSystemTime& utc, StarType kind, const char* name);
 
+    // Greenwich hour angle, always in [0, 2pi).
     double GetGrt() const { return m_Grt; }
     double GetDecl() const { return m_Decl; }
     double GetGrtWidder() const { return m_GrtWidder; }

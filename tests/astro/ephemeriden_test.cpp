@@ -252,3 +252,44 @@ TEST_F(MonthTable, FirstFailureStopsTheFileAndReturnsItsCode) {
     EXPECT_EQ(eph.SaveMonthEphemerides(CSystemTime(2016, 4, 1), Sun, "", (dir / "no" / "such.txt").string()),
               AstroFileNotWritten);
 }
+
+// Every body's hour angle stays within 0°..360° over a whole month of hours,
+// and moves on by its hourly rate (about 14.5° for the Moon, about 15° for the
+// others) across the wrap at 360°.
+TEST_F(MonthTable, HourAnglesOfEveryBodyStayWithinTheCircle) {
+    const std::regex hourLine("\t([0-9]+)\t(-?[0-9]+)\xB0 ([0-9.e+-]+)'\t.*");
+    const struct {
+        StarType kind;
+        const char* name;
+    } bodies[] = {{Sun, ""}, {Moon, ""}, {Planet, "Venus"}, {Planet, "Mars"}, {Planet, "Jupiter"},
+                  {Planet, "Saturn"}, {Star, "SIRIUS"}};
+    for (const auto& body : bodies) {
+        SCOPED_TRACE(std::string("kind ") + std::to_string(body.kind) + " " + body.name);
+        const auto path = dir / "table.txt";
+        CEphemeriden eph;
+        ASSERT_EQ(eph.SaveMonthEphemerides(CSystemTime(2016, 3, 1), body.kind, body.name, path.string()), AstroOk);
+        std::istringstream in(ReadFile(path));
+        std::string line;
+        int hours = 0;
+        double previous = -1.0;
+        while (std::getline(in, line)) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            std::smatch m;
+            if (!std::regex_match(line, m, hourLine)) continue;
+            ++hours;
+            const double degrees = std::stod(m[2]);
+            const double minutes = std::stod(m[3]);
+            EXPECT_GE(degrees, 0.0) << line;
+            EXPECT_LT(degrees, 360.0) << line;
+            EXPECT_LT(minutes, 60.0) << line;
+            const double gha = degrees + minutes / 60.0;
+            if (previous >= 0.0) {
+                const double step = std::fmod(gha - previous + 360.0, 360.0);
+                EXPECT_GT(step, 14.0) << line;
+                EXPECT_LT(step, 15.1) << line;
+            }
+            previous = gha;
+        }
+        EXPECT_EQ(hours, 31 * 24);
+    }
+}
