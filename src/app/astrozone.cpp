@@ -7,7 +7,7 @@ namespace app {
 
 void ConnectAstroTimeZone(CBrisvalApp& app) {
     app.SetTimeZoneOffsetSink([](int seconds) { celvadra::CAstroLine::SetTimeZoneOffset(seconds); });
-    celvadra::CAstroLine::SetTimeZoneOffset(app.GetShipTimeZoneOffset() * 3600);
+    app.PassShipTimeZoneOffset();
 }
 
 }  // namespace app

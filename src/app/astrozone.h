@@ -7,7 +7,7 @@ namespace app {
 class CBrisvalApp;
 
 // Installs the offset sink of the application and sets the library's class-wide
-// offset to the current ship's offset (hours x 3600 seconds).
+// offset to the zone's current offset in seconds.
 void ConnectAstroTimeZone(CBrisvalApp& app);
 
 }  // namespace app

@@ -154,6 +154,12 @@ int CBrisvalApp::GetShipTimeZoneOffset() {
     return *minutes / 60;
 }
 
+void CBrisvalApp::PassShipTimeZoneOffset() {
+    const auto minutes = m_services.clock ? m_services.clock->GetUtcOffsetMinutes() : std::nullopt;
+    if (!minutes) Log("GetTimeZoneInformation failed\n", 1);
+    if (m_zoneSink) m_zoneSink(minutes.value_or(0) * 60);
+}
+
 void CBrisvalApp::SetShipTimeZoneOffset(int hours) {
     if (!m_services.clock || !m_services.clock->GetUtcOffsetMinutes()) {
         Log("GetTimeZoneInformation in SetTimeZoneOffset failed\n", 1);

@@ -71,8 +71,13 @@ public:
     // The watch leader: the name that entries written by the user carry (at most 40 characters).
     void SetUserName(const std::string& name);
 
+    // Whole hours east of UTC of the computer's zone (0 when it cannot be read).
     int GetShipTimeZoneOffset();
+    // Sets the computer's zone to a whole-hour offset: only when the skipper asks.
     void SetShipTimeZoneOffset(int hours);
+    // Start-up: hands the zone's offset to the offset sink, to the minute (India
+    // is 5:30), and leaves the computer's zone as it is.
+    void PassShipTimeZoneOffset();
     // Receives the offset in seconds whenever it is set (the astronomy library's class-wide offset).
     void SetTimeZoneOffsetSink(std::function<void(int seconds)> sink) { m_zoneSink = std::move(sink); }
 

@@ -142,6 +142,7 @@ void CNmeaMonDoc::RemoveObserver(CNmeaObserver* observer) {
 }
 
 void CNmeaMonDoc::SyncClockToGps() {
+    if (!CClockStep::SourceMaySetClock(m_portName)) return;
     // The first fresh source that has a time.
     const RESPONSE* source = nullptr;
     std::optional<outside::CSystemTime> gps;
@@ -163,6 +164,8 @@ void CNmeaMonDoc::SyncClockToGps() {
 
     app::CBrisvalApp& theApp = app::GetApp();
     platform::Clock* clock = theApp.GetClock();
+    CClockStep& step = theApp.GetNmeaMonDocManager().GetClockStep();
+    if (!step.MayAsk(*clock)) return;
     // The zone's own offset, so that zones of half and quarter hours are not
     // moved by their fraction; for whole-hour zones this is the ship's offset.
     const auto minutes = clock->GetUtcOffsetMinutes();
@@ -170,12 +173,17 @@ void CNmeaMonDoc::SyncClockToGps() {
     const outside::CSystemTime gpsLocal = *gps + static_cast<double>(age / 1000) + offset;
     const outside::CSystemTime pcLocal = clock->Now();
     const double difference = gpsLocal - pcLocal;
-    if (std::fabs(difference) <= 5.0 || gpsLocal.GetDay() != pcLocal.GetDay()) return;
+    // The whole date: a time from another month or year is not this clock's.
+    const bool sameDate = gpsLocal.GetDay() == pcLocal.GetDay() && gpsLocal.GetMonth() == pcLocal.GetMonth() &&
+                          gpsLocal.GetYear() == pcLocal.GetYear();
+    if (std::fabs(difference) <= 5.0 || !sameDate) return;
 
     app::Log(TimeLine("GPS", gpsLocal), 3);
     app::Log(TimeLine("PC", pcLocal), 3);
     app::Log(Printf("Timesync: Change system time by %f\n", difference), 1);
-    clock->SetSystemTimeUtc(clock->NowUtc() + difference);
+    step.Ask(*clock, difference, [] {
+        app::Log("Timesync: the system refused to set the clock; not asked again for an hour\n", 1);
+    });
 }
 
 }  // namespace nmea

@@ -11,6 +11,9 @@
 // - Observers are told in list order, before the clock step and before the
 //   status icon; a sentence that does not parse changes nothing.
 // - Numbers are formatted under the process locale, as the readers expect.
+// - Only a live source sets the clock: never a recorded log or gpsd, never
+//   across a change of date, and not again within an hour after a refusal
+//   (CClockStep, shared by all monitors).
 #pragma once
 
 #include "nmea/nmea0183.h"

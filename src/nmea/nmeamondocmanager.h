@@ -10,6 +10,8 @@
 // address, so the application object can hold it without the monitor code.
 #pragma once
 
+#include "nmea/clockstep.h"
+
 #include <cstdint>
 #include <map>
 #include <vector>
@@ -33,7 +35,11 @@ public:
     CNmeaMonDoc* GetFirstMonitor() const { return m_documents.empty() ? nullptr : m_documents.front(); }
     std::size_t NumberCount() const { return m_numbers.size(); }
 
+    // One clock step for all monitors, so a refusal holds for every one of them.
+    CClockStep& GetClockStep() { return m_clockStep; }
+
 private:
+    CClockStep m_clockStep;
     std::map<std::int16_t, CNmeaMonDoc*> m_numbers;
     std::vector<CNmeaMonDoc*> m_documents;
 };

@@ -4,6 +4,7 @@
 #include "outside/systemtime.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 namespace platform {
@@ -23,8 +24,12 @@ public:
     virtual std::optional<int> GetUtcOffsetMinutes() = 0;
     // Sets the system zone to a whole-hour offset from UTC; false when refused.
     virtual bool SetUtcOffsetHours(int hours) = 0;
-    // Sets the computer's clock to a UT instant; false when refused.
-    virtual bool SetSystemTimeUtc(const outside::CSystemTime& utc) = 0;
+    // Moves the computer's clock by a number of seconds without making the
+    // caller wait for the system. `done` gets true when the system took the
+    // change, false when it refused; it runs on the caller's thread, possibly
+    // before this returns. A step relative to the clock stays right however
+    // long the system takes to answer.
+    virtual void StepSystemClock(double seconds, std::function<void(bool accepted)> done) = 0;
 };
 
 }  // namespace platform

@@ -12,3 +12,25 @@ TEST_F(AppTest, ShipTimeZoneOffsetReachesTheAstroLines) {
     EXPECT_EQ(celvadra::CAstroLine::GetTimeZoneOffset(), -18000);
     celvadra::CAstroLine::SetTimeZoneOffset(0);
 }
+
+// Start-up reads the zone and passes it on to the minute; it never asks the
+// system to change it, so half- and quarter-hour zones stay as they are.
+TEST_F(AppTest, StartUpPassesTheZoneOnWithoutChangingIt) {
+    const struct {
+        std::optional<int> minutes;
+        int seconds;
+    } rows[] = {{120, 7200}, {330, 19800}, {-210, -12600}, {345, 20700}, {0, 0}, {std::nullopt, 0}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.minutes ? *row.minutes : -9999);
+        clock.utcOffsetMinutes = row.minutes;
+        celvadra::CAstroLine::SetTimeZoneOffset(1);
+        app::ConnectAstroTimeZone(*app);
+        EXPECT_EQ(celvadra::CAstroLine::GetTimeZoneOffset(), row.seconds);
+        celvadra::CAstroLine::SetTimeZoneOffset(1);
+        app->PassShipTimeZoneOffset();
+        EXPECT_EQ(celvadra::CAstroLine::GetTimeZoneOffset(), row.seconds);
+        EXPECT_EQ(clock.utcOffsetMinutes, row.minutes);
+    }
+    EXPECT_TRUE(clock.zoneRequests.empty());
+    celvadra::CAstroLine::SetTimeZoneOffset(0);
+}

@@ -196,6 +196,9 @@ TEST_F(MonitorTest, ClockStepMovesOnlyUnderEveryCondition) {
         {"behind by 6 s", 0, {2026, 6, 1, 12, 0, 0}, {"$GPZDA,115954.00,01,06,2026,00,00"}, 0, -6.0},
         {"across midnight", 0, {2026, 6, 2, 0, 0, 10}, {"$GPZDA,235958.00,01,06,2026,00,00"}, 0, 0.0},
         {"before 2004", 0, {2003, 6, 1, 12, 0, 0}, {"$GPZDA,120100.00,01,06,2003,00,00"}, 0, 0.0},
+        {"same day of another month", 0, {2026, 6, 1, 12, 0, 0}, {"$GPZDA,120030.00,01,03,2026,00,00"}, 0, 0.0},
+        {"same day and month of another year", 0, {2026, 6, 1, 12, 0, 0}, {"$GPZDA,120030.00,01,06,2019,00,00"},
+         0, 0.0},
         {"GLL without date takes the computer's", 0, {2026, 6, 1, 12, 0, 0},
          {"$GPGLL,5355.17281,N,02730.03900,E,120030.00,A,A"}, 0, 30.0},
         {"RMC status is not looked at", 0, {2026, 6, 1, 12, 0, 0},
@@ -291,4 +294,97 @@ TEST_F(MonitorTest, ClosingReleasesPortAndNumberAndTellsObserversInOrder) {
     EXPECT_TRUE(monitor->GetObservers().empty());
     EXPECT_TRUE(app->GetNmeaMonDocManager().GetMonitors().empty());
     EXPECT_EQ(app->GetNmeaMonDocManager().Find(1), nullptr);
+}
+
+namespace {
+// A ZDA for a UT instant, as a GPS sends it.
+std::string Zda(const outside::CSystemTime& utc) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "$GPZDA,%02d%02d%02d.00,%02d,%02d,%04d,00,00", utc.GetHour(), utc.GetMinute(),
+                  static_cast<int>(utc.GetSecond()), utc.GetDay(), utc.GetMonth(), utc.GetYear());
+    return buf;
+}
+std::size_t Count(const std::string& text, const std::string& what) {
+    std::size_t n = 0;
+    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+}
+}  // namespace
+
+// Only a live source may set the clock: a replayed log carries the time of
+// its recording, and gpsd keeps the system clock itself.
+TEST_F(MonitorTest, RecordedLogsAndGpsdNeverStepTheClock) {
+    const std::pair<const char*, bool> sources[] = {
+        {"file:///home/skipper/logs/2019-03-01.nmea", false},
+        {"FILE:///media/usb/old.log", false},
+        {"gpsd://localhost", false},
+        {"tcp://localhost:2947", false},
+        {"tcp://192.168.4.1:10110", true},
+        {"udp://:10110", true},
+        {"/dev/ttyUSB1", true},
+    };
+    for (const auto& [source, steps] : sources) {
+        SCOPED_TRACE(source);
+        clock.clockSets.clear();
+        clock.now = outside::CSystemTime(2026, 6, 1, 12, 0, 0);
+        auto* m = NewMonitor(source);
+        ports.back()->Feed(Zda(clock.NowUtc() + 30.0) + "\r\n");
+        EXPECT_EQ(clock.clockSets.size(), steps ? 1u : 0u);
+        m->OnCloseDocument();
+        clock.monotonicMs += 20000;
+    }
+}
+
+// While the system answers, further sentences ask nothing; after the step the
+// clock agrees with the GPS and nothing more is asked.
+TEST_F(MonitorTest, ALiveSourceStepsTheClockOnce) {
+    clock.holdClockAnswers = true;
+    clock.now = outside::CSystemTime(2026, 6, 1, 12, 0, 0);
+    const outside::CSystemTime gps = clock.NowUtc() + 42.0;
+    for (int i = 0; i < 5; ++i) {
+        Feed({Zda(gps + i)});
+        clock.Advance(1.0);
+    }
+    ASSERT_EQ(clock.clockSets.size(), 1u);
+    EXPECT_EQ(clock.clockSets[0], gps);
+    clock.AnswerClockStep();
+    EXPECT_NEAR(clock.NowUtc() - (gps + 5.0), 0.0, 1e-3);
+    for (int i = 5; i < 10; ++i) {
+        clock.Advance(1.0);
+        Feed({Zda(gps + i + 1)});
+    }
+    EXPECT_EQ(clock.clockSets.size(), 1u);
+    EXPECT_TRUE(clock.waitingClockSteps.empty());
+}
+
+// A refusal (network time active) is logged once and not asked again for an
+// hour, by this monitor or any other.
+TEST_F(MonitorTest, ARefusedClockStepIsNotRepeatedWithinTheHour) {
+    app::SetLogLevel(1);
+    clock.allowClockSet = false;
+    clock.now = outside::CSystemTime(2026, 6, 1, 12, 0, 0);
+    const outside::CSystemTime start = clock.now;
+    Feed({Zda(clock.NowUtc() + 20.0)});
+    ASSERT_EQ(clock.clockSets.size(), 1u);
+    EXPECT_EQ(clock.now, start);
+
+    auto* other = NewMonitor("/dev/ttyUSB1");
+    platform::FakeNmeaPort* otherPort = ports.back();
+    for (int minute = 1; minute < 60; ++minute) {
+        clock.Advance(60.0);
+        Feed({Zda(clock.NowUtc() + 20.0)});
+        otherPort->Feed(Zda(clock.NowUtc() + 20.0) + "\r\n");
+    }
+    EXPECT_EQ(clock.clockSets.size(), 1u);
+    const std::string log = ReadFile(app->Paths().GetLogPath());
+    EXPECT_EQ(Count(log, "Timesync: Change system time by"), 1u);
+    EXPECT_EQ(Count(log, "refused"), 1u);
+
+    // An hour after the refusal the system is asked again.
+    clock.Advance(60.0);
+    clock.allowClockSet = true;
+    Feed({Zda(clock.NowUtc() + 20.0)});
+    ASSERT_EQ(clock.clockSets.size(), 2u);
+    EXPECT_NEAR(clock.now - start, 3600.0 + 20.0, 1e-3);
+    other->OnCloseDocument();
 }

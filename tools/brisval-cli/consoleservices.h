@@ -34,7 +34,9 @@ public:
     std::int64_t MonotonicMs() override;
     std::optional<int> GetUtcOffsetMinutes() override;
     bool SetUtcOffsetHours(int) override { return false; }
-    bool SetSystemTimeUtc(const outside::CSystemTime&) override { return false; }
+    void StepSystemClock(double, std::function<void(bool)> done) override {
+        if (done) done(false);
+    }
 };
 
 class ConsoleShell : public platform::Shell {

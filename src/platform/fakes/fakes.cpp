@@ -66,11 +66,18 @@ bool FakeClock::SetUtcOffsetHours(int hours) {
     return true;
 }
 
-bool FakeClock::SetSystemTimeUtc(const outside::CSystemTime& utc) {
-    clockSets.push_back(utc);
-    if (!allowClockSet) return false;
-    now = utc + utcOffsetMinutes.value_or(0) * 60.0;
-    return true;
+void FakeClock::StepSystemClock(double seconds, std::function<void(bool)> done) {
+    clockSets.push_back(NowUtc() + seconds);
+    waitingClockSteps.emplace_back(seconds, std::move(done));
+    if (!holdClockAnswers) AnswerClockStep();
+}
+
+void FakeClock::AnswerClockStep() {
+    if (waitingClockSteps.empty()) return;
+    auto [seconds, done] = std::move(waitingClockSteps.front());
+    waitingClockSteps.pop_front();
+    if (allowClockSet) now += seconds;
+    if (done) done(allowClockSet);
 }
 
 void FakeClock::Advance(double seconds) {

@@ -66,17 +66,23 @@ public:
     std::int64_t MonotonicMs() override { return monotonicMs; }
     std::optional<int> GetUtcOffsetMinutes() override { return utcOffsetMinutes; }
     bool SetUtcOffsetHours(int hours) override;
-    bool SetSystemTimeUtc(const outside::CSystemTime& utc) override;
+    void StepSystemClock(double seconds, std::function<void(bool)> done) override;
 
     void Advance(double seconds);
+    // Answers the oldest step request that holdClockAnswers kept waiting.
+    void AnswerClockStep();
 
     outside::CSystemTime now{2026, 6, 1, 12, 0, 0};
     std::int64_t monotonicMs = 1000000;
     std::optional<int> utcOffsetMinutes = 0;
     bool allowZoneChange = true;
     bool allowClockSet = true;
+    // Keeps step requests unanswered until AnswerClockStep(), as a slow system does.
+    bool holdClockAnswers = false;
     std::vector<int> zoneRequests;
+    // The UT instant each step request aimed at, in order.
     std::vector<outside::CSystemTime> clockSets;
+    std::deque<std::pair<double, std::function<void(bool)>>> waitingClockSteps;
 };
 
 class RecordingShell : public Shell {

@@ -40,9 +40,9 @@ struct CBrisvalQtApp::Monitor {
     uinmea::CNmeaMonView* view = nullptr;
 };
 
-CBrisvalQtApp::CBrisvalQtApp()
+CBrisvalQtApp::CBrisvalQtApp(platform::Clock* clock)
     : m_core(std::make_unique<app::CBrisvalApp>(app::CPaths::FromEnvironment(),
-                                                app::Services{&m_ui, &m_clock, &m_shell})) {
+                                                app::Services{&m_ui, clock ? clock : &m_clock, &m_shell})) {
     app::ConnectAstroTimeZone(*m_core);
     celvadra::CEphemeriden::SetMessageHook([this](const std::string& text) { m_ui.ShowText(text); });
 }
@@ -179,7 +179,8 @@ bool CBrisvalQtApp::InitInstance() {
     if (core.Settings().GetAttachToOtherProcess() && !core.Settings().GetNavSoftPath().empty()) {
         m_shell.Open(core.Settings().GetNavSoftPath());
     }
-    core.SetShipTimeZoneOffset(core.GetShipTimeZoneOffset());
+    // Read, never set: a start must not move a half-hour zone to a whole hour.
+    core.PassShipTimeZoneOffset();
 
     if (showSplash && core.Settings().GetTipsAtStartup()) {
         CDlgTipsAndTricks tips(m_frame.get());

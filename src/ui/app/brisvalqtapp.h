@@ -39,7 +39,8 @@ class CSplashWindow;
 class CBrisvalQtApp : public QObject {
     Q_OBJECT
 public:
-    CBrisvalQtApp();
+    // A clock of the caller's (tests) in place of the computer's.
+    explicit CBrisvalQtApp(platform::Clock* clock = nullptr);
     ~CBrisvalQtApp() override;
 
     bool InitInstance();

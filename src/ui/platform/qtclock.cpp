@@ -1,8 +1,10 @@
 #include "qtclock.h"
 
 #include <QDBusInterface>
+#include <QDBusPendingCallWatcher>
 #include <QDBusReply>
 #include <QDateTime>
+#include <QTimer>
 
 namespace uiplatform {
 namespace {
@@ -38,9 +40,27 @@ bool QtClock::SetUtcOffsetHours(int hours) {
     return CallTimedated("SetTimezone", {ZoneNameForOffset(hours), false});
 }
 
-bool QtClock::SetSystemTimeUtc(const outside::CSystemTime& utc) {
-    const auto usec = static_cast<qlonglong>(utc.GetUnixTime() * 1e6);
-    return CallTimedated("SetTime", {QVariant::fromValue(usec), false, false});
+void QtClock::StepSystemClock(double seconds, std::function<void(bool)> done) {
+    QDBusConnection bus = QDBusConnection::systemBus();
+    if (!bus.isConnected()) {
+        // Answered from the event loop, as a reply from the bus would be.
+        QTimer::singleShot(0, [done = std::move(done)] {
+            if (done) done(false);
+        });
+        return;
+    }
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.timedate1"), QStringLiteral("/org/freedesktop/timedate1"),
+        QStringLiteral("org.freedesktop.timedate1"), QStringLiteral("SetTime"));
+    // Relative to the clock, not interactive: no password prompt the skipper did not ask for.
+    call << QVariant::fromValue(static_cast<qlonglong>(seconds * 1e6)) << true << false;
+    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call));
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher,
+                     [done = std::move(done)](QDBusPendingCallWatcher* w) {
+                         const bool accepted = !w->isError();
+                         w->deleteLater();
+                         if (done) done(accepted);
+                     });
 }
 
 }  // namespace uiplatform

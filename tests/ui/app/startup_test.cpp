@@ -1,6 +1,8 @@
 #include "astro/astroline.h"
 #include "logbook/logbookdoc.h"
 #include "nmea/nmeamondoc.h"
+#include "nmea/recordedlog.h"
+#include "platform/fakes/fakes.h"
 #include "ui/app/commandids.h"
 #include "ui/app/dlgcompactrepairdb.h"
 #include "ui/app/brisvalqtapp.h"
@@ -24,6 +26,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 namespace fs = std::filesystem;
 using namespace uiapp;
@@ -98,6 +101,42 @@ TEST_F(StartupTest, ChosenLanguageIsLoadedAndKept) {
     std::string bytes((std::istreambuf_iterator<char>(opt)), {});
     ASSERT_EQ(bytes.size(), 172u);
     EXPECT_EQ((static_cast<unsigned char>(bytes[168]) | static_cast<unsigned char>(bytes[169]) << 8), 777);
+}
+
+// Started in a half-hour zone with a recorded log on the default source: the
+// zone stays as it is, the astronomy library gets 5:30, and the replay, whose
+// time is a minute behind the computer's, never moves the clock.
+TEST_F(StartupTest, StartInAHalfHourZoneChangesNeitherZoneNorClock) {
+    WriteSettings("Language=English\n");
+    std::ifstream in(Log(), std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    const auto first = nmea::FirstDatedInstant(nmea::SplitRecording(bytes));
+    ASSERT_TRUE(first);
+    platform::FakeClock clock;
+    clock.utcOffsetMinutes = 330;
+    clock.now = *first + 330 * 60.0 + 60.0;
+    {
+        CBrisvalQtApp app(&clock);
+        app.showSplash = false;
+        app.Ui().boxHook = [](const QString& text, bool) {
+            ADD_FAILURE() << text.toStdString();
+            return false;
+        };
+        ASSERT_TRUE(app.InitInstance());
+        EXPECT_EQ(celvadra::CAstroLine::GetTimeZoneOffset(), 5 * 3600 + 30 * 60);
+        ASSERT_EQ(app.Monitors().size(), 1u);
+        nmea::CNmeaMonDoc* replay = app.Monitors()[0];
+        outside::CSystemTime fix(0.0);
+        QElapsedTimer t;
+        t.start();
+        while (!replay->GetFixTime(fix) && t.elapsed() < 15000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+        ASSERT_TRUE(replay->GetFixTime(fix));  // the replay has delivered times to step by
+        app.ExitInstance();
+    }
+    celvadra::CAstroLine::SetTimeZoneOffset(0);
+    EXPECT_TRUE(clock.zoneRequests.empty());
+    EXPECT_TRUE(clock.clockSets.empty());
+    EXPECT_EQ(clock.utcOffsetMinutes, 330);
 }
 
 TEST_F(StartupTest, UnknownLanguageGivesTheFatalMessageAndOneMoreChance) {
