@@ -13,7 +13,7 @@ packages=(
   qt6-l10n-tools qt6-svg-dev libqt6sql6-sqlite
   libsqlite3-dev sqlite3 libgeographiclib-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev geographiclib-tools
-  socat xvfb xauth x11-apps
+  socat xvfb xauth x11-apps poppler-utils
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
 )
 missing=()

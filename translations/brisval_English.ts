@@ -349,6 +349,26 @@ The current logbook will be replaced; a copy is kept as Logbuch.mdb.sik.</transl
         <source>Pause</source>
         <translation>Pause</translation>
     </message>
+    <message id="M57607">
+        <source>Print &amp;Page...	Ctrl+P</source>
+        <translation>Print &amp;Page...	Ctrl+P</translation>
+    </message>
+    <message id="M57608">
+        <source>Print Page &amp;Directly</source>
+        <translation>Print Page &amp;Directly</translation>
+    </message>
+    <message id="M57609">
+        <source>Page Pre&amp;view</source>
+        <translation>Page Pre&amp;view</translation>
+    </message>
+    <message id="MON_PRINT_FAILED">
+        <source>The monitor page could not be printed.</source>
+        <translation>The monitor page could not be printed.</translation>
+    </message>
+    <message id="MON_NO_PRINTER">
+        <source>No printer is set up on this computer. Print Page... can print into a PDF file.</source>
+        <translation>No printer is set up on this computer. Print Page... can print into a PDF file.</translation>
+    </message>
     <message id="NMEA_SENTENCES">
         <source>Sentences</source>
         <translation>Sentences</translation>

@@ -301,6 +301,26 @@ wiederherstellen? Das aktuelle Logbuch wird ersetzt; eine Kopie bleibt als Logbu
         <source>Pause</source>
         <translation>Anhalten</translation>
     </message>
+    <message id="M57607">
+        <source>Print &amp;Page...	Ctrl+P</source>
+        <translation>Seite &amp;drucken...	Strg+P</translation>
+    </message>
+    <message id="M57608">
+        <source>Print Page &amp;Directly</source>
+        <translation>Seite di&amp;rekt drucken</translation>
+    </message>
+    <message id="M57609">
+        <source>Page Pre&amp;view</source>
+        <translation>Seiten&amp;vorschau</translation>
+    </message>
+    <message id="MON_PRINT_FAILED">
+        <source>The monitor page could not be printed.</source>
+        <translation>Die Monitorseite konnte nicht gedruckt werden.</translation>
+    </message>
+    <message id="MON_NO_PRINTER">
+        <source>No printer is set up on this computer. Print Page... can print into a PDF file.</source>
+        <translation>Auf diesem Rechner ist kein Drucker eingerichtet. Mit „Seite drucken...“ lässt sich in eine PDF-Datei drucken.</translation>
+    </message>
     <message id="NMEA_SENTENCES">
         <source>Sentences</source>
         <translation>Datensätze</translation>

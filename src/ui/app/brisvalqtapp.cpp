@@ -25,6 +25,7 @@
 #include "ui/platform/messages.h"
 #include "ui/platform/qtnmeaport.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QMdiArea>
@@ -155,11 +156,14 @@ bool CBrisvalQtApp::InitInstance() {
                                          if (m->doc.get() == doc) frame = m->frame;
                                      if (frame) frame->close();
                                  }});
-    // Only the active monitor window refreshes its page.
+    // Every monitor page refreshes on its own timer; activation refreshes at
+    // once, and the page print commands follow the active window.
     connect(m_frame->MdiArea(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) {
         for (auto& m : m_monitors) m->view->SetActive(m->frame && m->frame == w);
         m_activeWindow = w;
+        UpdateMonitorCommands();
     });
+    UpdateMonitorCommands();
     connect(m_frame.get(), &CMainFrame::command, this, &CBrisvalQtApp::OnCommand);
     connect(m_instance.get(), &CSingleInstance::activationRequested, this, [this] {
         m_frame->showNormal();
@@ -254,7 +258,24 @@ std::vector<nmea::CNmeaMonDoc*> CBrisvalQtApp::Monitors() const {
     return out;
 }
 
-nmea::CNmeaMonDoc* CBrisvalQtApp::OpenMonitor(const std::string& source, const std::string& templateName) {
+uinmea::CNmeaMonView* CBrisvalQtApp::ActiveMonitorView() const {
+    if (!m_frame) return nullptr;
+    QMdiSubWindow* active = m_frame->MdiArea()->activeSubWindow();
+    for (const auto& m : m_monitors)
+        if (active && m->frame == active) return m->view;
+    return nullptr;
+}
+
+void CBrisvalQtApp::UpdateMonitorCommands() {
+    if (!m_frame) return;  // the frame is going: its windows say goodbye
+    const bool monitor = ActiveMonitorView() != nullptr;
+    for (int id : {ID_FILE_PRINT, ID_FILE_PRINT_DIRECT, ID_FILE_PRINT_PREVIEW}) {
+        if (QAction* a = m_frame->Action(id)) a->setEnabled(monitor);
+    }
+}
+
+nmea::CNmeaMonDoc* CBrisvalQtApp::OpenMonitor(const std::string& source, const std::string& templateName,
+                                               bool closeWithoutPort) {
     auto monitor = std::make_unique<Monitor>();
     monitor->doc = std::make_unique<nmea::CNmeaMonDoc>(std::make_unique<uiplatform::QtNmeaPort>());
     nmea::CNmeaMonDoc* doc = monitor->doc.get();
@@ -269,11 +290,21 @@ nmea::CNmeaMonDoc* CBrisvalQtApp::OpenMonitor(const std::string& source, const s
     monitor->view = view;
     doc->sentenceTap = [view](std::string_view s) { view->AddSentence(QString::fromLatin1(s.data(), s.size())); };
 
+    view->execDialog = [this](QDialog& d) { return Exec(d); };
+
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const std::string documentName = qtTrId("NMEAMON_DOCNAME").toStdString();
     doc->OnOpenDocument(documentName);
-    doc->SetTitle(documentName);
     QApplication::restoreOverrideCursor();
+    if (closeWithoutPort && !doc->IsPortOpen()) {
+        // The monitor has said why (30774); a window without data would only
+        // look like a monitor.
+        doc->sentenceTap = nullptr;
+        doc->OnCloseDocument();
+        delete frame;
+        return nullptr;
+    }
+    doc->SetTitle(documentName);
 
     frame->setWindowTitle(QString::fromStdString(doc->GetTitle()));
     frame->closed = [this, doc, view] {
@@ -298,7 +329,8 @@ nmea::CNmeaMonDoc* CBrisvalQtApp::OpenMonitor(const std::string& source, const s
 void CBrisvalQtApp::NewNmeaMonitor() {
     uinmea::CDlgNewNmeaMon dialog(m_frame.get());
     if (Exec(dialog) != QDialog::Accepted) return;
-    nmea::CNmeaMonDoc* monitor = OpenMonitor(dialog.PortName().toStdString(), dialog.TemplateName().toStdString());
+    nmea::CNmeaMonDoc* monitor =
+        OpenMonitor(dialog.PortName().toStdString(), dialog.TemplateName().toStdString(), true);
     // A logbook that takes no NMEA data yet is offered the new monitor.
     if (!monitor || !m_logbook || !m_logbook->IsOpen() || !m_logbook->GetMonitors().empty()) return;
     const QString question = qtTrId("LBM_ATTACH_NEW_MONITOR").arg(QString::fromStdString(monitor->GetPortName()));
@@ -314,6 +346,15 @@ void CBrisvalQtApp::OnCommand(int id) {
     switch (id) {
         case ID_OPEN_LOGBOOK: OpenLogbook(); break;
         case ID_NEW_NMEA_MONITOR: NewNmeaMonitor(); break;
+        case ID_FILE_PRINT:
+        case ID_FILE_PRINT_DIRECT:
+        case ID_FILE_PRINT_PREVIEW:
+            if (uinmea::CNmeaMonView* view = ActiveMonitorView()) {
+                if (id == ID_FILE_PRINT) view->Print();
+                if (id == ID_FILE_PRINT_DIRECT) view->PrintDirect();
+                if (id == ID_FILE_PRINT_PREVIEW) view->PrintPreview();
+            }
+            break;
         case ID_COMPACT_LOGBOOK: {
             if (RefuseWhileEditing()) break;
             CDlgCompactRepairDb dialog(logbook::CountVoiceNotes(m_logbook.get()), m_frame.get());

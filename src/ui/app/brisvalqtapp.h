@@ -58,9 +58,12 @@ public:
     // Closes the logbook and its window; false when the window keeps itself open.
     bool CloseLogbook();
 
-    // Opens a monitor on a source with a display template and shows its window;
-    // the monitor stays open without data when the source cannot be opened.
-    nmea::CNmeaMonDoc* OpenMonitor(const std::string& source, const std::string& templateName);
+    // Opens a monitor on a source with a display template and shows its window.
+    // When the source cannot be opened the monitor says so (30774) and either
+    // stays open without data, or, with closeWithoutPort (opened by hand), is
+    // closed again and nullptr returned.
+    nmea::CNmeaMonDoc* OpenMonitor(const std::string& source, const std::string& templateName,
+                                   bool closeWithoutPort = false);
     void NewNmeaMonitor();
     std::vector<nmea::CNmeaMonDoc*> Monitors() const;
 
@@ -83,6 +86,10 @@ private:
     int Exec(QDialog& dialog);
     bool LoadTranslation();
     bool ChooseLanguage();
+    // The view of the active window when that is a monitor, else nullptr.
+    uinmea::CNmeaMonView* ActiveMonitorView() const;
+    // The page print commands are there while a monitor window is active.
+    void UpdateMonitorCommands();
 
     uiplatform::QtUi m_ui;
     uiplatform::QtClock m_clock;

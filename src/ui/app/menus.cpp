@@ -27,6 +27,7 @@ const Menu kMenus[] = {
     {"MENU_FILE",
      {{ID_NEW_NMEA_MONITOR, "Ctrl+N"}, {ID_OPEN_LOGBOOK, "Ctrl+L"}, {ID_EQUIPMENT, nullptr}, {ID_WAYPOINTS, nullptr},
       {0, nullptr}, {ID_STOWAGE_PLAN, nullptr}, {ID_PRINT_PREVIEW, nullptr}, {ID_PRINT, nullptr}, {0, nullptr},
+      {ID_FILE_PRINT, "Ctrl+P"}, {ID_FILE_PRINT_DIRECT, nullptr}, {ID_FILE_PRINT_PREVIEW, nullptr}, {0, nullptr},
       {ID_BACKUP_LOGBOOK, nullptr}, {ID_RESTORE_LOGBOOK, nullptr}, {ID_COMPACT_LOGBOOK, nullptr}, {0, nullptr},
       {ID_EQUIPMENT_BACKUP, nullptr}, {ID_EQUIPMENT_RESTORE, nullptr}, {ID_EQUIPMENT_COMPACT, nullptr}, {0, nullptr},
       {ID_APP_EXIT, nullptr}}},

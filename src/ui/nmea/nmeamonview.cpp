@@ -1,13 +1,21 @@
 #include "nmeamonview.h"
 
 #include "app/brisvalapp.h"
+#include "platform/ui.h"
 #include "ui/platform/messages.h"
 
+#include <QEventLoop>
 #include <QHBoxLayout>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPainter>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTimer>
@@ -15,6 +23,9 @@
 #include <QVBoxLayout>
 #include <QWebEnginePage>
 #include <QWebEngineView>
+
+#include <memory>
+#include <utility>
 
 namespace uinmea {
 namespace {
@@ -82,13 +93,22 @@ CNmeaMonView::CNmeaMonView(ItemSource source, QWidget* parent)
     layout->addWidget(splitter);
     layout->addLayout(bar);
 
-    connect(m_timer, &QTimer::timeout, this, [this] {
-        if (m_active) Refresh();
-    });
+    connect(m_timer, &QTimer::timeout, this, &CNmeaMonView::OnRefreshTimer);
     connect(m_browser, &QWebEngineView::loadFinished, this, [this](bool ok) {
         m_loaded = ok;
-        if (ok) ReadIds();
+        // The first fill happens whether or not the window is active, so no page
+        // stays at its template texts.
+        if (ok) Refresh();
     });
+    connect(m_browser, &QWebEngineView::printFinished, this, &CNmeaMonView::PrintFinished);
+    connect(m_browser, &QWebEngineView::pdfPrintingFinished, this,
+            [this](const QString&, bool ok) { PrintFinished(ok); });
+}
+
+CNmeaMonView::~CNmeaMonView() {
+    // The browser goes first: a printout under way still uses the printer that
+    // the pending completion holds.
+    delete m_browser;
 }
 
 void CNmeaMonView::LoadPage(const QString& workingPagePath) {
@@ -96,26 +116,31 @@ void CNmeaMonView::LoadPage(const QString& workingPagePath) {
     m_browser->load(QUrl::fromLocalFile(workingPagePath));
 }
 
-void CNmeaMonView::ReadIds() {
-    m_browser->page()->runJavaScript(QString::fromLatin1(kReadIds), [this](const QVariant& result) {
-        m_ids = result.toStringList();
-        emit pageReady();
-        // The first fill happens whether or not the window is active, so no page
-        // stays at its template texts until it is first activated.
-        Refresh();
-    });
-}
-
 void CNmeaMonView::SetActive(bool active) {
     m_active = active;
     if (active) Refresh();
 }
+
+void CNmeaMonView::OnRefreshTimer() { Refresh(); }
+
+bool CNmeaMonView::RefreshTimerRunning() const { return m_timer->isActive(); }
 
 void CNmeaMonView::Refresh(std::function<void()> done) {
     if (!m_loaded) {
         if (done) done();
         return;
     }
+    // The ids of this moment: the page's own script may have added elements.
+    QPointer<CNmeaMonView> self(this);
+    m_browser->page()->runJavaScript(QString::fromLatin1(kReadIds), [self, done](const QVariant& result) {
+        if (!self) return;
+        self->m_ids = result.toStringList();
+        if (!std::exchange(self->m_idsRead, true)) emit self->pageReady();
+        self->WriteValues(done);
+    });
+}
+
+void CNmeaMonView::WriteValues(std::function<void()> done) {
     QJsonObject values;
     for (const QString& id : std::as_const(m_ids)) {
         std::string text;
@@ -130,6 +155,86 @@ void CNmeaMonView::Refresh(std::function<void()> done) {
         }
         if (done) done();
     });
+}
+
+int CNmeaMonView::Exec(QDialog& dialog) { return execDialog ? execDialog(dialog) : dialog.exec(); }
+
+void CNmeaMonView::Report(const QString& text) {
+    app::Log(text.toStdString() + "\n", 1);
+    if (app::CBrisvalApp* a = app::CBrisvalApp::Instance()) {
+        if (platform::Ui* ui = a->GetUi()) ui->ShowText(text.toStdString());
+    }
+}
+
+void CNmeaMonView::PrintPage(QPrinter* printer, std::function<void(bool)> done) {
+    if (!m_loaded || m_printing || !printer) {
+        if (done) done(false);
+        return;
+    }
+    m_printing = true;
+    m_printDone = std::move(done);
+    if (printer->outputFormat() == QPrinter::PdfFormat && !printer->outputFileName().isEmpty()) {
+        // A PDF file keeps the page's text as text; printing through the
+        // printer would make an image of each page.
+        m_browser->printToPdf(printer->outputFileName(), printer->pageLayout());
+    } else {
+        m_browser->print(printer);
+    }
+}
+
+void CNmeaMonView::PrintFinished(bool ok) {
+    m_printing = false;
+    if (auto done = std::exchange(m_printDone, nullptr)) done(ok);
+    emit printed(ok);
+}
+
+void CNmeaMonView::Print() {
+    auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+    QPrintDialog dialog(printer.get(), this);
+    if (Exec(dialog) != QDialog::Accepted) return;
+    // The printer must outlive the printout, which finishes after this returns.
+    PrintPage(printer.get(), [this, printer](bool ok) {
+        if (!ok) Report(qtTrId("MON_PRINT_FAILED"));
+    });
+}
+
+void CNmeaMonView::PrintDirect() {
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull()) {
+        Report(qtTrId("MON_NO_PRINTER"));
+        return;
+    }
+    auto printer = std::make_shared<QPrinter>(info, QPrinter::HighResolution);
+    PrintPage(printer.get(), [this, printer](bool ok) {
+        if (!ok) Report(qtTrId("MON_PRINT_FAILED"));
+    });
+}
+
+void CNmeaMonView::PrintPreview() {
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintPreviewDialog preview(&printer, this);
+    preview.setWindowTitle(windowTitle());
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this, &CNmeaMonView::PaintPreview);
+    Exec(preview);
+}
+
+void CNmeaMonView::PaintPreview(QPrinter* printer) {
+    // The preview wants its pages drawn before this returns; the page prints
+    // on the browser's side, so wait here for it.
+    bool finished = false, ok = false;
+    QEventLoop loop;
+    PrintPage(printer, [&](bool result) {
+        finished = true;
+        ok = result;
+        loop.quit();
+    });
+    if (!finished) loop.exec();
+    if (ok) return;
+    QPainter painter;
+    if (painter.begin(printer)) {
+        painter.drawText(painter.viewport(), Qt::AlignCenter | Qt::TextWordWrap, qtTrId("MON_PRINT_FAILED"));
+        painter.end();
+    }
 }
 
 void CNmeaMonView::Detach() {

@@ -1,7 +1,13 @@
-// CNmeaMonView: shows a monitor's working page in a web view and, while the
-// window is active, writes every item value into the elements whose id is the
-// item's name, once a second and at activation. The page is loaded once and
-// never reloaded; only element texts change.
+// CNmeaMonView: shows a monitor's working page in a web view and writes every
+// item value into the elements whose id is the item's name, once a second and
+// at activation, whether or not the window is the active one (a tiled
+// instruments window beside the logbook must not show old values as if live).
+// The page is loaded once and never reloaded; only element texts change. The
+// ids are looked up anew at every pass, so elements that the template's own
+// script adds later get their values too.
+//
+// The page prints as it shows: through the printer dialog, directly to the
+// default printer, or in a print preview.
 //
 // Under the page an optional pane lists the last 200 sentences received, with a
 // pause button, for skippers who check their wiring.
@@ -9,6 +15,9 @@
 
 #include <QStringList>
 #include <QWidget>
+
+class QDialog;
+class QPrinter;
 
 #include <functional>
 #include <string>
@@ -32,6 +41,7 @@ public:
     static constexpr int kSentenceLines = 200;
 
     explicit CNmeaMonView(ItemSource source, QWidget* parent = nullptr);
+    ~CNmeaMonView() override;
 
     // Initial update: start the timer and load the working page.
     void LoadPage(const QString& workingPagePath);
@@ -40,6 +50,20 @@ public:
     bool IsActive() const { return m_active; }
     // One pass over the page; done() fires when the page has taken the values.
     void Refresh(std::function<void()> done = {});
+    // What the refresh timer does once a second.
+    void OnRefreshTimer();
+    bool RefreshTimerRunning() const;
+
+    // Prints the page as it shows now; done(ok) once the printer has it. One
+    // printout at a time: a second one while the first runs fails at once.
+    void PrintPage(QPrinter* printer, std::function<void(bool ok)> done = {});
+    // The print commands of the window: with the printer dialog, straight to
+    // the default printer, and the print preview.
+    void Print();
+    void PrintDirect();
+    void PrintPreview();
+    // Modal dialogs of the view run through here, so tests can answer them.
+    std::function<int(QDialog&)> execDialog;
 
     // The monitor goes away before the window: no more lookups from here on.
     void Detach();
@@ -53,9 +77,15 @@ public:
 
 signals:
     void pageReady();
+    // A printout (or preview rendering) has finished.
+    void printed(bool ok);
 
 private:
-    void ReadIds();
+    void WriteValues(std::function<void()> done);
+    void PaintPreview(QPrinter* printer);
+    void PrintFinished(bool ok);
+    int Exec(QDialog& dialog);
+    void Report(const QString& text);
 
     ItemSource m_source;
     QWebEngineView* m_browser;
@@ -65,6 +95,10 @@ private:
     QStringList m_ids;
     bool m_loaded = false;
     bool m_active = false;
+    bool m_idsRead = false;
+    // The printout under way, told when the page has printed.
+    std::function<void(bool)> m_printDone;
+    bool m_printing = false;
 };
 
 }  // namespace uinmea

@@ -9,6 +9,7 @@
 #include "ui/app/languagedialog.h"
 #include "ui/app/mainframe.h"
 #include "ui/app/singleinstance.h"
+#include "ui/nmea/dlgnewnmeamon.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -213,6 +214,51 @@ TEST_F(StartupTest, LogbookAndMonitorsOpenFromTheMainFrame) {
     QApplication::processEvents();
     EXPECT_EQ(app.Monitors().size(), 2u);
     EXPECT_EQ(app.OpenMonitor("/dev/ttyNOSUCHPORT", "gps_receiver_data")->GetTitle(), "NMEA Monitor 2");
+    app.ExitInstance();
+}
+
+// A monitor opened from the menu whose port cannot be opened says why (30774)
+// and is closed; the page print commands are there while a monitor is active.
+TEST_F(StartupTest, NewMonitorCommandClosesAMonitorWithoutPort) {
+    WriteSettings("Language=English\n");
+    CBrisvalQtApp app;
+    app.showSplash = false;
+    std::vector<QString> boxes;
+    app.Ui().boxHook = [&](const QString& text, bool) {
+        boxes.push_back(text);
+        return false;
+    };
+    ASSERT_TRUE(app.InitInstance());
+    QMdiArea* mdi = app.MainFrame()->MdiArea();
+    const std::size_t monitors = app.Monitors().size();
+    const int windows = mdi->subWindowList().size();
+
+    QString port;
+    app.execDialog = [&](QDialog& d) {
+        auto* dialog = qobject_cast<uinmea::CDlgNewNmeaMon*>(&d);
+        if (!dialog) return int(QDialog::Rejected);
+        dialog->PortCombo()->setEditText(port);
+        dialog->TemplateCombo()->setCurrentIndex(dialog->TemplateCombo()->findText(QStringLiteral("instruments")));
+        dialog->accept();
+        return int(QDialog::Accepted);
+    };
+    port = QStringLiteral("/dev/ttyNOSUCHPORT");
+    app.OnCommand(ID_NEW_NMEA_MONITOR);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(boxes[0].contains(port)) << boxes[0].toStdString();
+    EXPECT_EQ(app.Monitors().size(), monitors);
+    EXPECT_EQ(mdi->subWindowList().size(), windows);
+
+    port = QString::fromStdString("file://" + Log());
+    app.OnCommand(ID_NEW_NMEA_MONITOR);
+    EXPECT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(app.Monitors().size(), monitors + 1);
+    EXPECT_TRUE(app.MainFrame()->Action(ID_FILE_PRINT)->isEnabled());
+    EXPECT_TRUE(app.MainFrame()->Action(ID_FILE_PRINT_PREVIEW)->isEnabled());
+    mdi->closeAllSubWindows();
+    QApplication::processEvents();
+    EXPECT_FALSE(app.MainFrame()->Action(ID_FILE_PRINT)->isEnabled());
+    EXPECT_FALSE(app.MainFrame()->Action(ID_FILE_PRINT_DIRECT)->isEnabled());
     app.ExitInstance();
 }
 

@@ -4,6 +4,11 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QWebEnginePage>
 #include <QWebEngineView>
@@ -12,6 +17,7 @@
 
 #include <fstream>
 #include <map>
+#include <optional>
 
 using uinmea::CNmeaMonView;
 
@@ -42,7 +48,24 @@ const char* const kPage = R"(<!DOCTYPE html><html><body>
 <span id="Remarks">keep me</span>
 <input id="WindAngle" value="">
 <span id="Pressure">old</span>
+<p id="gauges"></p>
+<script>
+function addGauge(id) {
+  var e = document.createElement('span');
+  e.id = id;
+  e.textContent = 'added';
+  document.getElementById('gauges').appendChild(e);
+}
+</script>
 </body></html>)";
+
+// The text of a PDF, through poppler's pdftotext.
+QString PdfText(const QString& pdf) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    if (!p.waitForFinished(30000)) return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
 
 }  // namespace
 
@@ -53,11 +76,9 @@ protected:
         path = dir.filePath(QStringLiteral("NMEA Monitor 1.htm"));
         std::ofstream(path.toStdString()) << kPage;
     }
-    // A monitor with SoG and TrueHdg fresh, WindAngle and Pressure without data.
+    // A monitor with SoG, TrueHdg and WindSpeed fresh, WindAngle and Pressure without data.
     CNmeaMonView::ItemSource Source() {
         return [this](const std::string& name, std::string& text) {
-            static const std::map<std::string, std::string> items = {
-                {"SoG", "006.40"}, {"TrueHdg", "245"}, {"WindAngle", "no data"}, {"Pressure", "no data"}};
             ++asked;
             const auto it = items.find(name);
             if (it == items.end()) return false;
@@ -65,9 +86,22 @@ protected:
             return true;
         };
     }
+    // A view on the test page, loaded and filled once.
+    void Load(CNmeaMonView& view) {
+        view.resize(400, 300);
+        view.show();
+        view.LoadPage(path);
+        ASSERT_TRUE(WaitFor([&] { return view.PageLoaded() && !view.PageIds().isEmpty(); }));
+        bool refreshed = false;
+        view.Refresh([&] { refreshed = true; });
+        ASSERT_TRUE(WaitFor([&] { return refreshed; }));
+    }
     QTemporaryDir dir;
     QString path;
     int asked = 0;
+    std::map<std::string, std::string> items = {{"SoG", "006.40"},     {"TrueHdg", "245"},
+                                                {"WindSpeed", "17.30"}, {"WindAngle", "no data"},
+                                                {"Pressure", "no data"}};
 };
 
 TEST_F(MonitorViewTest, RefreshWritesItemValuesByExactId) {
@@ -89,17 +123,91 @@ TEST_F(MonitorViewTest, RefreshWritesItemValuesByExactId) {
     EXPECT_EQ(RunJs(view, QStringLiteral("document.getElementById('Pressure').textContent")), QStringLiteral("no data"));
 }
 
-TEST_F(MonitorViewTest, OnlyTheActiveViewRefreshesOnItsTimer) {
+// A window that is not the active one (tiled beside the logbook) keeps
+// refreshing: its timer runs and each tick writes the current values.
+TEST_F(MonitorViewTest, EveryViewRefreshesOnItsTimerActiveOrNot) {
     CNmeaMonView view(Source());
-    view.LoadPage(path);
-    ASSERT_TRUE(WaitFor([&] { return view.PageLoaded() && !view.PageIds().isEmpty(); }));
-    asked = 0;
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < 1300) QApplication::processEvents(QEventLoop::AllEvents, 20);
-    EXPECT_EQ(asked, 0);  // inactive: frozen
+    Load(view);
+    ASSERT_FALSE(view.IsActive());
+    EXPECT_TRUE(view.RefreshTimerRunning());
+    items["SoG"] = "007.10";
+    view.OnRefreshTimer();
+    const QString sog = QStringLiteral("document.getElementById('SoG').textContent");
+    EXPECT_TRUE(WaitFor([&] { return RunJs(view, sog) == QStringLiteral("007.10"); }));
+
+    items["SoG"] = "no data";
     view.SetActive(true);  // activation refreshes at once
-    EXPECT_GT(asked, 0);
+    EXPECT_TRUE(WaitFor([&] { return RunJs(view, sog) == QStringLiteral("no data"); }));
+}
+
+// Elements that the template's own script adds after loading get values too.
+TEST_F(MonitorViewTest, ElementsAddedByThePageScriptGetValues) {
+    CNmeaMonView view(Source());
+    Load(view);
+    EXPECT_FALSE(view.PageIds().contains(QStringLiteral("WindSpeed")));
+    RunJs(view, QStringLiteral("addGauge('WindSpeed'); addGauge('NotAnItem'); 1"));
+    bool refreshed = false;
+    view.Refresh([&] { refreshed = true; });
+    ASSERT_TRUE(WaitFor([&] { return refreshed; }));
+    EXPECT_EQ(RunJs(view, QStringLiteral("document.getElementById('WindSpeed').textContent")), QStringLiteral("17.30"));
+    EXPECT_EQ(RunJs(view, QStringLiteral("document.getElementById('NotAnItem').textContent")), QStringLiteral("added"));
+}
+
+// The page prints as it shows, into a PDF file here: directly, through the
+// printer dialog, and from the print preview.
+TEST_F(MonitorViewTest, PagePrintsDirectlyThroughTheDialogAndInThePreview) {
+    CNmeaMonView view(Source());
+    Load(view);
+
+    const QString direct = dir.filePath(QStringLiteral("direct.pdf"));
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(direct);
+        std::optional<bool> ok;
+        view.PrintPage(&printer, [&](bool r) { ok = r; });
+        bool second = true;
+        view.PrintPage(&printer, [&](bool r) { second = r; });  // one printout at a time
+        EXPECT_FALSE(second);
+        ASSERT_TRUE(WaitFor([&] { return ok.has_value(); }, 30000));
+        EXPECT_TRUE(*ok);
+    }
+    const QString text = PdfText(direct);
+    EXPECT_TRUE(text.contains(QStringLiteral("006.40"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("keep me"))) << text.toStdString();
+
+    // Command 57607: the printer dialog, answered with a file.
+    const QString viaDialog = dir.filePath(QStringLiteral("dialog.pdf"));
+    std::vector<bool> printed;
+    QObject::connect(&view, &CNmeaMonView::printed, [&](bool ok) { printed.push_back(ok); });
+    view.execDialog = [&](QDialog& d) {
+        auto* pd = qobject_cast<QPrintDialog*>(&d);
+        if (!pd) return int(QDialog::Rejected);
+        pd->printer()->setOutputFormat(QPrinter::PdfFormat);
+        pd->printer()->setOutputFileName(viaDialog);
+        return int(QDialog::Accepted);
+    };
+    view.Print();
+    ASSERT_TRUE(WaitFor([&] { return !printed.empty(); }, 30000));
+    EXPECT_EQ(printed, std::vector<bool>{true});
+    EXPECT_TRUE(PdfText(viaDialog).contains(QStringLiteral("006.40")));
+
+    // Command 57609: the preview draws the page.
+    int pages = -1;
+    printed.clear();
+    view.execDialog = [&](QDialog& d) {
+        auto* preview = qobject_cast<QPrintPreviewDialog*>(&d);
+        if (!preview) return int(QDialog::Rejected);
+        auto* widget = preview->findChild<QPrintPreviewWidget*>();
+        if (!widget) return int(QDialog::Rejected);
+        widget->updatePreview();
+        pages = widget->pageCount();
+        return int(QDialog::Rejected);
+    };
+    view.PrintPreview();
+    EXPECT_GE(pages, 1);
+    ASSERT_FALSE(printed.empty());
+    EXPECT_TRUE(printed.back());
 }
 
 TEST_F(MonitorViewTest, SentencePaneKeepsTheLastLinesAndPauses) {
