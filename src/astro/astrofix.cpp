@@ -206,8 +206,11 @@ int CAstroFix::Load(const char* path) {
     if (!in) return 0;
     RemoveAllAstroLines();
     std::string header;
-    // The header must be complete, line end included.
-    if (std::getline(in, header) && !in.eof() && header == kHeader) {
+    // The header must be complete, line end included; a file that passed through
+    // a system writing CR LF reads the same.
+    const bool complete = std::getline(in, header) && !in.eof();
+    if (complete && !header.empty() && header.back() == '\r') header.pop_back();
+    if (complete && header == kHeader) {
         outside::CPosition dr;
         if (dr.Load(in)) {
             m_DeadReckoning = dr;

@@ -267,3 +267,39 @@ TEST_F(AstroFixTest, LoadNeverLeavesTheFixWithoutALine) {
         EXPECT_EQ(fix.GetCurrentAstroLine()->GetLineNumber(), 1);
     }
 }
+
+// A fix file that went through a system writing CR LF line ends reads like the original.
+TEST_F(AstroFixTest, FixFileWithCrLfLineEndsLoads) {
+    CAstroFix fix;
+    fix.m_DeadReckoning = CPosition::FromDegrees(-33.9, 18.4);
+    const CSystemTime t(2024, 3, 1, 19, 5);
+    fix.AddAstroLine(new CAstroLine(Star, "DENEB KAITOS", t, 0.5, 2.5, 1.2, Centre, CPosition(), 0.0, 0.0));
+    fix.AddAstroLine(new CAstroLine(Sun, "", t + 60.0, 0.4, 3.0, -0.5, LowerLimb, CPosition(), 4.5, 270.0));
+    const std::string path = (dir / "lf.fix").string();
+    ASSERT_EQ(fix.Save(path.c_str(), 1), 1);
+    std::ifstream in(path);
+    std::string crlf;
+    for (std::string row; std::getline(in, row);) crlf += row + "\r\n";
+    const std::string crlfPath = (dir / "crlf.fix").string();
+    std::ofstream(crlfPath, std::ios::binary) << crlf;
+
+    CAstroFix a, b;
+    ASSERT_EQ(a.Load(path.c_str()), 1);
+    ASSERT_EQ(b.Load(crlfPath.c_str()), 1);
+    ASSERT_EQ(b.GetLineCount(), 2);
+    EXPECT_EQ(b.m_DeadReckoning, a.m_DeadReckoning);
+    CAstroLine* la = a.GetFirstAstroLine();
+    CAstroLine* lb = b.GetFirstAstroLine();
+    EXPECT_EQ(lb->GetStarName(), "DENEB KAITOS");
+    for (int i = 0; i < 2; ++i) {
+        la = a.GetCurrentAstroLine();
+        lb = b.GetCurrentAstroLine();
+        EXPECT_EQ(lb->GetStarName(), la->GetStarName());
+        EXPECT_EQ(lb->GetTime(), la->GetTime());
+        EXPECT_EQ(lb->GetIndexError(), la->GetIndexError());
+        EXPECT_EQ(lb->GetCourse(), la->GetCourse());
+        EXPECT_EQ(lb->GetDistance(), la->GetDistance());
+        a.GetNextAstroLine();
+        b.GetNextAstroLine();
+    }
+}

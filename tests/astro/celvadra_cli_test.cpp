@@ -65,7 +65,9 @@ TEST(CelvadraCommand, ErrorsAndUnreadableArguments) {
         EXPECT_NE(r.err.find(row.err), std::string::npos) << r.err;
     }
     const ToolResult planet = RunCelvadra({"ephem", "--body", "pluto", "--utc", "2016-03-15T12:00:00"});
-    EXPECT_NE(planet.err.find("Nicht implementiert"), std::string::npos);  // the library's message
+    // The command speaks English: the library's German message box text stays out.
+    EXPECT_EQ(planet.err.find("Nicht implementiert"), std::string::npos) << planet.err;
+    EXPECT_NE(planet.err.find("unknown body 'Pluto'"), std::string::npos) << planet.err;
     const ToolResult json = RunCelvadra({"ephem", "--body", "star", "--star", "X", "--utc", "2016-03-15T12:00:00",
                                          "--json"});
     EXPECT_EQ(JsonField(json.out, "code"), 204.0);
@@ -130,6 +132,15 @@ TEST(CelvadraCommand, SightGivesTheLineOfTheLibrary) {
                            "--limb", "middle"}).status, 2);
     EXPECT_EQ(RunCelvadra({"sight", "--body", "sun", "--utc", "2024-06-21T12:00:00", "--hs", "40", "--dr", "95,10"})
                   .status, 2);
+    // A sextant altitude outside 0 to 90 degrees is refused as the message says.
+    for (const char* hs : {"-5", "-0.1", "90.5"}) {
+        const ToolResult r = RunCelvadra({"sight", "--body", "sun", "--utc", "2024-06-21T12:00:00", "--hs", hs,
+                                          "--dr", "54,10"});
+        EXPECT_EQ(r.status, 2) << hs;
+        EXPECT_NE(r.err.find("0 to 90"), std::string::npos) << r.err;
+    }
+    EXPECT_EQ(RunCelvadra({"sight", "--body", "sun", "--utc", "2024-06-21T12:00:00", "--hs", "0", "--dr", "54,10"})
+                  .status, 0);
     EXPECT_EQ(RunCelvadra({"sight", "--body", "sun", "--utc", "2024-06-21T12:00:00", "--hs", "40", "--dr", "54,10",
                            "--run", "5"}).status, 2);
 }
@@ -166,6 +177,9 @@ TEST(CelvadraCommand, FixComputesASavedFile) {
     const ToolResult single = RunCelvadra({"fix", path});
     EXPECT_EQ(single.status, 1);
     EXPECT_NE(single.err.find("error 201"), std::string::npos) << single.err;
+    EXPECT_NE(single.err.find("at least two lines"), std::string::npos) << single.err;
+    EXPECT_EQ(single.err.find("Standort"), std::string::npos) << single.err;
+    EXPECT_EQ(single.out.find("Standort"), std::string::npos) << single.out;
     std::filesystem::remove(path);
 
     EXPECT_EQ(RunCelvadra({"fix", path}).status, 1);

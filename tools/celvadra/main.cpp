@@ -56,7 +56,9 @@ int main(int argc, char** argv) {
         Usage("", "");
         return 0;
     }
-    celvadra::CEphemeriden::SetMessageHook([](const std::string& text) { std::cerr << "celvadra: " << text << "\n"; });
+    // The library's message texts are German and meant for the program's message box; every
+    // failure reaches this command's user as its English error line instead.
+    celvadra::CEphemeriden::SetMessageHook({});
     const std::map<std::string, int (*)(const Args&)> commands = {
         {"ephem", Ephem},
         {"month", Month},

@@ -116,7 +116,7 @@ int Sight(const Args& args) {
     if (!utc) return Usage("sight", "--utc YYYY-MM-DDTHH:MM:SS is required");
     const auto hsText = o.Get("hs");
     const auto hs = hsText ? ReadNumber(*hsText) : std::nullopt;
-    if (!hs || *hs < -10.0 || *hs > 90.0) return Usage("sight", "--hs DEG (sextant altitude, 0 to 90) is required");
+    if (!hs || *hs < 0.0 || *hs > 90.0) return Usage("sight", "--hs DEG (sextant altitude, 0 to 90) is required");
     const auto drText = o.Get("dr");
     const auto dr = drText ? ReadPosition(*drText) : std::nullopt;
     if (!dr) return Usage("sight", "--dr LAT,LON (decimal degrees) is required");
@@ -181,6 +181,13 @@ int Fix(const Args& args) {
         return 1;
     }
     const int code = fix.Compute();
+    // The library keeps its fix messages in German; this command speaks English.
+    std::string warnings;
+    if (code != celvadra::AstroOk) {
+        const CAstroLine* failed = fix.GetCurrentAstroLine();
+        const Body body{failed ? failed->GetStarType() : celvadra::Sun, failed ? failed->GetStarName() : "", ""};
+        warnings = ErrorText(code, &body);
+    }
 
     std::string lines = "[";
     if (!json) std::cout << "DR        " << PositionText(fix.m_DeadReckoning) << "\n";
@@ -229,7 +236,7 @@ int Fix(const Args& args) {
                 .Number("bearing_deg", fix.GetFixBearing() * kRadToDeg)
                 .Number("distance_nm", fix.GetFixDistance());
         }
-        j.Text("warnings", fix.GetWarnings()).Integer("code", code);
+        j.Text("warnings", warnings).Integer("code", code);
         std::cout << j.Str() << "\n";
     } else if (code == celvadra::AstroOk) {
         std::cout << "Fix       " << PositionText(fix.GetPosition()) << "\n";
@@ -238,10 +245,9 @@ int Fix(const Args& args) {
                   << (fix.GetNorthOffset() < 0 ? "S" : "N") << ", " << Fixed(std::fabs(fix.GetEastOffset()), 2) << " nm "
                   << (fix.GetEastOffset() < 0 ? "W" : "E") << ")\n";
     }
-    if (!json && !fix.GetWarnings().empty()) std::cout << "Warnings  " << fix.GetWarnings() << "\n";
+    if (!json && !warnings.empty()) std::cout << "Warnings  " << warnings << "\n";
     if (code != celvadra::AstroOk) {
-        std::cerr << "celvadra: error " << code << ": "
-                  << (fix.GetWarnings().empty() ? ErrorText(code, nullptr) : fix.GetWarnings()) << "\n";
+        std::cerr << "celvadra: error " << code << ": " << warnings << "\n";
         return 1;
     }
     return 0;
