@@ -131,6 +131,316 @@
         <source>&amp;Fix	Ctrl + F</source>
         <translation>&amp;Fix	Ctrl + F</translation>
     </message>
+    <message id="30025">
+        <source>The file %s could not be saved. Check that the folder exists and that you may write to it.</source>
+        <translation>The file %s could not be saved. Check that the folder exists and that you may write to it.</translation>
+    </message>
+    <message id="30026">
+        <source>The file %s is not a readable fix file (damaged, empty or of another kind). The open series is unchanged.</source>
+        <translation>The file %s is not a readable fix file (damaged, empty or of another kind). The open series is unchanged.</translation>
+    </message>
+    <message id="30856">
+        <source>Line %d</source>
+        <translation>Line %d</translation>
+    </message>
+    <message id="30857">
+        <source>Please enter the dead-reckoning position first.</source>
+        <translation>Please enter the dead-reckoning position first.</translation>
+    </message>
+    <message id="30859">
+        <source>&amp;New line</source>
+        <translation>&amp;New line</translation>
+    </message>
+    <message id="30860">
+        <source>&amp;Next line</source>
+        <translation>&amp;Next line</translation>
+    </message>
+    <message id="NAVA_EPHEM_TITLE">
+        <source>Ephemerides</source>
+        <translation>Ephemerides</translation>
+    </message>
+    <message id="NAVA_GB_TITLE">
+        <source>Total correction</source>
+        <translation>Total correction</translation>
+    </message>
+    <message id="NAVA_FIX_TITLE">
+        <source>Astro fix</source>
+        <translation>Astro fix</translation>
+    </message>
+    <message id="NAVA_STARFINDER_TITLE">
+        <source>Star finder</source>
+        <translation>Star finder</translation>
+    </message>
+    <message id="NAVA_RESULTS">
+        <source>Results</source>
+        <translation>Results</translation>
+    </message>
+    <message id="NAVA_DECLINATION">
+        <source>Declination</source>
+        <translation>Declination</translation>
+    </message>
+    <message id="NAVA_GHA">
+        <source>Greenwich hour angle</source>
+        <translation>Greenwich hour angle</translation>
+    </message>
+    <message id="NAVA_HP">
+        <source>Horizontal parallax</source>
+        <translation>Horizontal parallax</translation>
+    </message>
+    <message id="NAVA_GHA_ARIES">
+        <source>GHA Aries</source>
+        <translation>GHA Aries</translation>
+    </message>
+    <message id="NAVA_SHA">
+        <source>Sidereal hour angle</source>
+        <translation>Sidereal hour angle</translation>
+    </message>
+    <message id="NAVA_COMPUTE">
+        <source>&amp;Compute</source>
+        <translation>&amp;Compute</translation>
+    </message>
+    <message id="NAVA_SUN">
+        <source>Sun</source>
+        <translation>Sun</translation>
+    </message>
+    <message id="NAVA_MOON">
+        <source>Moon</source>
+        <translation>Moon</translation>
+    </message>
+    <message id="NAVA_PLANET">
+        <source>Planet</source>
+        <translation>Planet</translation>
+    </message>
+    <message id="NAVA_STAR">
+        <source>Star</source>
+        <translation>Star</translation>
+    </message>
+    <message id="NAVA_BODY">
+        <source>Body</source>
+        <translation>Body</translation>
+    </message>
+    <message id="NAVA_TIME_UT">
+        <source>Time (UT)</source>
+        <translation>Time (UT)</translation>
+    </message>
+    <message id="NAVA_DATE">
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message id="NAVA_TIME">
+        <source>Time</source>
+        <translation>Time</translation>
+    </message>
+    <message id="NAVA_UT">
+        <source>UT</source>
+        <translation>UT</translation>
+    </message>
+    <message id="NAVA_DATE_UT">
+        <source>Date (UT)</source>
+        <translation>Date (UT)</translation>
+    </message>
+    <message id="NAVA_TIME_OF_SIGHT">
+        <source>Time of sight (UT)</source>
+        <translation>Time of sight (UT)</translation>
+    </message>
+    <message id="NAVA_EPHEM_WRITTEN">
+        <source>In addition to the current computation, an ephemeris table for the selected month and star type has been written to %1
+The row-format of the text file is: "hour - GRT - Declination"</source>
+        <translation>In addition to the current computation, an ephemeris table for the selected month and star type has been written to %1
+The row-format of the text file is: "hour - GRT - Declination"</translation>
+    </message>
+    <message id="NAVA_DATE_DAY_MONTH">
+        <source>Date (day.month)</source>
+        <translation>Date (day.month)</translation>
+    </message>
+    <message id="NAVA_SEXTANT_ALTITUDE">
+        <source>Sextant altitude (°)</source>
+        <translation>Sextant altitude (°)</translation>
+    </message>
+    <message id="NAVA_LIMB">
+        <source>Limb</source>
+        <translation>Limb</translation>
+    </message>
+    <message id="NAVA_LIMB_LOWER">
+        <source>Lower limb</source>
+        <translation>Lower limb</translation>
+    </message>
+    <message id="NAVA_LIMB_UPPER">
+        <source>Upper limb</source>
+        <translation>Upper limb</translation>
+    </message>
+    <message id="NAVA_LIMB_CENTRE">
+        <source>Centre</source>
+        <translation>Centre</translation>
+    </message>
+    <message id="NAVA_EYE_HEIGHT">
+        <source>Height of eye (m)</source>
+        <translation>Height of eye (m)</translation>
+    </message>
+    <message id="NAVA_INDEX_ERROR">
+        <source>Index error (')</source>
+        <translation>Index error (')</translation>
+    </message>
+    <message id="NAVA_HP_ARCMIN">
+        <source>Horizontal parallax (')</source>
+        <translation>Horizontal parallax (')</translation>
+    </message>
+    <message id="NAVA_OBSERVED_ALTITUDE">
+        <source>Observed altitude</source>
+        <translation>Observed altitude</translation>
+    </message>
+    <message id="NAVA_TOTAL_CORRECTION">
+        <source>Total correction</source>
+        <translation>Total correction</translation>
+    </message>
+    <message id="NAVA_BEARING">
+        <source>Compass bearing, true (°)</source>
+        <translation>Compass bearing, true (°)</translation>
+    </message>
+    <message id="NAVA_DR_POSITION">
+        <source>Dead-reckoning position</source>
+        <translation>Dead-reckoning position</translation>
+    </message>
+    <message id="NAVA_FIND">
+        <source>&amp;Find</source>
+        <translation>&amp;Find</translation>
+    </message>
+    <message id="NAVA_STAR_NOT_FOUND">
+        <source>No catalogue star fits this altitude and bearing; perhaps it is a planet.</source>
+        <translation>No catalogue star fits this altitude and bearing; perhaps it is a planet.</translation>
+    </message>
+    <message id="NAVA_PREVIOUS">
+        <source>&amp;Previous line</source>
+        <translation>&amp;Previous line</translation>
+    </message>
+    <message id="NAVA_REMOVE">
+        <source>&amp;Remove line</source>
+        <translation>&amp;Remove line</translation>
+    </message>
+    <message id="NAVA_NEW_SERIES">
+        <source>New &amp;series</source>
+        <translation>New &amp;series</translation>
+    </message>
+    <message id="NAVA_STARFINDER">
+        <source>Star &amp;finder...</source>
+        <translation>Star &amp;finder...</translation>
+    </message>
+    <message id="NAVA_LOAD">
+        <source>&amp;Load...</source>
+        <translation>&amp;Load...</translation>
+    </message>
+    <message id="NAVA_SAVE">
+        <source>S&amp;ave...</source>
+        <translation>S&amp;ave...</translation>
+    </message>
+    <message id="NAVA_SAVE_SHEET">
+        <source>Save s&amp;heet as PNG...</source>
+        <translation>Save s&amp;heet as PNG...</translation>
+    </message>
+    <message id="NAVA_CLOSE">
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message id="NAVA_LINE_COUNT">
+        <source>Lines:</source>
+        <translation>Lines:</translation>
+    </message>
+    <message id="NAVA_RUN_DISTANCE">
+        <source>Run since sight (nm)</source>
+        <translation>Run since sight (nm)</translation>
+    </message>
+    <message id="NAVA_RUN_COURSE">
+        <source>Course of run (°)</source>
+        <translation>Course of run (°)</translation>
+    </message>
+    <message id="NAVA_HC">
+        <source>Computed altitude Hc</source>
+        <translation>Computed altitude Hc</translation>
+    </message>
+    <message id="NAVA_INTERCEPT">
+        <source>Intercept</source>
+        <translation>Intercept</translation>
+    </message>
+    <message id="NAVA_AZIMUTH">
+        <source>Azimuth (°)</source>
+        <translation>Azimuth (°)</translation>
+    </message>
+    <message id="NAVA_FIX">
+        <source>Fix</source>
+        <translation>Fix</translation>
+    </message>
+    <message id="NAVA_FIX_POSITION">
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message id="NAVA_FIX_TIME">
+        <source>Time of fix</source>
+        <translation>Time of fix</translation>
+    </message>
+    <message id="NAVA_MESSAGES">
+        <source>Messages</source>
+        <translation>Messages</translation>
+    </message>
+    <message id="NAVA_LOAD_TITLE">
+        <source>Load fix</source>
+        <translation>Load fix</translation>
+    </message>
+    <message id="NAVA_SAVE_TITLE">
+        <source>Save fix</source>
+        <translation>Save fix</translation>
+    </message>
+    <message id="NAVA_SAVE_SHEET_TITLE">
+        <source>Save plotting sheet</source>
+        <translation>Save plotting sheet</translation>
+    </message>
+    <message id="NAVA_FIX_FILTER">
+        <source>Fix files (*.fix);;All files (*)</source>
+        <translation>Fix files (*.fix);;All files (*)</translation>
+    </message>
+    <message id="NAVA_PNG_FILTER">
+        <source>PNG images (*.png)</source>
+        <translation>PNG images (*.png)</translation>
+    </message>
+    <message id="NAVA_PLOT_NO_DR">
+        <source>Enter the dead-reckoning position to see the lines of position.</source>
+        <translation>Enter the dead-reckoning position to see the lines of position.</translation>
+    </message>
+    <message id="NAVA_PLOT_DR">
+        <source>DR</source>
+        <translation>DR</translation>
+    </message>
+    <message id="NAVA_PLOT_FIX">
+        <source>Fix</source>
+        <translation>Fix</translation>
+    </message>
+    <message id="NAVA_TOWARD">
+        <source>toward</source>
+        <translation>toward</translation>
+    </message>
+    <message id="NAVA_AWAY">
+        <source>away</source>
+        <translation>away</translation>
+    </message>
+    <message id="NAVA_RUN_TRANSFERRED">
+        <source>(run)</source>
+        <translation>(run)</translation>
+    </message>
+    <message id="NAVA_NM">
+        <source>%1 nm</source>
+        <translation>%1 nm</translation>
+    </message>
+    <message id="NAVA_FIX_200">
+        <source>No fix: the lines of position are parallel, the equations have no solution.</source>
+        <translation>No fix: the lines of position are parallel, the equations have no solution.</translation>
+    </message>
+    <message id="NAVA_FIX_201">
+        <source>No fix: at least two lines of position must be entered.</source>
+        <translation>No fix: at least two lines of position must be entered.</translation>
+    </message>
+    <message id="NAVA_FIX_204">
+        <source>The body could not be found; perhaps it is a planet.</source>
+        <translation>The body could not be found; perhaps it is a planet.</translation>
+    </message>
     <message id="M32813">
         <source>Course computer	Ctrl + C</source>
         <translation>Course computer	Ctrl + C</translation>

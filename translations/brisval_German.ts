@@ -131,6 +131,316 @@
         <source>&amp;Fix	Ctrl + F</source>
         <translation>&amp;Fix	Strg + F</translation>
     </message>
+    <message id="30025">
+        <source>The file %s could not be saved. Check that the folder exists and that you may write to it.</source>
+        <translation>Die Datei %s konnte nicht gespeichert werden. Bitte prüfen Sie, ob der Ordner existiert und beschreibbar ist.</translation>
+    </message>
+    <message id="30026">
+        <source>The file %s is not a readable fix file (damaged, empty or of another kind). The open series is unchanged.</source>
+        <translation>Die Datei %s ist keine lesbare Standortdatei (beschädigt, leer oder von anderer Art). Die offene Messreihe bleibt unverändert.</translation>
+    </message>
+    <message id="30856">
+        <source>Line %d</source>
+        <translation>Standlinie %d</translation>
+    </message>
+    <message id="30857">
+        <source>Please enter the dead-reckoning position first.</source>
+        <translation>Bitte geben Sie zuerst den Koppelort ein.</translation>
+    </message>
+    <message id="30859">
+        <source>&amp;New line</source>
+        <translation>&amp;Neue Standlinie</translation>
+    </message>
+    <message id="30860">
+        <source>&amp;Next line</source>
+        <translation>&amp;Nächste Standlinie</translation>
+    </message>
+    <message id="NAVA_EPHEM_TITLE">
+        <source>Ephemerides</source>
+        <translation>Ephemeriden</translation>
+    </message>
+    <message id="NAVA_GB_TITLE">
+        <source>Total correction</source>
+        <translation>Gesamtbeschickung</translation>
+    </message>
+    <message id="NAVA_FIX_TITLE">
+        <source>Astro fix</source>
+        <translation>Astronomischer Standort</translation>
+    </message>
+    <message id="NAVA_STARFINDER_TITLE">
+        <source>Star finder</source>
+        <translation>Sternsucher</translation>
+    </message>
+    <message id="NAVA_RESULTS">
+        <source>Results</source>
+        <translation>Ergebnisse</translation>
+    </message>
+    <message id="NAVA_DECLINATION">
+        <source>Declination</source>
+        <translation>Deklination</translation>
+    </message>
+    <message id="NAVA_GHA">
+        <source>Greenwich hour angle</source>
+        <translation>Greenwicher Stundenwinkel</translation>
+    </message>
+    <message id="NAVA_HP">
+        <source>Horizontal parallax</source>
+        <translation>Horizontalparallaxe</translation>
+    </message>
+    <message id="NAVA_GHA_ARIES">
+        <source>GHA Aries</source>
+        <translation>Grt Widderpunkt</translation>
+    </message>
+    <message id="NAVA_SHA">
+        <source>Sidereal hour angle</source>
+        <translation>Sternwinkel</translation>
+    </message>
+    <message id="NAVA_COMPUTE">
+        <source>&amp;Compute</source>
+        <translation>&amp;Berechnen</translation>
+    </message>
+    <message id="NAVA_SUN">
+        <source>Sun</source>
+        <translation>Sonne</translation>
+    </message>
+    <message id="NAVA_MOON">
+        <source>Moon</source>
+        <translation>Mond</translation>
+    </message>
+    <message id="NAVA_PLANET">
+        <source>Planet</source>
+        <translation>Planet</translation>
+    </message>
+    <message id="NAVA_STAR">
+        <source>Star</source>
+        <translation>Fixstern</translation>
+    </message>
+    <message id="NAVA_BODY">
+        <source>Body</source>
+        <translation>Gestirn</translation>
+    </message>
+    <message id="NAVA_TIME_UT">
+        <source>Time (UT)</source>
+        <translation>Zeit (UT)</translation>
+    </message>
+    <message id="NAVA_DATE">
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message id="NAVA_TIME">
+        <source>Time</source>
+        <translation>Uhrzeit</translation>
+    </message>
+    <message id="NAVA_UT">
+        <source>UT</source>
+        <translation>UT</translation>
+    </message>
+    <message id="NAVA_DATE_UT">
+        <source>Date (UT)</source>
+        <translation>Datum (UT)</translation>
+    </message>
+    <message id="NAVA_TIME_OF_SIGHT">
+        <source>Time of sight (UT)</source>
+        <translation>Zeit der Messung (UT)</translation>
+    </message>
+    <message id="NAVA_EPHEM_WRITTEN">
+        <source>In addition to the current computation, an ephemeris table for the selected month and star type has been written to %1
+The row-format of the text file is: "hour - GRT - Declination"</source>
+        <translation>Zusätzlich zur aktuellen Berechnung wurde eine Ephemeridentafel für den gewählten Monat und die Gestirnsart nach %1 geschrieben.
+Das Zeilenformat der Textdatei ist: "Stunde - Grt - Deklination"</translation>
+    </message>
+    <message id="NAVA_DATE_DAY_MONTH">
+        <source>Date (day.month)</source>
+        <translation>Datum (Tag.Monat)</translation>
+    </message>
+    <message id="NAVA_SEXTANT_ALTITUDE">
+        <source>Sextant altitude (°)</source>
+        <translation>Kimmabstand (°)</translation>
+    </message>
+    <message id="NAVA_LIMB">
+        <source>Limb</source>
+        <translation>Rand</translation>
+    </message>
+    <message id="NAVA_LIMB_LOWER">
+        <source>Lower limb</source>
+        <translation>Unterrand</translation>
+    </message>
+    <message id="NAVA_LIMB_UPPER">
+        <source>Upper limb</source>
+        <translation>Oberrand</translation>
+    </message>
+    <message id="NAVA_LIMB_CENTRE">
+        <source>Centre</source>
+        <translation>Mitte</translation>
+    </message>
+    <message id="NAVA_EYE_HEIGHT">
+        <source>Height of eye (m)</source>
+        <translation>Augeshöhe (m)</translation>
+    </message>
+    <message id="NAVA_INDEX_ERROR">
+        <source>Index error (')</source>
+        <translation>Indexberichtigung (')</translation>
+    </message>
+    <message id="NAVA_HP_ARCMIN">
+        <source>Horizontal parallax (')</source>
+        <translation>Horizontalparallaxe (')</translation>
+    </message>
+    <message id="NAVA_OBSERVED_ALTITUDE">
+        <source>Observed altitude</source>
+        <translation>Beobachtete Höhe</translation>
+    </message>
+    <message id="NAVA_TOTAL_CORRECTION">
+        <source>Total correction</source>
+        <translation>Gesamtbeschickung</translation>
+    </message>
+    <message id="NAVA_BEARING">
+        <source>Compass bearing, true (°)</source>
+        <translation>Peilung rechtweisend (°)</translation>
+    </message>
+    <message id="NAVA_DR_POSITION">
+        <source>Dead-reckoning position</source>
+        <translation>Koppelort</translation>
+    </message>
+    <message id="NAVA_FIND">
+        <source>&amp;Find</source>
+        <translation>&amp;Suchen</translation>
+    </message>
+    <message id="NAVA_STAR_NOT_FOUND">
+        <source>No catalogue star fits this altitude and bearing; perhaps it is a planet.</source>
+        <translation>Stern konnte nicht gefunden werden, evtl. ist es ein Planet.</translation>
+    </message>
+    <message id="NAVA_PREVIOUS">
+        <source>&amp;Previous line</source>
+        <translation>&amp;Vorige Standlinie</translation>
+    </message>
+    <message id="NAVA_REMOVE">
+        <source>&amp;Remove line</source>
+        <translation>Standlinie &amp;entfernen</translation>
+    </message>
+    <message id="NAVA_NEW_SERIES">
+        <source>New &amp;series</source>
+        <translation>Neue &amp;Messreihe</translation>
+    </message>
+    <message id="NAVA_STARFINDER">
+        <source>Star &amp;finder...</source>
+        <translation>Stern&amp;sucher...</translation>
+    </message>
+    <message id="NAVA_LOAD">
+        <source>&amp;Load...</source>
+        <translation>&amp;Laden...</translation>
+    </message>
+    <message id="NAVA_SAVE">
+        <source>S&amp;ave...</source>
+        <translation>S&amp;peichern...</translation>
+    </message>
+    <message id="NAVA_SAVE_SHEET">
+        <source>Save s&amp;heet as PNG...</source>
+        <translation>&amp;Plotblatt als PNG speichern...</translation>
+    </message>
+    <message id="NAVA_CLOSE">
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message id="NAVA_LINE_COUNT">
+        <source>Lines:</source>
+        <translation>Standlinien:</translation>
+    </message>
+    <message id="NAVA_RUN_DISTANCE">
+        <source>Run since sight (nm)</source>
+        <translation>Versegelung (sm)</translation>
+    </message>
+    <message id="NAVA_RUN_COURSE">
+        <source>Course of run (°)</source>
+        <translation>Kurs der Versegelung (°)</translation>
+    </message>
+    <message id="NAVA_HC">
+        <source>Computed altitude Hc</source>
+        <translation>Rechenhöhe Hr</translation>
+    </message>
+    <message id="NAVA_INTERCEPT">
+        <source>Intercept</source>
+        <translation>Höhendifferenz</translation>
+    </message>
+    <message id="NAVA_AZIMUTH">
+        <source>Azimuth (°)</source>
+        <translation>Azimut (°)</translation>
+    </message>
+    <message id="NAVA_FIX">
+        <source>Fix</source>
+        <translation>Standort</translation>
+    </message>
+    <message id="NAVA_FIX_POSITION">
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message id="NAVA_FIX_TIME">
+        <source>Time of fix</source>
+        <translation>Zeit des Standorts</translation>
+    </message>
+    <message id="NAVA_MESSAGES">
+        <source>Messages</source>
+        <translation>Meldungen</translation>
+    </message>
+    <message id="NAVA_LOAD_TITLE">
+        <source>Load fix</source>
+        <translation>Standort laden</translation>
+    </message>
+    <message id="NAVA_SAVE_TITLE">
+        <source>Save fix</source>
+        <translation>Standort speichern</translation>
+    </message>
+    <message id="NAVA_SAVE_SHEET_TITLE">
+        <source>Save plotting sheet</source>
+        <translation>Plotblatt speichern</translation>
+    </message>
+    <message id="NAVA_FIX_FILTER">
+        <source>Fix files (*.fix);;All files (*)</source>
+        <translation>Standortdateien (*.fix);;Alle Dateien (*)</translation>
+    </message>
+    <message id="NAVA_PNG_FILTER">
+        <source>PNG images (*.png)</source>
+        <translation>PNG-Bilder (*.png)</translation>
+    </message>
+    <message id="NAVA_PLOT_NO_DR">
+        <source>Enter the dead-reckoning position to see the lines of position.</source>
+        <translation>Geben Sie den Koppelort ein, um die Standlinien zu sehen.</translation>
+    </message>
+    <message id="NAVA_PLOT_DR">
+        <source>DR</source>
+        <translation>OK</translation>
+    </message>
+    <message id="NAVA_PLOT_FIX">
+        <source>Fix</source>
+        <translation>Standort</translation>
+    </message>
+    <message id="NAVA_TOWARD">
+        <source>toward</source>
+        <translation>zum Gestirn</translation>
+    </message>
+    <message id="NAVA_AWAY">
+        <source>away</source>
+        <translation>vom Gestirn</translation>
+    </message>
+    <message id="NAVA_RUN_TRANSFERRED">
+        <source>(run)</source>
+        <translation>(versegelt)</translation>
+    </message>
+    <message id="NAVA_NM">
+        <source>%1 nm</source>
+        <translation>%1 sm</translation>
+    </message>
+    <message id="NAVA_FIX_200">
+        <source>No fix: the lines of position are parallel, the equations have no solution.</source>
+        <translation>Keine Ausgleichung möglich, da Gleichungssystem unlösbar!</translation>
+    </message>
+    <message id="NAVA_FIX_201">
+        <source>No fix: at least two lines of position must be entered.</source>
+        <translation>Standortbestimmung unmöglich. Es müssen mindestens 2 Standlinien eingegeben werden.</translation>
+    </message>
+    <message id="NAVA_FIX_204">
+        <source>The body could not be found; perhaps it is a planet.</source>
+        <translation>Der gesuchte Stern konnte nicht gefunden werden, evtl. ist es ein Planet</translation>
+    </message>
     <message id="M32813">
         <source>Course computer	Ctrl + C</source>
         <translation>Kursrechner	Strg + C</translation>

@@ -22,6 +22,9 @@
 #include "ui/navtools/dlgriseandset.h"
 #include "ui/nmea/dlgnewnmeamon.h"
 #include "ui/nmea/nmeamonview.h"
+#include "ui/navtools/dlgastrofix.h"
+#include "ui/navtools/dlgephemeriden.h"
+#include "ui/navtools/dlggb.h"
 #include "ui/platform/messages.h"
 #include "ui/platform/qtnmeaport.h"
 
@@ -342,8 +345,31 @@ void CBrisvalQtApp::NewNmeaMonitor() {
     m_logbook->UpdateAllViews(nullptr, logbook::HintRefreshGrid);
 }
 
+uinavtools::CDlgAstroFix* CBrisvalQtApp::AstroFixWindow() const { return m_astroFix.data(); }
+
+void CBrisvalQtApp::ShowAstroFix() {
+    if (!m_astroFix) {
+        m_astroFix = new uinavtools::CDlgAstroFix(m_frame.get());
+        m_astroFix->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    m_astroFix->show();
+    m_astroFix->raise();
+    m_astroFix->activateWindow();
+}
+
 void CBrisvalQtApp::OnCommand(int id) {
     switch (id) {
+        case ID_EPHEMERIDES: {
+            uinavtools::CDlgEphemeriden dialog(m_frame.get());
+            Exec(dialog);
+            break;
+        }
+        case ID_TOTAL_CORRECTION: {
+            uinavtools::CDlgGb dialog(m_frame.get());
+            Exec(dialog);
+            break;
+        }
+        case ID_ASTRO_FIX: ShowAstroFix(); break;
         case ID_OPEN_LOGBOOK: OpenLogbook(); break;
         case ID_NEW_NMEA_MONITOR: NewNmeaMonitor(); break;
         case ID_FILE_PRINT:

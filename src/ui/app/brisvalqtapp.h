@@ -29,6 +29,7 @@ class QMdiSubWindow;
 namespace logbook { class CLogbookDoc; }
 namespace nmea { class CNmeaMonDoc; }
 namespace uinmea { class CNmeaMonView; }
+namespace uinavtools { class CDlgAstroFix; }
 
 namespace uiapp {
 
@@ -66,6 +67,9 @@ public:
                                    bool closeWithoutPort = false);
     void NewNmeaMonitor();
     std::vector<nmea::CNmeaMonDoc*> Monitors() const;
+    // The fix window: created once, then only brought to the top; null once closed.
+    uinavtools::CDlgAstroFix* AstroFixWindow() const;
+    void ShowAstroFix();
 
     // The logbook window, registered by the logbook views; without one the
     // logbook opens without a window and shows its title in the status bar.
@@ -106,6 +110,7 @@ private:
     std::unique_ptr<logbook::CLogbookDoc> m_logbook;
     QPointer<QMdiSubWindow> m_logbookWindow;
     QPointer<QMdiSubWindow> m_activeWindow;
+    QPointer<uinavtools::CDlgAstroFix> m_astroFix;
 };
 
 }  // namespace uiapp

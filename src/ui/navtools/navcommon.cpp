@@ -1,0 +1,99 @@
+#include "navcommon.h"
+
+#include "astro/ephemeriden.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QRegularExpression>
+#include <QWheelEvent>
+
+#include <cmath>
+
+namespace uinavtools {
+
+namespace {
+DialogHook& Hook() {
+    static DialogHook hook;
+    return hook;
+}
+}  // namespace
+
+void SetDialogHook(DialogHook hook) { Hook() = std::move(hook); }
+
+int ExecDialog(QDialog& dialog) { return Hook() ? Hook()(dialog) : dialog.exec(); }
+
+QString DegMinText(double radians, const char* degreeFormat) {
+    double minutes = 0.0;
+    const double degrees = celvadra::RadiansToDegrees(radians, &minutes);
+    QString deg = QString::asprintf(degreeFormat, degrees);
+    // Whole degrees of a small negative angle are -0: the sign still belongs there.
+    if (radians < 0.0 && !deg.startsWith(QLatin1Char('-'))) deg.prepend(QLatin1Char('-'));
+    return deg + QStringLiteral("\u00B0 ") + QString::asprintf("%02.2f'", minutes);
+}
+
+QString BodyLabel(celvadra::StarType kind, const std::string& name) {
+    switch (kind) {
+        case celvadra::Sun: return qtTrId("NAVA_SUN");
+        case celvadra::Moon: return qtTrId("NAVA_MOON");
+        default: return QString::fromStdString(name);
+    }
+}
+
+void FillBodyList(QComboBox& list, celvadra::StarType kind) {
+    list.clear();
+    if (kind == celvadra::Planet) {
+        for (const char* p : {"Venus", "Mars", "Jupiter", "Saturn"}) list.addItem(QString::fromLatin1(p));
+    } else if (kind == celvadra::Star) {
+        for (const auto& s : celvadra::CEphemeriden::GetStarCatalogue()) list.addItem(QString::fromStdString(s.key));
+    }
+    const bool named = kind == celvadra::Planet || kind == celvadra::Star;
+    list.setEnabled(named);
+    list.setCurrentIndex(named ? 0 : -1);
+}
+
+CDateSpinEdit::CDateSpinEdit(QWidget* parent) : CTimeEdit(parent, Kind::Date) {}
+
+void CDateSpinEdit::StepDays(int days) {
+    const auto d = GetValue();
+    if (!d) return;
+    const outside::CSystemTime moved = *d + days * 86400.0;
+    SetValue(moved);
+    SetModified(true);
+}
+
+void CDateSpinEdit::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Up || e->key() == Qt::Key_Down) {
+        StepDays(e->key() == Qt::Key_Up ? 1 : -1);
+        e->accept();
+        return;
+    }
+    CTimeEdit::keyPressEvent(e);
+}
+
+void CDateSpinEdit::wheelEvent(QWheelEvent* e) {
+    if (e->angleDelta().y() == 0 || isReadOnly()) {
+        CTimeEdit::wheelEvent(e);
+        return;
+    }
+    StepDays(e->angleDelta().y() > 0 ? 1 : -1);
+    e->accept();
+}
+
+CDayMonthEdit::CDayMonthEdit(QWidget* parent) : CExtEdit(parent, 5) {
+    setPlaceholderText(QStringLiteral("dd.mm"));
+}
+
+std::optional<outside::CSystemTime> CDayMonthEdit::GetValue() const {
+    static const QRegularExpression dayMonth(QStringLiteral("^(\\d{1,2})\\.(\\d{1,2})\\.?$"));
+    const auto m = dayMonth.match(text().trimmed());
+    if (!m.hasMatch()) return std::nullopt;
+    outside::CSystemTime t(0.0);
+    if (!t.SetDate(2024, m.captured(2).toInt(), m.captured(1).toInt())) return std::nullopt;
+    return t;
+}
+
+void CDayMonthEdit::SetValue(const outside::CSystemTime& t) {
+    SetTextValue(QString::asprintf("%02d.%02d", t.GetDay(), t.GetMonth()));
+}
+
+}  // namespace uinavtools
