@@ -93,12 +93,15 @@ CDlgAstroFix::CDlgAstroFix(QWidget* parent) : CDlgEphemeriden(parent, SharedOnly
     m_course->setObjectName(QStringLiteral("1046"));
     m_dr = new uicontrols::CPositionEdit(this);
     m_dr->setObjectName(QStringLiteral("1052"));
+    // The sheet is drawn around the DR: it follows the DR as soon as it is typed.
+    connect(m_dr, &QLineEdit::editingFinished, this, [this] { UpdateSheet(); });
     m_hc = LockedField(this, 1058);
     m_deltaH = LockedField(this, 1054);
     m_azimuth = LockedField(this, 1055);
     m_fixPosition = new uicontrols::CPositionEdit(this);
     m_fixPosition->setObjectName(QStringLiteral("1036"));
     m_fixPosition->SetLocked(true);
+    m_fixPosition->setPlaceholderText(QString());
     m_fixPosition->setFocusPolicy(Qt::ClickFocus);
     m_fixTime = LockedField(this, 1012);
     m_messages = LockedField(this, 1056);

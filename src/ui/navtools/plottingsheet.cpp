@@ -16,11 +16,19 @@ constexpr double kRadToDeg = 180.0 / std::numbers::pi;
 double MercatorOrdinate(double latRad) { return std::log(std::tan(std::numbers::pi / 4.0 + latRad / 2.0)); }
 
 QString LatLonText(double rad, bool latitude) {
-    const double deg = std::fabs(rad * kRadToDeg);
-    const int whole = static_cast<int>(deg);
-    const double minutes = (deg - whole) * 60.0;
+    // Rounded to a tenth of a minute before splitting, so 59.96' never shows as 60.0'.
+    const long tenths = std::lround(std::fabs(rad * kRadToDeg) * 600.0);
+    const int whole = static_cast<int>(tenths / 600);
+    const double minutes = (tenths % 600) / 10.0;
     const char hemi = latitude ? (rad < 0 ? 'S' : 'N') : (rad < 0 ? 'W' : 'E');
     return QString::asprintf(latitude ? "%02d\u00B0%04.1f'%c" : "%03d\u00B0%04.1f'%c", whole, minutes, hemi);
+}
+
+// Where a label of that width fits inside the area, near the wanted point.
+QPointF Inside(QPointF at, const QRect& area, const QFontMetrics& fm, const QString& text) {
+    at.setX(std::clamp(at.x(), double(area.left() + 4), double(area.right() - fm.horizontalAdvance(text) - 4)));
+    at.setY(std::clamp(at.y(), double(area.top() + fm.height() * 2), double(area.bottom() - fm.height() * 2)));
+    return at;
 }
 }  // namespace
 
@@ -50,7 +58,7 @@ double CPlottingSheet::HalfSpanNm() const {
         const QPointF f = ProjectNm(m_data.drLatRad, m_data.drLonRad, m_data.fix->latRad, m_data.fix->lonRad);
         reach = std::max({reach, std::fabs(f.x()), std::fabs(f.y())});
     }
-    return reach * 1.35;
+    return reach * 1.5;
 }
 
 double CPlottingSheet::ScaleBarNm(double halfSpanNm) {
@@ -136,10 +144,7 @@ void CPlottingSheet::Render(QPainter& p, const QRect& area) const {
                             .arg(QString::number(l.azimuthRad * kRadToDeg, 'f', 1));
         if (l.transferred) label += QLatin1Char(' ') + qtTrId("NAVA_RUN_TRANSFERRED");
         // The label sits at the end of the line that stays inside the sheet.
-        QPointF at = toScreen(foot + along * (half * 0.8));
-        at.setX(std::clamp(at.x(), double(area.left() + 4), double(area.right() - fm.horizontalAdvance(label) - 4)));
-        at.setY(std::clamp(at.y(), double(area.top() + fm.height() * 2), double(area.bottom() - fm.height() * 2)));
-        p.drawText(at, label);
+        p.drawText(Inside(toScreen(foot + along * (half * 0.8)), area, fm, label), label);
     }
 
     // DR: a circle with a dot, labelled with its position.
@@ -157,7 +162,9 @@ void CPlottingSheet::Render(QPainter& p, const QRect& area) const {
         p.drawEllipse(f, 7, 7);
         p.drawLine(f + QPointF(-11, 0), f + QPointF(11, 0));
         p.drawLine(f + QPointF(0, -11), f + QPointF(0, 11));
-        p.drawText(f + QPointF(10, -10), qtTrId("NAVA_PLOT_FIX") + QLatin1Char(' ') + m_data.fix->time);
+        const QString label = qtTrId("NAVA_PLOT_FIX") + QLatin1Char(' ') + m_data.fix->time;
+        // Below the fix, where the lines' own labels (drawn above their lines' ends) do not sit.
+        p.drawText(Inside(f + QPointF(12, fm.height() + 8), area, fm, label), label);
     }
 
     // North arrow and the scale bar in nautical miles.
