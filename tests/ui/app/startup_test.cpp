@@ -9,6 +9,7 @@
 #include "ui/app/languagedialog.h"
 #include "ui/app/mainframe.h"
 #include "ui/app/singleinstance.h"
+#include "ui/navtools/dlgastrofix.h"
 #include "ui/nmea/dlgnewnmeamon.h"
 
 #include <QApplication>
@@ -288,5 +289,40 @@ TEST_F(StartupTest, CompactCommandClosesCompactsAndReopensTheLogbook) {
     EXPECT_NE(after.st_ino, before.st_ino);  // the compacted copy replaced the file
     EXPECT_TRUE(app.Logbook()->IsOpen());
     EXPECT_FALSE(app.Core().Settings().GetClearSoundOnCompact());  // the box is kept
+    app.ExitInstance();
+}
+
+TEST_F(StartupTest, NavigationCommandsOpenTheAstroDialogsAndTheFixWindowOnce) {
+    WriteSettings("Language=English\n");
+    CBrisvalQtApp app;
+    app.showSplash = false;
+    ASSERT_TRUE(app.InitInstance());
+    for (int id : {ID_EPHEMERIDES, ID_TOTAL_CORRECTION, ID_ASTRO_FIX}) {
+        EXPECT_TRUE(app.MainFrame()->Action(id)->isEnabled()) << id;
+    }
+    std::vector<QString> seen;
+    app.execDialog = [&](QDialog& d) {
+        seen.push_back(QString::fromLatin1(d.metaObject()->className()));
+        return int(QDialog::Rejected);
+    };
+    app.OnCommand(ID_EPHEMERIDES);
+    app.OnCommand(ID_TOTAL_CORRECTION);
+    EXPECT_EQ(seen, (std::vector<QString>{QStringLiteral("uinavtools::CDlgEphemeriden"),
+                                          QStringLiteral("uinavtools::CDlgGb")}));
+
+    // The fix window is modeless and made once; the command then only shows it again.
+    app.MainFrame()->Action(ID_ASTRO_FIX)->trigger();
+    uinavtools::CDlgAstroFix* fix = app.AstroFixWindow();
+    ASSERT_NE(fix, nullptr);
+    EXPECT_TRUE(fix->isVisible());
+    fix->hide();
+    app.OnCommand(ID_ASTRO_FIX);
+    EXPECT_EQ(app.AstroFixWindow(), fix);
+    EXPECT_TRUE(fix->isVisible());
+    fix->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(app.AstroFixWindow(), nullptr);
+    app.OnCommand(ID_ASTRO_FIX);
+    EXPECT_NE(app.AstroFixWindow(), nullptr);
     app.ExitInstance();
 }
