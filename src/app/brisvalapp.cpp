@@ -154,6 +154,15 @@ int CBrisvalApp::GetShipTimeZoneOffset() {
     return *minutes / 60;
 }
 
+int CBrisvalApp::GetShipTimeZoneOffsetMinutes() {
+    const auto minutes = m_services.clock ? m_services.clock->GetUtcOffsetMinutes() : std::nullopt;
+    if (!minutes) {
+        Log("GetTimeZoneInformation failed\n", 1);
+        return 0;
+    }
+    return *minutes;
+}
+
 void CBrisvalApp::PassShipTimeZoneOffset() {
     const auto minutes = m_services.clock ? m_services.clock->GetUtcOffsetMinutes() : std::nullopt;
     if (!minutes) Log("GetTimeZoneInformation failed\n", 1);

@@ -73,6 +73,8 @@ public:
 
     // Whole hours east of UTC of the computer's zone (0 when it cannot be read).
     int GetShipTimeZoneOffset();
+    // The exact offset, for zones of half and quarter hours.
+    int GetShipTimeZoneOffsetMinutes();
     // Sets the computer's zone to a whole-hour offset: only when the skipper asks.
     void SetShipTimeZoneOffset(int hours);
     // Start-up: hands the zone's offset to the offset sink, to the minute (India

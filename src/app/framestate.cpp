@@ -2,13 +2,20 @@
 
 #include <cstdio>
 #include <cstdint>
+#include <cstdlib>
 
 namespace app {
 
-std::string ClockPaneText(const outside::CSystemTime& t, int zoneHours) {
+std::string ClockPaneText(const outside::CSystemTime& t, int zoneMinutes) {
     char buf[48];
-    std::snprintf(buf, sizeof buf, "%02d:%02d:%02d (Zone: %+d)", t.GetHour(), t.GetMinute(),
-                  static_cast<int>(t.GetSecond()), zoneHours);
+    const int n = std::snprintf(buf, sizeof buf, "%02d:%02d:%02d (Zone: %c%d", t.GetHour(), t.GetMinute(),
+                                static_cast<int>(t.GetSecond()), zoneMinutes < 0 ? '-' : '+',
+                                std::abs(zoneMinutes) / 60);
+    // Half- and quarter-hour zones (India, Newfoundland, Nepal) keep their minutes.
+    if (zoneMinutes % 60 != 0)
+        std::snprintf(buf + n, sizeof buf - n, ":%02d)", std::abs(zoneMinutes) % 60);
+    else
+        std::snprintf(buf + n, sizeof buf - n, ")");
     return buf;
 }
 

@@ -10,7 +10,7 @@
 namespace app {
 
 // "%s (Zone: %+d)" with the time as "%H:%M:%S".
-std::string ClockPaneText(const outside::CSystemTime& localTime, int zoneHours);
+std::string ClockPaneText(const outside::CSystemTime& localTime, int zoneMinutes);
 
 // Automatic-entry indicator: "" for mode 0, "Auto:1/4", "Auto:1/2", "Auto:1",
 // "Auto:2" for modes 1-4, with " | S" while interval entries are only proposed.

@@ -220,7 +220,7 @@ bool CLogbookDoc::GetTimeForNewEntry(CSystemTime& time) {
     for (const CNmeaMonDoc* m : m_monitors) {
         CSystemTime fix(0.0);
         if (m->GetFixTime(fix)) {
-            time = fix + app::GetApp().GetShipTimeZoneOffset() * 3600.0;
+            time = fix + app::GetApp().GetShipTimeZoneOffsetMinutes() * 60.0;
             return true;
         }
     }

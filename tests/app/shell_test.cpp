@@ -148,9 +148,13 @@ TEST_F(BackupTest, RestoreWithoutDatabaseSkipsTheSafetyCopy) {
 }
 
 TEST(FrameState, StatusBarTexts) {
-    EXPECT_EQ(app::ClockPaneText(outside::CSystemTime(2026, 6, 1, 7, 5, 9.7), 2), "07:05:09 (Zone: +2)");
-    EXPECT_EQ(app::ClockPaneText(outside::CSystemTime(2026, 6, 1, 23, 0, 0), 0), "23:00:00 (Zone: +0)");
-    EXPECT_EQ(app::ClockPaneText(outside::CSystemTime(2026, 6, 1, 23, 0, 0), -5), "23:00:00 (Zone: -5)");
+    const outside::CSystemTime t(2026, 6, 1, 23, 0, 0);
+    EXPECT_EQ(app::ClockPaneText(outside::CSystemTime(2026, 6, 1, 7, 5, 9.7), 120), "07:05:09 (Zone: +2)");
+    EXPECT_EQ(app::ClockPaneText(t, 0), "23:00:00 (Zone: +0)");
+    EXPECT_EQ(app::ClockPaneText(t, -300), "23:00:00 (Zone: -5)");
+    EXPECT_EQ(app::ClockPaneText(t, 330), "23:00:00 (Zone: +5:30)");
+    EXPECT_EQ(app::ClockPaneText(t, -210), "23:00:00 (Zone: -3:30)");
+    EXPECT_EQ(app::ClockPaneText(t, 345), "23:00:00 (Zone: +5:45)");
     const struct { int mode; bool persistent; const char* text; } rows[] = {
         {0, false, ""}, {1, true, "Auto:1/4"}, {2, false, "Auto:1/2 | S"}, {3, true, "Auto:1"}, {4, false, "Auto:2 | S"}, {5, true, ""},
     };

@@ -117,6 +117,17 @@ TEST_F(LogbookNmeaTest, SettledSpeedChangeWritesOneEntry) {
     EXPECT_EQ(doc.GetAverageSteps(), 0);
 }
 
+TEST_F(LogbookNmeaTest, FixTimeTakesTheMinutesOfAHalfHourZone) {
+    Open(6, 90);
+    clock.utcOffsetMinutes = 330;
+    const CSystemTime utc(2026, 6, 1, 10, 5, 0);
+    At(utc, East(100), 6, 90);
+    CSystemTime t(0.0);
+    ASSERT_TRUE(doc.GetTimeForNewEntry(t));
+    EXPECT_EQ(t.GetHour(), 15);
+    EXPECT_EQ(t.GetMinute(), 35);
+}
+
 TEST_F(LogbookNmeaTest, QuarterHourEntriesPersistentOrProposed) {
     for (const bool persistent : {true, false}) {
         SCOPED_TRACE(persistent);

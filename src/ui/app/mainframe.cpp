@@ -214,7 +214,7 @@ void CMainFrame::HideBusy() {
 void CMainFrame::OnTimer() {
     app::CBrisvalApp& a = app::GetApp();
     m_clockPane->setText(
-        QString::fromStdString(app::ClockPaneText(a.GetClock()->Now(), a.GetShipTimeZoneOffset())));
+        QString::fromStdString(app::ClockPaneText(a.GetClock()->Now(), a.GetShipTimeZoneOffsetMinutes())));
     m_backupRestore->Poll();
     if (tick) tick();
 }
