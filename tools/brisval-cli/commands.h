@@ -2,12 +2,16 @@
 // 0 done, 1 the work failed (message on standard error), 2 unreadable arguments.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace cli {
 
 using Args = std::vector<std::string>;
+
+// A whole argument as a finite number (the C locale's decimal point); nullopt otherwise.
+std::optional<double> Number(const std::string& s);
 
 int MagVar(const Args& args);
 int Nmea(const Args& args);

@@ -12,14 +12,6 @@
 namespace cli {
 namespace {
 
-std::optional<double> Number(const std::string& s) {
-    if (s.empty()) return std::nullopt;
-    char* end = nullptr;
-    const double v = std::strtod(s.c_str(), &end);
-    if (*end != '\0' || !std::isfinite(v)) return std::nullopt;
-    return v;
-}
-
 std::optional<double> DecimalYear(const std::string& s) {
     if (s.size() == 10 && s[4] == '-' && s[7] == '-') {
         const auto t = outside::CSystemTime::FromIsoText(s);

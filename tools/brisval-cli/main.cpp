@@ -1,9 +1,23 @@
 // brisval-cli: the headless companion of Brisval for scripts and checks.
 #include "commands.h"
 
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <map>
+
+namespace cli {
+
+std::optional<double> Number(const std::string& s) {
+    if (s.empty()) return std::nullopt;
+    char* end = nullptr;
+    const double v = std::strtod(s.c_str(), &end);
+    if (*end != '\0' || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+}  // namespace cli
 
 namespace {
 

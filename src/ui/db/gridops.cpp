@@ -1,5 +1,7 @@
 #include "gridops.h"
 
+#include <QApplication>
+
 #include "app/brisvalapp.h"
 #include "app/errors.h"
 #include "platform/ui.h"
@@ -116,6 +118,25 @@ void SetStylePicture(CDataGrid& grid, const QString& style, const QString& image
     }
     grid.Model()->SetStylePicture(style, picture);
     grid.viewport()->update();
+}
+
+bool ForwardKeyToGrid(QWidget* grid, QKeyEvent* event, bool& forwarding) {
+    switch (event->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown: break;
+        default: return false;
+    }
+    // A key the grid left over comes back up through the view once and ends there.
+    if (!grid->isEnabled() || forwarding) return false;
+    forwarding = true;
+    grid->setFocus(Qt::OtherFocusReason);
+    QKeyEvent copy(event->type(), event->key(), event->modifiers(), event->text(), event->isAutoRepeat(),
+                   ushort(event->count()));
+    QApplication::sendEvent(grid, &copy);
+    forwarding = false;
+    return true;
 }
 
 }  // namespace uidb

@@ -7,6 +7,8 @@
 #include "ui/db/datagrid.h"
 
 #include <QString>
+#include <QKeyEvent>
+#include <QWidget>
 #include <QVariant>
 
 #include <string>
@@ -23,6 +25,12 @@ bool AddColString(CDataGrid& grid, int column, const db::Value& value, const QVa
 // field adds the space alone). A failure is logged with text 32782.
 bool TranslateColumn(CDataGrid& grid, int column, db::Recordset& recordset, const std::string& keyField,
                      const std::vector<std::string>& displayFields);
+
+// Sends Up, Down, Page Up and Page Down to the grid and gives it the focus, so
+// the keys move the grid from anywhere in its pane; false for other keys, a
+// disabled grid, or a key that comes back while it is being forwarded (the
+// flag guards that round trip).
+bool ForwardKeyToGrid(QWidget* grid, QKeyEvent* event, bool& forwarding);
 
 // "Grid_<view word>_<control id>".
 QString GridLayoutName(const QString& viewWord, int controlId);

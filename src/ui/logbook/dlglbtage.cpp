@@ -184,23 +184,7 @@ void CDlgLbTage::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-bool CDlgLbTage::ForwardToGrid(QKeyEvent* event) {
-    switch (event->key()) {
-        case Qt::Key_Up:
-        case Qt::Key_Down:
-        case Qt::Key_PageUp:
-        case Qt::Key_PageDown: break;
-        default: return false;
-    }
-    if (!m_grid->isEnabled() || m_forwarding) return false;
-    m_forwarding = true;
-    m_grid->setFocus(Qt::OtherFocusReason);
-    QKeyEvent copy(event->type(), event->key(), event->modifiers(), event->text(), event->isAutoRepeat(),
-                   ushort(event->count()));
-    QApplication::sendEvent(m_grid, &copy);
-    m_forwarding = false;
-    return true;
-}
+bool CDlgLbTage::ForwardToGrid(QKeyEvent* event) { return uidb::ForwardKeyToGrid(m_grid, event, m_forwarding); }
 
 bool CDlgLbTage::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {

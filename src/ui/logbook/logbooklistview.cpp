@@ -138,24 +138,7 @@ void CLogbookListView::LoadHistoryMarks() {
     }
 }
 
-bool CLogbookListView::ForwardToGrid(QKeyEvent* event) {
-    switch (event->key()) {
-        case Qt::Key_Up:
-        case Qt::Key_Down:
-        case Qt::Key_PageUp:
-        case Qt::Key_PageDown: break;
-        default: return false;
-    }
-    // A key the grid left over comes back up through the view once and ends there.
-    if (!m_entries->isEnabled() || m_forwarding) return false;
-    m_forwarding = true;
-    m_entries->setFocus(Qt::OtherFocusReason);
-    QKeyEvent copy(event->type(), event->key(), event->modifiers(), event->text(), event->isAutoRepeat(),
-                   ushort(event->count()));
-    QApplication::sendEvent(m_entries, &copy);
-    m_forwarding = false;
-    return true;
-}
+bool CLogbookListView::ForwardToGrid(QKeyEvent* event) { return uidb::ForwardKeyToGrid(m_entries, event, m_forwarding); }
 
 bool CLogbookListView::eventFilter(QObject* watched, QEvent* event) {
     if (watched != m_entries && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
