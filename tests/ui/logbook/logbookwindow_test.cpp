@@ -104,7 +104,7 @@ protected:
 };
 
 // On a first start the layouts are seeded for the language just chosen, so the
-// list opens in the designed column order and widths.
+// list opens in the default column order and widths.
 TEST_F(LogbookWindowTest, FirstStartGivesTheChosenLanguageItsLayouts) {
     program->execDialog = [](QDialog& d) {
         auto* language = qobject_cast<uiapp::CLanguageDialog*>(&d);
