@@ -107,7 +107,9 @@ CNmeaMonView::CNmeaMonView(ItemSource source, QWidget* parent)
 
 CNmeaMonView::~CNmeaMonView() {
     // The browser goes first: a printout under way still uses the printer that
-    // the pending completion holds.
+    // the pending completion holds. Its page goes before it: a page destroyed
+    // among the view's children calls back into the half-destroyed view.
+    delete m_browser->page();
     delete m_browser;
 }
 
