@@ -145,13 +145,8 @@ void CBrisvalApp::SetUserName(const std::string& name) {
 }
 
 int CBrisvalApp::GetShipTimeZoneOffset() {
-    const auto minutes = m_services.clock ? m_services.clock->GetUtcOffsetMinutes() : std::nullopt;
-    if (!minutes) {
-        Log("GetTimeZoneInformation failed\n", 1);
-        return 0;
-    }
     // bias = -minutes; -bias / 60 with integer division
-    return *minutes / 60;
+    return GetShipTimeZoneOffsetMinutes() / 60;
 }
 
 int CBrisvalApp::GetShipTimeZoneOffsetMinutes() {

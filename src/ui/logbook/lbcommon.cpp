@@ -5,12 +5,12 @@
 #include "platform/clock.h"
 #include "platform/ui.h"
 #include "ui/controls/extedit.h"
+#include "ui/controls/zonetext.h"
 #include "ui/platform/messages.h"
 
 #include <QDialog>
 #include <QPlainTextEdit>
 
-#include <cstdlib>
 
 namespace uilogbook {
 
@@ -33,12 +33,7 @@ std::optional<int> ShipZoneOffset() {
 }
 
 QString ZoneText(std::optional<int> minutes) {
-    if (!minutes) return QString();
-    if (*minutes == 0) return QStringLiteral("UTC");
-    const int m = std::abs(*minutes);
-    QString text = QStringLiteral("UTC%1%2").arg(*minutes < 0 ? QChar(0x2212) : QLatin1Char('+')).arg(m / 60);
-    if (m % 60 != 0) text += QStringLiteral(":%1").arg(m % 60, 2, 10, QLatin1Char('0'));
-    return text;
+    return minutes ? uicontrols::UtcOffsetText(*minutes) : QString();
 }
 
 QString ShipZoneText() {

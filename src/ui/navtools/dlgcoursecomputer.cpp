@@ -6,7 +6,7 @@
 #include "platform/clock.h"
 #include "platform/ui.h"
 #include "ui/controls/extedit.h"
-#include "zonetext.h"
+#include "ui/controls/zonetext.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -215,7 +215,7 @@ bool CDlgCourseComputer::Compute() {
                                 .arg(eta->GetYear(), 4, 10, QLatin1Char('0'))
                                 .arg(eta->GetHour(), 2, 10, QLatin1Char('0'))
                                 .arg(eta->GetMinute(), 2, 10, QLatin1Char('0'))
-                                .arg(UtcOffsetText(UtcOffsetSeconds())));
+                                .arg(uicontrols::UtcOffsetText(UtcOffsetSeconds() / 60)));
     }
     return true;
 }

@@ -5,7 +5,7 @@
 #include "nmea/gpsposition.h"
 #include "platform/clock.h"
 #include "ui/controls/extedit.h"
-#include "zonetext.h"
+#include "ui/controls/zonetext.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -40,7 +40,7 @@ QString TimeText(const std::optional<outside::CSystemTime>& t, celvadra::AllDay 
         return QStringLiteral("%1:%2 (%3)")
             .arg(t->GetHour(), 2, 10, QLatin1Char('0'))
             .arg(t->GetMinute(), 2, 10, QLatin1Char('0'))
-            .arg(UtcOffsetText(celvadra::CAstroLine::GetTimeZoneOffset()));
+            .arg(uicontrols::UtcOffsetText(celvadra::CAstroLine::GetTimeZoneOffset() / 60));
     }
     switch (allDay) {
         case celvadra::AllDay::Above: return qtTrId("NAVC_ABOVE_ALL_DAY");

@@ -4,8 +4,8 @@
 
 #include <QString>
 
-namespace uinavtools {
+namespace uicontrols {
 
-QString UtcOffsetText(int offsetSeconds);
+QString UtcOffsetText(int offsetMinutes);
 
-}  // namespace uinavtools
+}  // namespace uicontrols

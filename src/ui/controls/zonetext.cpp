@@ -2,10 +2,9 @@
 
 #include <cstdlib>
 
-namespace uinavtools {
+namespace uicontrols {
 
-QString UtcOffsetText(int offsetSeconds) {
-    const int minutes = offsetSeconds / 60;
+QString UtcOffsetText(int minutes) {
     if (minutes == 0) return QStringLiteral("UTC");
     const int m = std::abs(minutes);
     QString text = QStringLiteral("UTC%1%2").arg(minutes < 0 ? QChar(0x2212) : QLatin1Char('+')).arg(m / 60);
@@ -13,4 +12,4 @@ QString UtcOffsetText(int offsetSeconds) {
     return text;
 }
 
-}  // namespace uinavtools
+}  // namespace uicontrols
