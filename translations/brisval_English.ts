@@ -1979,6 +1979,14 @@ No file was written.</translation>
         <source>Start a navigation program with Brisval</source>
         <translation>Start a navigation program with Brisval</translation>
     </message>
+    <message id="SET_PRECISE_ENGINE">
+        <source>Precise ephemerides for celestial navigation (1900–2100)</source>
+        <translation>Precise ephemerides for celestial navigation (1900–2100)</translation>
+    </message>
+    <message id="SET_PRECISE_ENGINE_HINT">
+        <source>Sun, Moon, planets and stars to 0.1′ from modern theories; otherwise the almanac formulae are used</source>
+        <translation>Sun, Moon, planets and stars to 0.1′ from modern theories; otherwise the almanac formulae are used</translation>
+    </message>
     <message id="SET_COLOURS">
         <source>Colour schemes</source>
         <translation>Colour schemes</translation>

@@ -1979,6 +1979,14 @@ Es wurde keine Datei geschrieben.</translation>
         <source>Start a navigation program with Brisval</source>
         <translation>Mit Brisval ein Navigationsprogramm starten</translation>
     </message>
+    <message id="SET_PRECISE_ENGINE">
+        <source>Precise ephemerides for celestial navigation (1900–2100)</source>
+        <translation>Genaue Ephemeriden für die Astronavigation (1900–2100)</translation>
+    </message>
+    <message id="SET_PRECISE_ENGINE_HINT">
+        <source>Sun, Moon, planets and stars to 0.1′ from modern theories; otherwise the almanac formulae are used</source>
+        <translation>Sonne, Mond, Planeten und Sterne auf 0,1′ nach modernen Theorien; sonst gelten die Almanach-Formeln</translation>
+    </message>
     <message id="SET_COLOURS">
         <source>Colour schemes</source>
         <translation>Farbschemata</translation>

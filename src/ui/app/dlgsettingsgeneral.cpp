@@ -1,5 +1,6 @@
 #include "dlgsettingsgeneral.h"
 
+#include "app/astrozone.h"
 #include "app/brisvalapp.h"
 #include "app/sourcechoice.h"
 #include "colorpalette.h"
@@ -44,6 +45,7 @@ CDlgSettingsGeneral::CDlgSettingsGeneral(const SettingsContext& context, QWidget
       m_baud(new QComboBox(this)),
       m_multiLine(new QCheckBox(qtTrId("SET_MULTILINE"), this)),
       m_attach(new QCheckBox(qtTrId("SET_ATTACH"), this)),
+      m_precise(new QCheckBox(qtTrId("SET_PRECISE_ENGINE"), this)),
       m_dayList(new uicontrols::CExtListBox(this)),
       m_nightList(new uicontrols::CExtListBox(this)),
       m_dayButton(new uicontrols::CColorChoiceButton(this)),
@@ -82,6 +84,8 @@ CDlgSettingsGeneral::CDlgSettingsGeneral(const SettingsContext& context, QWidget
 
     m_multiLine->setChecked(s.GetAllowGridMultipleLines());
     m_attach->setChecked(s.GetAttachToOtherProcess());
+    m_precise->setChecked(app::EngineFromSetting(s.GetEngine()) == celvadra::PreciseEngine);
+    m_precise->setToolTip(qtTrId("SET_PRECISE_ENGINE_HINT"));
 
     const app::CColorSchemes& schemes = a.ColorSchemes();
     m_day = schemes.Day();
@@ -115,6 +119,7 @@ CDlgSettingsGeneral::CDlgSettingsGeneral(const SettingsContext& context, QWidget
     form->addRow(qtTrId("SET_BAUD"), m_baud);
     form->addRow(m_multiLine);
     form->addRow(m_attach);
+    form->addRow(m_precise);
 
     auto* colours = new QGroupBox(qtTrId("SET_COLOURS"), this);
     auto* grid = new QGridLayout(colours);
@@ -204,6 +209,10 @@ bool CDlgSettingsGeneral::OnApply() {
     }
     if (m_attach->isChecked() != s.GetAttachToOtherProcess()) s.SetAttachToOtherProcess(m_attach->isChecked());
     s.SetAllowGridMultipleLines(m_multiLine->isChecked());
+    // An unknown stored value is left alone unless the box was changed.
+    const bool precise = m_precise->isChecked();
+    if (precise != (app::EngineFromSetting(s.GetEngine()) == celvadra::PreciseEngine))
+        s.SetEngine(precise ? "precise" : "designed");
     if (!m_template->currentText().isEmpty()) s.SetNmeaTemplate(0, m_template->currentText().toStdString());
     s.SetDefaultShipsName(m_shipsName->text().trimmed().toStdString());
     return true;

@@ -1,6 +1,7 @@
 // CDlgSettingsGeneral: the General page of the options: ship's time zone and
 // name, display template of new monitors, NMEA source and baud rate, grid
-// rows, the navigation program started with Brisval, and both colour schemes.
+// rows, the navigation program started with Brisval, the ephemeris engine of
+// celestial navigation, and both colour schemes.
 //
 // The page edits working copies of the two schemes; only OK or Apply gives
 // them to the program, puts the active one on the screen and saves both files.
@@ -33,6 +34,7 @@ public:
     QComboBox* BaudCombo() const { return m_baud; }
     QCheckBox* MultiLine() const { return m_multiLine; }
     QCheckBox* Attach() const { return m_attach; }
+    QCheckBox* PreciseEngine() const { return m_precise; }
     uicontrols::CExtListBox* DayList() const { return m_dayList; }
     uicontrols::CExtListBox* NightList() const { return m_nightList; }
     uicontrols::CColorChoiceButton* DayButton() const { return m_dayButton; }
@@ -57,6 +59,7 @@ private:
     QComboBox* m_baud;
     QCheckBox* m_multiLine;
     QCheckBox* m_attach;
+    QCheckBox* m_precise;
     uicontrols::CExtListBox* m_dayList;
     uicontrols::CExtListBox* m_nightList;
     uicontrols::CColorChoiceButton* m_dayButton;

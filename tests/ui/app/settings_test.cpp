@@ -1,5 +1,7 @@
 // The options sheet, the colour schemes on the screen and a start without a GPS,
 // driven through the real program object over a temporary home folder.
+#include "app/astrozone.h"
+#include "astro/astrotypes.h"
 #include "logbook/logbookdoc.h"
 #include "nmea/nmeamondoc.h"
 #include "ui/app/brisvalqtapp.h"
@@ -220,6 +222,34 @@ TEST_F(SettingsTest, ChangedBaudRateWithAnOpenConnectionReopensTheLogbook) {
     EXPECT_NE(app->Logbook()->GetAveragingPeriod(), 123.0);
     ASSERT_EQ(app->Logbook()->GetMonitors().size(), 1u);  // attached again
     EXPECT_EQ(app->Monitors().size(), 1u);
+}
+
+TEST_F(SettingsTest, EngineBoxChoosesTheEphemerisEngineAndLeavesUnknownValuesAlone) {
+    Start("COM1", "[Celvadra]\nEngine=someday\n");
+    const auto engine = [&] { return app::ChosenEphemerisEngine(app->Core()); };
+    WithSheet([](CSettingsSheet& sheet) {
+        EXPECT_FALSE(sheet.General()->PreciseEngine()->isChecked());
+        return true;  // OK without touching the box
+    });
+    EXPECT_EQ(Settings().GetEngine(), "someday");
+    WithSheet([](CSettingsSheet& sheet) {
+        sheet.General()->PreciseEngine()->setChecked(true);
+        return true;
+    });
+    EXPECT_EQ(Settings().GetEngine(), "precise");
+    EXPECT_EQ(engine(), celvadra::PreciseEngine);
+    WithSheet([](CSettingsSheet& sheet) {
+        EXPECT_TRUE(sheet.General()->PreciseEngine()->isChecked());
+        sheet.General()->PreciseEngine()->setChecked(false);
+        return false;  // Cancel keeps the stored choice
+    });
+    EXPECT_EQ(engine(), celvadra::PreciseEngine);
+    WithSheet([](CSettingsSheet& sheet) {
+        sheet.General()->PreciseEngine()->setChecked(false);
+        return true;
+    });
+    EXPECT_EQ(Settings().GetEngine(), "designed");
+    EXPECT_EQ(engine(), celvadra::DesignedEngine);
 }
 
 TEST_F(SettingsTest, SourceFieldTakesTypedSourcesAndRefusesOthers) {
