@@ -28,6 +28,8 @@ int Usage() {
     std::cerr << "usage: brisval-cli logbook info [--data DIR]\n"
                  "       brisval-cli logbook export-track [--data DIR] --trip ID FILE\n"
                  "       brisval-cli logbook compact [--data DIR] [--clear-sounds]\n"
+                 "       brisval-cli logbook print [--data DIR] [--report NAME] [--all | --from DATE --to DATE |\n"
+                 "                                 --since-last] --out FILE\n"
                  "       brisval-cli logbook find [--data DIR] [--from DATE] [--to DATE] [--remarks PATTERNS]\n"
                  "                                [--sea PATTERN] [--wind PATTERN] [--json]\n"
                  "       brisval-cli logbook salvage [--data DIR]\n"
