@@ -211,7 +211,7 @@ CSystemTime CLogbookDoc::GetLastEntryTime() {
     try {
         m_entriesRO->MoveLast();
         const CSystemTime t = m_entriesRO->HasCurrent() ? m_entriesRO->GetField(col::Zeit).AsTime() : CSystemTime::NoTime();
-        if (t.IsNoTime()) base::Log("Warning: No last entry found for GetLastEntryTime", 1);
+        if (t.IsNoTime()) base::Log("Warning: No last entry found for GetLastEntryTime\n", 1);
         return t;
     } catch (...) {
         OperationError("Retrieving last Sog");
