@@ -9,6 +9,7 @@
 #include "astro/ephemeriden.h"
 
 #include <benchmark/benchmark.h>
+#include <erfa.h>
 
 #include <cstdio>
 #include <string>
@@ -35,6 +36,19 @@ BENCHMARK_CAPTURE(SetDatum, Jupiter, Planet, "Jupiter");
 BENCHMARK_CAPTURE(SetDatum, Saturn, Planet, "Saturn");
 BENCHMARK_CAPTURE(SetDatum, Star, Star, "DENEB KAITOS");
 BENCHMARK_CAPTURE(SetDatum, ProperMotionStar, Star, "54");
+
+// The yardstick for SetDatum/Moon: ERFA's geocentric Moon (Meeus's series) over
+// the same instants; the Moon's SetDatum should be no slower.
+void ErfaMoon98(benchmark::State& state) {
+    double jd = 2460482.5;  // 2024-06-21 0h
+    double pv[2][3];
+    for (auto _ : state) {
+        eraMoon98(2400000.5, jd - 2400000.5, pv);
+        benchmark::DoNotOptimize(pv);
+        jd += 61.0 / 86400.0;
+    }
+}
+BENCHMARK(ErfaMoon98);
 
 void PreciseSetDatum(benchmark::State& state, StarType kind, const char* name) {
     CEphemeriden eph;
