@@ -3,8 +3,8 @@
 // precision the results have always been computed with.
 #include "ephemeriden.h"
 
-#include "datamatrix.h"
 #include "precise.h"
+#include "seriessum.h"
 #include "stardata.h"
 
 #include <cmath>
@@ -23,8 +23,8 @@ void ShowMessage(const std::string& text) {
     if (const auto& hook = Hook()) hook(text);
 }
 
-std::shared_ptr<const SeriesSet> SharedSeries() {
-    static const std::shared_ptr<const SeriesSet> series = std::make_shared<const SeriesSet>();
+std::shared_ptr<const PreparedSeries> SharedSeries() {
+    static const std::shared_ptr<const PreparedSeries> series = std::make_shared<const PreparedSeries>();
     return series;
 }
 
@@ -55,7 +55,7 @@ double RadiansToDegrees(double rad, double* minutes) {
     return whole;
 }
 
-CEphemeriden::CEphemeriden() : m_Tables(SharedSeries()), m_Catalogue(SharedStarCatalogue()) {}
+CEphemeriden::CEphemeriden() : m_Series(SharedSeries()), m_Catalogue(SharedStarCatalogue()) {}
 CEphemeriden::CEphemeriden(const CEphemeriden& other) = default;
 CEphemeriden& CEphemeriden::operator=(const CEphemeriden& other) = default;
 
@@ -231,21 +231,6 @@ void CEphemeriden::ComputeTimeCoefficients(double d) {
     m_Gu = ScaleTo0_360(144.21204 + 0.0117699768 * d);
 }
 
-double CEphemeriden::ComputeSU(const CDataMatrix* table) {
-    const int columns = table->GetColumnCount();
-    const int arguments = columns - 3;
-    double sum = 0.0;
-    for (int row = 0; row < table->GetRowCount(); ++row) {
-        std::memcpy(m_Row, table->GetRow(row), sizeof(double) * static_cast<std::size_t>(columns));
-        double theta = 0.0;
-        for (int k = 0; k < arguments; ++k) theta += m_Row[3 + k] * m_Args[k];
-        theta = ScaleTo0_360(theta) * kDegToRad;
-        const double factor = m_Row[1] == 0.0 ? 1.0 : m_T1900;
-        sum += m_Row[0] * factor * (m_Row[2] == 1.0 ? std::sin(theta) : std::cos(theta));
-    }
-    return sum;
-}
-
 void CEphemeriden::ComputeGrtDecl(double eps, double beta, double lambda) {
     m_Decl = std::asin(std::sin(beta) * std::cos(eps) + std::cos(beta) * std::sin(eps) * std::sin(lambda));
     const double alpha = 2.0 * std::atan((std::cos(eps) * std::cos(beta) * std::sin(lambda) -
@@ -270,49 +255,44 @@ void CEphemeriden::ComputeGrtDeclHP(double eps, double sunLongitude, double r, d
 }
 
 void CEphemeriden::ComputeMoon(double eps) {
-    const double args[7] = {m_Mmoon, m_Fmoon, m_Dmoon, m_Omega, m_Lsun, m_Gsun, m_Lv};
-    std::memcpy(m_Args, args, sizeof args);
-    const double lambda = ScaleTo0_360(ComputeSU(&m_Tables->moonP) / 3600.0 + m_Lmoon) * kDegToRad;
-    const double beta = ScaleTo0_360(ComputeSU(&m_Tables->moonB) / 3600.0) * kDegToRad;
-    const double rho = ComputeSU(&m_Tables->moonR);
+    const double args[] = {m_Mmoon, m_Fmoon, m_Dmoon, m_Omega, m_Lsun, m_Gsun, m_Lv};
+    const SeriesSum::Sums sums = m_Series->moon.Evaluate(args, m_T1900);
+    const double lambda = ScaleTo0_360(sums.longitude / 3600.0 + m_Lmoon) * kDegToRad;
+    const double beta = ScaleTo0_360(sums.latitude / 3600.0) * kDegToRad;
+    const double rho = sums.distance;
     // Rounded to 0.1' as the almanac prints it.
     const double hp = std::asin(1.0 / rho) * kRadToDeg * 60.0;
     m_HP = Sgn(hp) * std::trunc((std::fabs(hp) + 0.05) * 10.0) / 10.0;
     ComputeGrtDecl(eps, beta, lambda);
 }
 
-void CEphemeriden::ComputePlanet(const CDataMatrix& p, const CDataMatrix& b, const CDataMatrix& r,
-                                 double meanLongitude, double eps, double sunLongitude, double sunDistance) {
-    const double l = ScaleTo0_360(ComputeSU(&p) / 3600.0 + meanLongitude) * kDegToRad;
-    const double lat = ScaleTo0_360(ComputeSU(&b) / 3600.0) * kDegToRad;
-    const double dist = ComputeSU(&r);
+void CEphemeriden::ComputePlanet(const SeriesSum& series, const double* args, double meanLongitude, double eps,
+                                 double sunLongitude, double sunDistance) {
+    const SeriesSum::Sums sums = series.Evaluate(args, m_T1900);
+    const double l = ScaleTo0_360(sums.longitude / 3600.0 + meanLongitude) * kDegToRad;
+    const double lat = ScaleTo0_360(sums.latitude / 3600.0) * kDegToRad;
+    const double dist = sums.distance;
     ComputeGrtDeclHP(eps, sunLongitude, dist, sunDistance, lat, l);
 }
 
 void CEphemeriden::ComputeVenus(double eps, double sunLongitude, double sunDistance) {
-    const double args[7] = {m_Lmoon, m_Omega, m_Lsun, m_Gsun, m_Lv, m_Gv, m_Fv};
-    std::memcpy(m_Args, args, sizeof args);
-    ComputePlanet(m_Tables->venusP, m_Tables->venusB, m_Tables->venusR, m_Lv, eps, sunLongitude, sunDistance);
+    const double args[] = {m_Lmoon, m_Omega, m_Lsun, m_Gsun, m_Lv, m_Gv, m_Fv};
+    ComputePlanet(m_Series->venus, args, m_Lv, eps, sunLongitude, sunDistance);
 }
 
 void CEphemeriden::ComputeMars(double eps, double sunLongitude, double sunDistance) {
-    const double args[8] = {m_Omega, m_Lsun, m_Gsun, m_Gv, m_Lm, m_Gm, m_Fm, m_Gj};
-    std::memcpy(m_Args, args, sizeof args);
-    ComputePlanet(m_Tables->marsP, m_Tables->marsB, m_Tables->marsR, m_Lm, eps, sunLongitude, sunDistance);
+    const double args[] = {m_Omega, m_Lsun, m_Gsun, m_Gv, m_Lm, m_Gm, m_Fm, m_Gj};
+    ComputePlanet(m_Series->mars, args, m_Lm, eps, sunLongitude, sunDistance);
 }
 
 void CEphemeriden::ComputeJupiter(double eps, double sunLongitude, double sunDistance) {
-    const double args[7] = {m_Omega, m_Lsun, m_Gsun, m_Lj, m_Gj, m_Gs, m_Gu};
-    std::memcpy(m_Args, args, sizeof args);
-    ComputePlanet(m_Tables->jupiterP, m_Tables->jupiterB, m_Tables->jupiterR, m_Lj, eps, sunLongitude,
-                  sunDistance);
+    const double args[] = {m_Omega, m_Lsun, m_Gsun, m_Lj, m_Gj, m_Gs, m_Gu};
+    ComputePlanet(m_Series->jupiter, args, m_Lj, eps, sunLongitude, sunDistance);
 }
 
 void CEphemeriden::ComputeSaturn(double eps, double sunLongitude, double sunDistance) {
-    const double args[7] = {m_Omega, m_Lsun, m_Gsun, m_Gj, m_Ls, m_Gs, m_Gu};
-    std::memcpy(m_Args, args, sizeof args);
-    ComputePlanet(m_Tables->saturnP, m_Tables->saturnB, m_Tables->saturnR, m_Ls, eps, sunLongitude,
-                  sunDistance);
+    const double args[] = {m_Omega, m_Lsun, m_Gsun, m_Gj, m_Ls, m_Gs, m_Gu};
+    ComputePlanet(m_Series->saturn, args, m_Ls, eps, sunLongitude, sunDistance);
 }
 
 void CEphemeriden::ComputeStar(const CStarData* star, double m, double n, double eps, double sunLongitude) {

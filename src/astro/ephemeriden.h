@@ -16,8 +16,8 @@
 // Angles cross the interface in radians. The conversion constants are the
 // single-precision values the results have always been computed with, widened to
 // double, so that tables and stored lines stay comparable.
-// One object is used by one thread at a time (the series scratch vectors live
-// in it); copies are independent and share only the read-only tables.
+// One object is used by one thread at a time; copies are independent and share
+// only the read-only tables.
 #pragma once
 
 #include "astro/astrotypes.h"
@@ -33,9 +33,9 @@
 
 namespace celvadra {
 
-class CDataMatrix;
 class CStarData;
-struct SeriesSet;
+class SeriesSum;
+struct PreparedSeries;
 namespace precise {
 class Calculator;
 }
@@ -102,7 +102,6 @@ public:
 protected:
     void ComputeTimeCoefficients(double d);
     double ComputeGrtWidder(double mjd, double hours);
-    double ComputeSU(const CDataMatrix* table);
     void ComputeGrtDecl(double eps, double beta, double lambda);
     void ComputeGrtDeclHP(double eps, double sunLongitude, double r, double sunDistance, double b, double l);
     void ComputeMoon(double eps);
@@ -114,8 +113,8 @@ protected:
 
 private:
     AstroErrorCode SetDatumPrecise(const outside::CSystemTime& utc);
-    void ComputePlanet(const CDataMatrix& p, const CDataMatrix& b, const CDataMatrix& r, double meanLongitude,
-                       double eps, double sunLongitude, double sunDistance);
+    void ComputePlanet(const SeriesSum& series, const double* args, double meanLongitude, double eps,
+                       double sunLongitude, double sunDistance);
 
     // The request.
     StarType m_Kind = Sun;
@@ -146,11 +145,7 @@ private:
     double m_Ls = 0.0, m_Gs = 0.0;
     double m_Gu = 0.0;
 
-    // Scratch while a series is summed: the body's arguments and one row.
-    double m_Args[11] = {};
-    double m_Row[11] = {};
-
-    std::shared_ptr<const SeriesSet> m_Tables;
+    std::shared_ptr<const PreparedSeries> m_Series;
     std::shared_ptr<const std::map<std::string, std::unique_ptr<CStarData>>> m_Catalogue;
     // The precise engine's nodes: made on first use, copied with the object.
     class PreciseCalculator {
