@@ -42,7 +42,22 @@ double ReduceHourAngle(double rad) {
 }  // namespace
 
 double ScaleTo0_360(double x) {
-    double r = std::fmod(std::fabs(x), 360.0);
+    // The remainder as fmod gives it, without fmod's cost: 360 * q is a whole
+    // number below 2^53, and a - 360 * q is exact because a lies between
+    // 180 * q and 720 * q (Sterbenz). a / 360 may round up to the next whole
+    // number, never down; the negative r is then a multiple of a's last place,
+    // at least 2^-44, so r + 360 is exact too.
+    const double a = std::fabs(x);
+    double r;
+    if (a < 360.0) {
+        r = a;
+    } else if (a < 0x1p52) {
+        const double q = std::floor(a / 360.0);
+        r = a - 360.0 * q;
+        if (r < 0.0) r += 360.0;
+    } else {
+        r = std::fmod(a, 360.0);  // also NaN for infinities and NaN
+    }
     if (x < 0.0) r = -r;
     while (r < 0.0) r += 360.0;
     return r;

@@ -9,9 +9,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <regex>
 #include <sstream>
 #include <unistd.h>
+#include <vector>
 
 using namespace celvadra;
 using outside::CSystemTime;
@@ -59,6 +61,29 @@ TEST(AngleHelpers, ScaleTo0_360) {
         EXPECT_GE(r, 0.0);
         EXPECT_LT(r, 360.0);
     }
+}
+
+// The reduction must be the exact remainder (as fmod gives it) also where a / 360
+// rounds up to a whole number, on either side of a multiple of 360 and far out.
+TEST(AngleHelpers, ScaleTo0_360IsTheExactRemainder) {
+    const auto byFmod = [](double x) {
+        double r = std::fmod(std::fabs(x), 360.0);
+        if (x < 0.0) r = -r;
+        while (r < 0.0) r += 360.0;
+        return r;
+    };
+    std::vector<double> xs = {0.0, -0.0, 1e-300, 359.99999999999994, 360.0, 1e15, 0x1p52, 0x1p53 + 2.0, 1e300};
+    for (double turns : {1.0, 2.0, 3.0, 1000.0, 123456.0, 1e9, 1.2e13}) {
+        const double m = 360.0 * turns;
+        for (double x : {std::nextafter(m, 0.0), m, std::nextafter(m, 1e300), m + 0.5, m - 1e-9}) {
+            xs.push_back(x);
+        }
+    }
+    for (double x = 0.1; x < 1e12; x *= 1.37) xs.push_back(x * 3.0000001);
+    for (double x : std::vector<double>(xs)) xs.push_back(-x);
+    for (double x : xs) EXPECT_EQ(ScaleTo0_360(x), byFmod(x)) << std::hexfloat << x;
+    EXPECT_TRUE(std::isnan(ScaleTo0_360(std::numeric_limits<double>::infinity())));
+    EXPECT_TRUE(std::isnan(ScaleTo0_360(std::nan(""))));
 }
 
 TEST(AngleHelpers, RadiansToDegreesTruncatesTowardZeroAndKeepsTheSign) {
