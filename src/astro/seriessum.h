@@ -57,7 +57,8 @@ private:
     };
 
     void Add(const CDataMatrix& table);
-    double Sum(std::size_t begin, std::size_t end, const double* argsDeg, const double* cosines,
+    // argsTurns: the arguments in whole circles.
+    double Sum(std::size_t begin, std::size_t end, const double* argsTurns, const double* cosines,
                const double* sines, double t1900) const;
 
     std::vector<Term> m_terms;
