@@ -247,18 +247,20 @@ void CEphemeriden::ComputeTimeCoefficients(double d) {
 }
 
 void CEphemeriden::ComputeGrtDecl(double eps, double beta, double lambda) {
-    m_Decl = std::asin(std::sin(beta) * std::cos(eps) + std::cos(beta) * std::sin(eps) * std::sin(lambda));
-    const double alpha = 2.0 * std::atan((std::cos(eps) * std::cos(beta) * std::sin(lambda) -
-                                          std::sin(beta) * std::sin(eps)) /
-                                         (std::cos(m_Decl) + std::cos(beta) * std::cos(lambda)));
+    const double sinE = std::sin(eps), cosE = std::cos(eps);
+    const double sinB = std::sin(beta), cosB = std::cos(beta);
+    const double sinL = std::sin(lambda), cosL = std::cos(lambda);
+    m_Decl = std::asin(sinB * cosE + cosB * sinE * sinL);
+    const double alpha = 2.0 * std::atan((cosE * cosB * sinL - sinB * sinE) / (std::cos(m_Decl) + cosB * cosL));
     m_Grt = ReduceHourAngle(m_GrtWidder - alpha);
 }
 
 void CEphemeriden::ComputeGrtDeclHP(double eps, double sunLongitude, double r, double sunDistance, double b,
                                     double l) {
     // Heliocentric planet plus geocentric Sun gives the geocentric planet.
-    const double x = r * std::cos(b) * std::cos(l) + sunDistance * std::cos(sunLongitude);
-    const double y = r * std::cos(b) * std::sin(l) + sunDistance * std::sin(sunLongitude);
+    const double cosB = std::cos(b);
+    const double x = r * cosB * std::cos(l) + sunDistance * std::cos(sunLongitude);
+    const double y = r * cosB * std::sin(l) + sunDistance * std::sin(sunLongitude);
     const double z = r * std::sin(b);
     const double delta = std::sqrt(x * x + y * y + z * z);
     const double beta = std::asin(z / delta);
