@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <stdexcept>
 #include <string>
 
@@ -81,23 +80,21 @@ SeriesSum::Sums SeriesSum::Evaluate(const double* argsDeg, double t1900) const {
             s[n] = s[n - 1] * c1 + c[n - 1] * s1;
         }
     }
-    double argsTurns[kMaxArguments];
-    for (int k = 0; k < m_argumentCount; ++k) argsTurns[k] = argsDeg[k] / 360.0;
     Sums sums;
-    sums.longitude = Sum(0, m_end[0], argsTurns, cosines, sines, t1900);
-    sums.latitude = Sum(m_end[0], m_end[1], argsTurns, cosines, sines, t1900);
-    sums.distance = Sum(m_end[1], m_end[2], argsTurns, cosines, sines, t1900);
+    sums.longitude = Sum(0, m_end[0], argsDeg, cosines, sines, t1900);
+    sums.latitude = Sum(m_end[0], m_end[1], argsDeg, cosines, sines, t1900);
+    sums.distance = Sum(m_end[1], m_end[2], argsDeg, cosines, sines, t1900);
     return sums;
 }
 
-double SeriesSum::Sum(std::size_t begin, std::size_t end, const double* argsTurns, const double* cosines,
+double SeriesSum::Sum(std::size_t begin, std::size_t end, const double* argsDeg, const double* cosines,
                       const double* sines, double t1900) const {
     double sum = 0.0;
     for (std::size_t i = begin; i < end; ++i) {
         const Term& t = m_terms[i];
-        double turns = 0.0, c = 1.0, s = 0.0;
+        double theta = 0.0, c = 1.0, s = 0.0;
         for (int j = 0; j < t.count; ++j) {
-            turns += t.multiplier[j] * argsTurns[t.argument[j]];
+            theta += t.multiplier[j] * argsDeg[t.argument[j]];
             const double cj = cosines[t.slot[j]];
             const double sj = t.sign[j] * sines[t.slot[j]];
             const double nc = c * cj - s * sj;
@@ -105,10 +102,17 @@ double SeriesSum::Sum(std::size_t begin, std::size_t end, const double* argsTurn
             c = nc;
         }
         // Turned back by the error of each whole circle the reduction removed.
-        // (Where the angle lies within rounding of a whole circle the count may
-        // differ by one from the reduction's: 5e-8 of the amplitude at most.)
-        double whole = static_cast<double>(static_cast<long long>(turns));
-        if (turns < whole) whole -= 1.0;
+        // The count is floor(theta / 360) without a division per term: the
+        // product may round across a whole number, the exact comparisons (360
+        // times a whole number is exact) put it right, so an angle on a whole
+        // circle counts as the reduction counts it.
+        double whole = static_cast<double>(static_cast<long long>(theta * (1.0 / 360.0)));
+        if (theta < 360.0 * whole) {
+            whole -= 1.0;
+            if (theta < 360.0 * whole) whole -= 1.0;
+        } else if (theta >= 360.0 * whole + 360.0) {
+            whole += 1.0;
+        }
         const double d = whole * kTurnError;
         const double h = 1.0 - 0.5 * d * d;
         const double v = t.sine ? s * h - c * d : c * h + s * d;

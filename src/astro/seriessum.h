@@ -42,8 +42,6 @@ public:
     // in [0, 360); t1900: centuries since 1900.0, the factor of the T terms.
     Sums Evaluate(const double* argsDeg, double t1900) const;
 
-    int ArgumentCount() const { return m_argumentCount; }
-
 private:
     struct Term {
         double amplitude;
@@ -57,8 +55,7 @@ private:
     };
 
     void Add(const CDataMatrix& table);
-    // argsTurns: the arguments in whole circles.
-    double Sum(std::size_t begin, std::size_t end, const double* argsTurns, const double* cosines,
+    double Sum(std::size_t begin, std::size_t end, const double* argsDeg, const double* cosines,
                const double* sines, double t1900) const;
 
     std::vector<Term> m_terms;

@@ -1,8 +1,9 @@
 // The series tables and the star catalogue inside the library: sizes, the rows the
 // reference rows quoted for the library, the two places where the library keeps its own value, the key
-// order of the catalogue and the proper-motion term.
+// order of the catalogue and the proper-motion term; the bodies' series sums.
 #include "astro/datamatrix.h"
 #include "astro/ephemeriden.h"
+#include "astro/seriessum.h"
 #include "astro/stardata.h"
 
 #include <gtest/gtest.h>
@@ -163,4 +164,58 @@ TEST(StarCatalogue, ProperMotionAddsToTheSiderealHourAngleOfKey54Only) {
     EXPECT_NEAR((with - without) / kDegToRad, 0.2056 * t, 1e-3);
     EXPECT_DOUBLE_EQ(catalogue->at("54")->GetSiderealHourAngle(), 140.0967);
 
+}
+
+namespace {
+// One term at a time as the tables read: the angle reduced to [0, 360) degrees,
+// then a sine or cosine in single-precision radians.
+double SumTermByTerm(const CDataMatrix& m, const double* args, double t1900) {
+    double sum = 0.0;
+    for (int row = 0; row < m.GetRowCount(); ++row) {
+        double theta = 0.0;
+        for (int k = 0; k < m.GetColumnCount() - 3; ++k) theta += m.GetAt(row, 3 + k) * args[k];
+        theta = ScaleTo0_360(theta) * kDegToRad;
+        const double factor = m.GetAt(row, 1) == 0.0 ? 1.0 : t1900;
+        sum += m.GetAt(row, 0) * factor * (m.GetAt(row, 2) == 1.0 ? std::sin(theta) : std::cos(theta));
+    }
+    return sum;
+}
+}  // namespace
+
+// The sums by angle addition against a sine or cosine per term, for arguments
+// spread over the whole circle (also near 0 and 360 degrees) and both centuries.
+TEST(SeriesSum, AgreesWithATermByTermSumOfEveryBody) {
+    const PreparedSeries series;
+    const struct {
+        const SeriesSum* sum;
+        const CDataMatrix* tables[3];
+        const char* name;
+    } bodies[] = {
+        {&series.moon, {&series.tables.moonP, &series.tables.moonB, &series.tables.moonR}, "Moon"},
+        {&series.venus, {&series.tables.venusP, &series.tables.venusB, &series.tables.venusR}, "Venus"},
+        {&series.mars, {&series.tables.marsP, &series.tables.marsB, &series.tables.marsR}, "Mars"},
+        {&series.jupiter, {&series.tables.jupiterP, &series.tables.jupiterB, &series.tables.jupiterR}, "Jupiter"},
+        {&series.saturn, {&series.tables.saturnP, &series.tables.saturnB, &series.tables.saturnR}, "Saturn"},
+    };
+    const double edges[] = {0.0, 1e-9, 90.0, 179.99999, 180.0, 270.0, 359.9999999, 359.99999999999994};
+    for (const auto& body : bodies) {
+        SCOPED_TRACE(body.name);
+        const int count = body.tables[0]->GetColumnCount() - 3;
+        for (int i = 0; i < 400; ++i) {
+            double args[8];
+            for (int k = 0; k < count; ++k) {
+                // a spread of values, every so often one on an edge of the circle
+                args[k] = (i + k) % 7 == 0 ? edges[(i / 7 + k) % 8] : std::fmod(i * 137.50776 + k * 71.3, 360.0);
+            }
+            const double t1900 = 0.01 + i * 0.005;  // 1901 to 2100
+            const SeriesSum::Sums sums = body.sum->Evaluate(args, t1900);
+            const double expected[3] = {SumTermByTerm(*body.tables[0], args, t1900),
+                                        SumTermByTerm(*body.tables[1], args, t1900),
+                                        SumTermByTerm(*body.tables[2], args, t1900)};
+            // 1e-7 arcsecond for longitude and latitude, 1e-12 of the distance.
+            EXPECT_NEAR(sums.longitude, expected[0], 1e-7) << i;
+            EXPECT_NEAR(sums.latitude, expected[1], 1e-7) << i;
+            EXPECT_NEAR(sums.distance, expected[2], 1e-12 * std::fabs(expected[2])) << i;
+        }
+    }
 }
