@@ -1,5 +1,6 @@
 // Celvadra: one ephemeris per kind of body and one month table.
-// Goals: SetDatum for the Moon under 5 us; a month table under 5 ms; a line
+// Goals: SetDatum for the Moon under 5 us and no slower than ErfaMoon98, for
+// Saturn under 2 us; a month table under 5 ms; a line
 // under 10 us; a fix of 10 lines under 100 us; a rise-and-set day under 5 ms.
 // The precise engine: SetDatum of the Sun and a star under 20 us, of the Moon
 // and a planet under 100 us, a month table of the Moon under 100 ms. Its
