@@ -41,14 +41,16 @@ class Parser {
 public:
     explicit Parser(const std::string& s) : m_s(s) {}
 
-    std::unique_ptr<XmlElement> Document() {
+    // The root is kept in root while it is read, so a caller that catches
+    // the error still has the part before it.
+    void Document(std::unique_ptr<XmlElement>& root) {
         if (m_s.compare(0, 3, "\xEF\xBB\xBF") == 0) m_pos = 3;
         Misc();
         if (AtEnd() || Peek() != '<') Fail("no root element");
-        auto root = Element(0);
+        root = std::make_unique<XmlElement>();
+        Element(*root, 0);
         Misc();
         if (!AtEnd()) Fail("text after the root element");
-        return root;
     }
 
 private:
@@ -141,9 +143,11 @@ private:
         Advance(end - m_pos + 1);
     }
 
-    std::unique_ptr<XmlElement> Element(int depth) {
+    // Reads the element at the cursor into e; a child joins its parent before
+    // it is read.
+    void Element(XmlElement& element, int depth) {
+        XmlElement* e = &element;
         if (depth >= kMaxDepth) Fail("elements nested too deeply");
-        auto e = std::make_unique<XmlElement>();
         e->line = m_line;
         Advance();  // '<'
         e->name = Name();
@@ -152,7 +156,8 @@ private:
             if (AtEnd()) Fail("unterminated element <" + e->name + ">");
             if (StartsWith("/>")) {
                 Advance(2);
-                return e;
+                e->closed = true;
+                return;
             }
             if (Peek() == '>') {
                 Advance();
@@ -182,7 +187,8 @@ private:
                 SkipSpace();
                 if (AtEnd() || Peek() != '>') Fail("'>' expected");
                 Advance();
-                return e;
+                e->closed = true;
+                return;
             }
             if (StartsWith("<!--")) {
                 SkipPast("-->", "comment");
@@ -197,7 +203,8 @@ private:
             } else if (StartsWith("<?")) {
                 Fail("processing instructions are not allowed");
             } else if (Peek() == '<') {
-                e->children.push_back(Element(depth + 1));
+                e->children.push_back(std::make_unique<XmlElement>());
+                Element(*e->children.back(), depth + 1);
             } else {
                 e->text += CharData('<');
             }
@@ -211,6 +218,20 @@ private:
 
 }  // namespace
 
-std::unique_ptr<XmlElement> ParseXml(const std::string& text) { return Parser(text).Document(); }
+std::unique_ptr<XmlElement> ParseXml(const std::string& text) {
+    std::unique_ptr<XmlElement> root;
+    Parser(text).Document(root);
+    return root;
+}
+
+PartialXml ParseXmlPartial(const std::string& text) {
+    PartialXml out;
+    try {
+        Parser(text).Document(out.root);
+    } catch (const XmlError& e) {
+        out.error = std::make_unique<XmlError>(e);
+    }
+    return out;
+}
 
 }  // namespace report

@@ -5,6 +5,10 @@
 // read: a DOCTYPE (so no entity declarations, no external entities and no
 // expansion bombs) and processing instructions other than the XML declaration.
 // Nesting deeper than 64 levels is refused too. Errors carry the line.
+//
+// ParseXmlPartial keeps what was read before an error (a truncated file still
+// gives its complete elements); an element whose end tag was never reached has
+// closed == false.
 #pragma once
 
 #include <memory>
@@ -30,11 +34,19 @@ struct XmlElement {
     std::vector<std::pair<std::string, std::string>> attributes;
     std::vector<std::unique_ptr<XmlElement>> children;
     std::string text;  // all character data directly inside, concatenated
+    bool closed = false;  // its end was read
 
     const std::string* Attribute(const std::string& attributeName) const;
 };
 
 // The root element; throws XmlError.
 std::unique_ptr<XmlElement> ParseXml(const std::string& text);
+
+struct PartialXml {
+    std::unique_ptr<XmlElement> root;  // null when the error came before the root element
+    std::unique_ptr<XmlError> error;   // null when the whole text was read
+};
+// Never throws XmlError: the elements read before an error and the error.
+PartialXml ParseXmlPartial(const std::string& text);
 
 }  // namespace report
