@@ -2385,5 +2385,187 @@ No file was written.</translation>
         <translation>The track could not be written to %s:
 %s</translation>
     </message>
+    <message id="30041">
+        <source>Open or create a waypoint list</source>
+        <translation>Open or create a waypoint list</translation>
+    </message>
+    <message id="WPT_FILTER_MDB">
+        <source>Waypoint lists (*.mdb);;All files (*)</source>
+        <translation>Waypoint lists (*.mdb);;All files (*)</translation>
+    </message>
+    <message id="WPT_FILTER_GPX">
+        <source>GPX files (*.gpx);;All files (*)</source>
+        <translation>GPX files (*.gpx);;All files (*)</translation>
+    </message>
+    <message id="WPT_OPEN_FAILED">
+        <source>The waypoint list %s could not be opened; it is not a waypoint list of this program, or it is damaged. It has been left unchanged.
+%s</source>
+        <translation>The waypoint list %s could not be opened; it is not a waypoint list of this program, or it is damaged. It has been left unchanged.
+%s</translation>
+    </message>
+    <message id="WPT_STD_COPY_FAILED">
+        <source>The standard waypoint database %s could not be copied to %s. The waypoint list cannot be created.</source>
+        <translation>The standard waypoint database %s could not be copied to %s. The waypoint list cannot be created.</translation>
+    </message>
+    <message id="WPT_UPGRADE_NOTICE">
+        <source>The waypoint list %s was made by an earlier version of the program and will now be converted. A copy of it is kept beside it with the extension &quot;.sik&quot;.</source>
+        <translation>The waypoint list %s was made by an earlier version of the program and will now be converted. A copy of it is kept beside it with the extension &quot;.sik&quot;.</translation>
+    </message>
+    <message id="WPT_UPGRADING">
+        <source>Converting the waypoint list, please wait...</source>
+        <translation>Converting the waypoint list, please wait...</translation>
+    </message>
+    <message id="WPT_GPX_UNREADABLE">
+        <source>The file cannot be read: %s</source>
+        <translation>The file cannot be read: %s</translation>
+    </message>
+    <message id="WPT_GPX_MALFORMED">
+        <source>Line %s: the file is not readable as XML from here on (%s).</source>
+        <translation>Line %s: the file is not readable as XML from here on (%s).</translation>
+    </message>
+    <message id="WPT_GPX_NOT_GPX">
+        <source>Line %s: this is not a GPX file (its main element is &lt;%s&gt;).</source>
+        <translation>Line %s: this is not a GPX file (its main element is &lt;%s&gt;).</translation>
+    </message>
+    <message id="WPT_GPX_BAD_LAT">
+        <source>Line %s: the latitude &quot;%s&quot; is missing or not between -90 and 90 degrees.</source>
+        <translation>Line %s: the latitude &quot;%s&quot; is missing or not between -90 and 90 degrees.</translation>
+    </message>
+    <message id="WPT_GPX_BAD_LON">
+        <source>Line %s: the longitude &quot;%s&quot; is missing or not between -180 and 180 degrees.</source>
+        <translation>Line %s: the longitude &quot;%s&quot; is missing or not between -180 and 180 degrees.</translation>
+    </message>
+    <message id="WPT_GPX_NAME_LONG">
+        <source>Line %s: the name has %s characters; at most 255 are allowed.</source>
+        <translation>Line %s: the name has %s characters; at most 255 are allowed.</translation>
+    </message>
+    <message id="WPT_GPX_SYM_LONG">
+        <source>Line %s: the symbol has %s characters; at most 255 are allowed.</source>
+        <translation>Line %s: the symbol has %s characters; at most 255 are allowed.</translation>
+    </message>
+    <message id="WPT_GPX_BAD_TEXT">
+        <source>Line %s: the text is not in UTF-8.</source>
+        <translation>Line %s: the text is not in UTF-8.</translation>
+    </message>
+    <message id="WPT_GPX_INCOMPLETE">
+        <source>Line %s: the waypoint is cut off.</source>
+        <translation>Line %s: the waypoint is cut off.</translation>
+    </message>
+    <message id="WPT_GPX_MORE">
+        <source>... and %s more problems.</source>
+        <translation>... and %s more problems.</translation>
+    </message>
+    <message id="WPT_IMPORT_EMPTY">
+        <source>The file %s holds no waypoints.</source>
+        <translation>The file %s holds no waypoints.</translation>
+    </message>
+    <message id="WPT_IMPORT_NOTHING_VALID">
+        <source>Nothing was imported from %s:
+%s</source>
+        <translation>Nothing was imported from %s:
+%s</translation>
+    </message>
+    <message id="WPT_IMPORT_PROBLEMS">
+        <source>The file %s has problems:
+%s
+%s waypoints are valid, %s cannot be imported. Import the valid waypoints, or nothing?</source>
+        <translation>The file %s has problems:
+%s
+%s waypoints are valid, %s cannot be imported. Import the valid waypoints, or nothing?</translation>
+    </message>
+    <message id="WPT_IMPORT_VALID_ONLY">
+        <source>Import the %s valid waypoints</source>
+        <translation>Import the %s valid waypoints</translation>
+    </message>
+    <message id="WPT_IMPORT_NONE">
+        <source>Import nothing</source>
+        <translation>Import nothing</translation>
+    </message>
+    <message id="WPT_IMPORT_CANCELLED">
+        <source>Nothing was imported from %s.</source>
+        <translation>Nothing was imported from %s.</translation>
+    </message>
+    <message id="WPT_IMPORT_FAILED">
+        <source>The waypoints of %s could not be stored; nothing was imported:
+%s</source>
+        <translation>The waypoints of %s could not be stored; nothing was imported:
+%s</translation>
+    </message>
+    <message id="WPT_IMPORTED">
+        <source>%s waypoints imported, %s skipped, from %s.</source>
+        <translation>%s waypoints imported, %s skipped, from %s.</translation>
+    </message>
+    <message id="WPT_EXPORT_FAILED">
+        <source>The waypoints could not be written to %s:
+%s</source>
+        <translation>The waypoints could not be written to %s:
+%s</translation>
+    </message>
+    <message id="WPT_EXPORTED">
+        <source>%s waypoints written to %s; %s without a position left out.</source>
+        <translation>%s waypoints written to %s; %s without a position left out.</translation>
+    </message>
+    <message id="WPT_NEW">
+        <source>&amp;New</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message id="WPT_EDIT">
+        <source>&amp;Edit</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message id="WPT_SAVE">
+        <source>&amp;Save</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message id="WPT_CANCEL">
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message id="WPT_IMPORT">
+        <source>&amp;Import GPX...</source>
+        <translation>&amp;Import GPX...</translation>
+    </message>
+    <message id="WPT_EXPORT">
+        <source>E&amp;xport GPX...</source>
+        <translation>E&amp;xport GPX...</translation>
+    </message>
+    <message id="WPT_IMPORT_TITLE">
+        <source>Import waypoints from a GPX file</source>
+        <translation>Import waypoints from a GPX file</translation>
+    </message>
+    <message id="WPT_EXPORT_TITLE">
+        <source>Export the waypoints as a GPX file</source>
+        <translation>Export the waypoints as a GPX file</translation>
+    </message>
+    <message id="WPT_NAME_LABEL">
+        <source>&amp;Name:</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message id="WPT_POSITION_LABEL">
+        <source>&amp;Position:</source>
+        <translation>&amp;Position:</translation>
+    </message>
+    <message id="WPT_COL_NAME">
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message id="WPT_COL_POSITION">
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message id="WPT_REFUSED">
+        <source>The waypoint could not be saved:
+%s</source>
+        <translation>The waypoint could not be saved:
+%s</translation>
+    </message>
+    <message id="WPT_REFUSED_TEXT">
+        <source>The name is longer than 255 characters or is not valid text.</source>
+        <translation>The name is longer than 255 characters or is not valid text.</translation>
+    </message>
+    <message id="WPT_REFUSED_GONE">
+        <source>The waypoint no longer exists.</source>
+        <translation>The waypoint no longer exists.</translation>
+    </message>
 </context>
 </TS>

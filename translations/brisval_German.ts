@@ -2385,5 +2385,187 @@ Es wurde keine Datei geschrieben.</translation>
         <translation>Der Track konnte nicht nach %s geschrieben werden:
 %s</translation>
     </message>
+    <message id="30041">
+        <source>Open or create a waypoint list</source>
+        <translation>Wegpunktliste öffnen oder anlegen</translation>
+    </message>
+    <message id="WPT_FILTER_MDB">
+        <source>Waypoint lists (*.mdb);;All files (*)</source>
+        <translation>Wegpunktlisten (*.mdb);;Alle Dateien (*)</translation>
+    </message>
+    <message id="WPT_FILTER_GPX">
+        <source>GPX files (*.gpx);;All files (*)</source>
+        <translation>GPX-Dateien (*.gpx);;Alle Dateien (*)</translation>
+    </message>
+    <message id="WPT_OPEN_FAILED">
+        <source>The waypoint list %s could not be opened; it is not a waypoint list of this program, or it is damaged. It has been left unchanged.
+%s</source>
+        <translation>Die Wegpunktliste %s konnte nicht geöffnet werden; sie ist keine Wegpunktliste dieses Programms oder sie ist beschädigt. Sie wurde nicht verändert.
+%s</translation>
+    </message>
+    <message id="WPT_STD_COPY_FAILED">
+        <source>The standard waypoint database %s could not be copied to %s. The waypoint list cannot be created.</source>
+        <translation>Die Standard-Wegpunktdatenbank %s konnte nicht nach %s kopiert werden. Die Wegpunktliste kann nicht angelegt werden.</translation>
+    </message>
+    <message id="WPT_UPGRADE_NOTICE">
+        <source>The waypoint list %s was made by an earlier version of the program and will now be converted. A copy of it is kept beside it with the extension &quot;.sik&quot;.</source>
+        <translation>Die Wegpunktliste %s stammt aus einer früheren Programmversion und wird jetzt umgewandelt. Eine Kopie bleibt daneben mit der Endung &quot;.sik&quot; erhalten.</translation>
+    </message>
+    <message id="WPT_UPGRADING">
+        <source>Converting the waypoint list, please wait...</source>
+        <translation>Die Wegpunktliste wird umgewandelt, bitte warten...</translation>
+    </message>
+    <message id="WPT_GPX_UNREADABLE">
+        <source>The file cannot be read: %s</source>
+        <translation>Die Datei kann nicht gelesen werden: %s</translation>
+    </message>
+    <message id="WPT_GPX_MALFORMED">
+        <source>Line %s: the file is not readable as XML from here on (%s).</source>
+        <translation>Zeile %s: die Datei ist ab hier nicht als XML lesbar (%s).</translation>
+    </message>
+    <message id="WPT_GPX_NOT_GPX">
+        <source>Line %s: this is not a GPX file (its main element is &lt;%s&gt;).</source>
+        <translation>Zeile %s: dies ist keine GPX-Datei (ihr Hauptelement ist &lt;%s&gt;).</translation>
+    </message>
+    <message id="WPT_GPX_BAD_LAT">
+        <source>Line %s: the latitude &quot;%s&quot; is missing or not between -90 and 90 degrees.</source>
+        <translation>Zeile %s: die Breite &quot;%s&quot; fehlt oder liegt nicht zwischen -90 und 90 Grad.</translation>
+    </message>
+    <message id="WPT_GPX_BAD_LON">
+        <source>Line %s: the longitude &quot;%s&quot; is missing or not between -180 and 180 degrees.</source>
+        <translation>Zeile %s: die Länge &quot;%s&quot; fehlt oder liegt nicht zwischen -180 und 180 Grad.</translation>
+    </message>
+    <message id="WPT_GPX_NAME_LONG">
+        <source>Line %s: the name has %s characters; at most 255 are allowed.</source>
+        <translation>Zeile %s: der Name hat %s Zeichen; höchstens 255 sind erlaubt.</translation>
+    </message>
+    <message id="WPT_GPX_SYM_LONG">
+        <source>Line %s: the symbol has %s characters; at most 255 are allowed.</source>
+        <translation>Zeile %s: das Symbol hat %s Zeichen; höchstens 255 sind erlaubt.</translation>
+    </message>
+    <message id="WPT_GPX_BAD_TEXT">
+        <source>Line %s: the text is not in UTF-8.</source>
+        <translation>Zeile %s: der Text ist nicht in UTF-8.</translation>
+    </message>
+    <message id="WPT_GPX_INCOMPLETE">
+        <source>Line %s: the waypoint is cut off.</source>
+        <translation>Zeile %s: der Wegpunkt ist abgeschnitten.</translation>
+    </message>
+    <message id="WPT_GPX_MORE">
+        <source>... and %s more problems.</source>
+        <translation>... und %s weitere Probleme.</translation>
+    </message>
+    <message id="WPT_IMPORT_EMPTY">
+        <source>The file %s holds no waypoints.</source>
+        <translation>Die Datei %s enthält keine Wegpunkte.</translation>
+    </message>
+    <message id="WPT_IMPORT_NOTHING_VALID">
+        <source>Nothing was imported from %s:
+%s</source>
+        <translation>Aus %s wurde nichts importiert:
+%s</translation>
+    </message>
+    <message id="WPT_IMPORT_PROBLEMS">
+        <source>The file %s has problems:
+%s
+%s waypoints are valid, %s cannot be imported. Import the valid waypoints, or nothing?</source>
+        <translation>Die Datei %s hat Fehler:
+%s
+%s Wegpunkte sind gültig, %s können nicht importiert werden. Die gültigen Wegpunkte importieren oder nichts?</translation>
+    </message>
+    <message id="WPT_IMPORT_VALID_ONLY">
+        <source>Import the %s valid waypoints</source>
+        <translation>Die %s gültigen Wegpunkte importieren</translation>
+    </message>
+    <message id="WPT_IMPORT_NONE">
+        <source>Import nothing</source>
+        <translation>Nichts importieren</translation>
+    </message>
+    <message id="WPT_IMPORT_CANCELLED">
+        <source>Nothing was imported from %s.</source>
+        <translation>Aus %s wurde nichts importiert.</translation>
+    </message>
+    <message id="WPT_IMPORT_FAILED">
+        <source>The waypoints of %s could not be stored; nothing was imported:
+%s</source>
+        <translation>Die Wegpunkte aus %s konnten nicht gespeichert werden; nichts wurde importiert:
+%s</translation>
+    </message>
+    <message id="WPT_IMPORTED">
+        <source>%s waypoints imported, %s skipped, from %s.</source>
+        <translation>%s Wegpunkte importiert, %s übersprungen, aus %s.</translation>
+    </message>
+    <message id="WPT_EXPORT_FAILED">
+        <source>The waypoints could not be written to %s:
+%s</source>
+        <translation>Die Wegpunkte konnten nicht nach %s geschrieben werden:
+%s</translation>
+    </message>
+    <message id="WPT_EXPORTED">
+        <source>%s waypoints written to %s; %s without a position left out.</source>
+        <translation>%s Wegpunkte nach %s geschrieben; %s ohne Position ausgelassen.</translation>
+    </message>
+    <message id="WPT_NEW">
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message id="WPT_EDIT">
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message id="WPT_SAVE">
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message id="WPT_CANCEL">
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message id="WPT_IMPORT">
+        <source>&amp;Import GPX...</source>
+        <translation>GPX &amp;importieren...</translation>
+    </message>
+    <message id="WPT_EXPORT">
+        <source>E&amp;xport GPX...</source>
+        <translation>GPX e&amp;xportieren...</translation>
+    </message>
+    <message id="WPT_IMPORT_TITLE">
+        <source>Import waypoints from a GPX file</source>
+        <translation>Wegpunkte aus einer GPX-Datei importieren</translation>
+    </message>
+    <message id="WPT_EXPORT_TITLE">
+        <source>Export the waypoints as a GPX file</source>
+        <translation>Wegpunkte als GPX-Datei exportieren</translation>
+    </message>
+    <message id="WPT_NAME_LABEL">
+        <source>&amp;Name:</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message id="WPT_POSITION_LABEL">
+        <source>&amp;Position:</source>
+        <translation>&amp;Position:</translation>
+    </message>
+    <message id="WPT_COL_NAME">
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message id="WPT_COL_POSITION">
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message id="WPT_REFUSED">
+        <source>The waypoint could not be saved:
+%s</source>
+        <translation>Der Wegpunkt konnte nicht gespeichert werden:
+%s</translation>
+    </message>
+    <message id="WPT_REFUSED_TEXT">
+        <source>The name is longer than 255 characters or is not valid text.</source>
+        <translation>Der Name ist länger als 255 Zeichen oder kein gültiger Text.</translation>
+    </message>
+    <message id="WPT_REFUSED_GONE">
+        <source>The waypoint no longer exists.</source>
+        <translation>Den Wegpunkt gibt es nicht mehr.</translation>
+    </message>
 </context>
 </TS>

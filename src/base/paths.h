@@ -46,6 +46,7 @@ public:
     std::string GetEquipmentDbPath() const;
     std::string GetStdEquipmentDbPath() const { return GetStdDataDir() + "equipment.mdb"; }
     std::string GetWaypointDir() const;
+    std::string GetStdWaypointDbPath() const { return GetStdDataDir() + "Waypoints.mdb"; }
     std::string GetGeoMagModelPath() const { return GetStdDataDir() + "wmm.cof"; }
     std::string GetBackupCommand() const;
     std::string GetRestoreCommand() const;
