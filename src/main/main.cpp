@@ -3,6 +3,7 @@
 #include "ui/app/brisvalqtapp.h"
 #include "ui/equipment/equipmentframe.h"
 #include "ui/logbook/logbookframe.h"
+#include "ui/waypoints/gpswptframe.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
     uiapp::CBrisvalQtApp brisval;
     uilogbook::RegisterLogbookWindow(brisval);
     uiequipment::RegisterEquipmentWindow(brisval);
+    uiwaypoints::RegisterWaypointWindow(brisval);
     if (!brisval.InitInstance()) return 1;
     for (const QString& m : parser.values(monitor)) {
         const qsizetype comma = m.lastIndexOf(QLatin1Char(','));

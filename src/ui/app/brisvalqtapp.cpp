@@ -456,6 +456,9 @@ void CBrisvalQtApp::OnCommand(int id) {
         case ID_ASTRO_FIX: ShowAstroFix(); break;
         case ID_OPEN_LOGBOOK: OpenLogbook(); break;
         case ID_EQUIPMENT: OpenEquipment(); break;
+        case ID_WAYPOINTS:
+            if (openWaypoints) openWaypoints();
+            break;
         case ID_NEW_NMEA_MONITOR: NewNmeaMonitor(); break;
         case ID_FILE_PRINT:
         case ID_FILE_PRINT_DIRECT:

@@ -102,6 +102,10 @@ public:
     std::function<QMdiSubWindow*()> equipmentWindowActive;
     // A menu command for the equipment window; true when it took it.
     std::function<bool(QMdiSubWindow*, int)> equipmentCommand;
+    // The waypoint command, registered by the waypoint views.
+    std::function<void()> openWaypoints;
+    // The waypoint command's file chooser (tests answer it); empty cancels.
+    std::function<QString(const QString& title, const QString& folder)> chooseWaypointFile;
     // Said in the status bar once start-up is done.
     std::function<void()> startupNotice;
     // The Equipment command: without a ship's name message 30054 and the options first.

@@ -36,10 +36,6 @@
 
 namespace uiapp {
 namespace {
-// Commands whose windows arrive with later parts of the program.
-constexpr int kNotYetAvailable[] = {
-    ID_WAYPOINTS,
-};
 // Commands without a handler at all, shown disabled.
 constexpr int kNoHandler[] = {ID_STOWAGE_PLAN, ID_PRINT_PREVIEW, ID_EQUIPMENT_BACKUP, ID_EQUIPMENT_RESTORE,
                               ID_EQUIPMENT_COMPACT};
@@ -56,7 +52,6 @@ CMainFrame::CMainFrame(QWidget* parent)
     m_actions = BuildMenus(this);
     m_windowMenu = qobject_cast<QMenu*>(m_actions.value(ID_WINDOW_CASCADE)->parent());
     if (m_windowMenu) connect(m_windowMenu, &QMenu::aboutToShow, this, &CMainFrame::UpdateWindowList);
-    for (int id : kNotYetAvailable) m_actions.value(id)->setEnabled(false);
     for (int id : kNoHandler) m_actions.value(id)->setEnabled(false);
     // The logbook window enables its commands and shows its menu while it is active.
     for (int id : kLogbookCommands) m_actions.value(id)->setEnabled(false);
