@@ -73,7 +73,8 @@ TransferOutcome ImportGpxFile(CGpsWptDoc& doc, const std::string& path, platform
     }
     outcome.written = true;
     outcome.count = r.count;
-    ui.SetStatusText(ui.FormatText("WPT_IMPORTED", {std::to_string(r.count), std::to_string(read.skipped), path}));
+    // A box, not the status bar: the skipper asked and waits for the count.
+    ui.ShowInfoText(ui.FormatText("WPT_IMPORTED", {std::to_string(r.count), std::to_string(read.skipped), path}));
     return outcome;
 }
 
@@ -92,7 +93,7 @@ TransferOutcome ExportGpxFile(CGpsWptDoc& doc, const std::string& path, platform
     }
     outcome.written = true;
     outcome.count = list->size();
-    ui.SetStatusText(
+    ui.ShowInfoText(
         ui.FormatText("WPT_EXPORTED", {std::to_string(list->size()), path, std::to_string(outcome.skipped)}));
     return outcome;
 }

@@ -1,6 +1,6 @@
 // Importing a GPX file into a waypoint list and exporting the list, with the
 // skipper's part: the problems of a file named by line, the choice between
-// nothing and the valid waypoints, and the outcome in the status bar.
+// nothing and the valid waypoints, and the count of what was written.
 #pragma once
 
 #include <cstddef>

@@ -236,6 +236,9 @@ TEST_F(GpxTransferTest, ExportThenImportAddsEveryWaypointAgainAsNewRows) {
     const auto imported = waypoints::ImportGpxFile(doc, gpx, ui);
     ASSERT_TRUE(imported.written);
     EXPECT_TRUE(ui.choices.empty());
+    // Both outcomes are told with their counts.
+    const std::vector<std::string> told = {"WPT_EXPORTED: 2: " + gpx + ": 1", "WPT_IMPORTED: 2: 0: " + gpx};
+    EXPECT_EQ(ui.infoTexts, told);
     EXPECT_EQ(Rows(), 5);
     EXPECT_EQ(Query(path, "SELECT count(*) FROM Waypoints WHERE Name = 'Fehmarnsund Brücke' AND Symbol = 'Bridge' "
                           "AND Position = '54°24.000''N 011°06.750''E'").AsInt(),
