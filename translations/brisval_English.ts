@@ -2506,12 +2506,12 @@ No file was written.</translation>
         <translation>%s waypoints written to %s; %s without a position left out.</translation>
     </message>
     <message id="WPT_NEW">
-        <source>&amp;New</source>
-        <translation>&amp;New</translation>
+        <source>N&amp;ew</source>
+        <translation>N&amp;ew</translation>
     </message>
     <message id="WPT_EDIT">
-        <source>&amp;Edit</source>
-        <translation>&amp;Edit</translation>
+        <source>E&amp;dit</source>
+        <translation>E&amp;dit</translation>
     </message>
     <message id="WPT_SAVE">
         <source>&amp;Save</source>
@@ -2526,8 +2526,8 @@ No file was written.</translation>
         <translation>&amp;Import GPX...</translation>
     </message>
     <message id="WPT_EXPORT">
-        <source>E&amp;xport GPX...</source>
-        <translation>E&amp;xport GPX...</translation>
+        <source>Ex&amp;port GPX...</source>
+        <translation>Ex&amp;port GPX...</translation>
     </message>
     <message id="WPT_IMPORT_TITLE">
         <source>Import waypoints from a GPX file</source>
@@ -2538,12 +2538,12 @@ No file was written.</translation>
         <translation>Export the waypoints as a GPX file</translation>
     </message>
     <message id="WPT_NAME_LABEL">
-        <source>&amp;Name:</source>
-        <translation>&amp;Name:</translation>
+        <source>Na&amp;me:</source>
+        <translation>Na&amp;me:</translation>
     </message>
     <message id="WPT_POSITION_LABEL">
-        <source>&amp;Position:</source>
-        <translation>&amp;Position:</translation>
+        <source>Posi&amp;tion:</source>
+        <translation>Posi&amp;tion:</translation>
     </message>
     <message id="WPT_COL_NAME">
         <source>Name</source>

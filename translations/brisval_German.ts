@@ -2506,11 +2506,11 @@ Es wurde keine Datei geschrieben.</translation>
         <translation>%s Wegpunkte nach %s geschrieben; %s ohne Position ausgelassen.</translation>
     </message>
     <message id="WPT_NEW">
-        <source>&amp;New</source>
-        <translation>&amp;Neu</translation>
+        <source>N&amp;ew</source>
+        <translation>N&amp;eu</translation>
     </message>
     <message id="WPT_EDIT">
-        <source>&amp;Edit</source>
+        <source>E&amp;dit</source>
         <translation>&amp;Bearbeiten</translation>
     </message>
     <message id="WPT_SAVE">
@@ -2526,8 +2526,8 @@ Es wurde keine Datei geschrieben.</translation>
         <translation>GPX &amp;importieren...</translation>
     </message>
     <message id="WPT_EXPORT">
-        <source>E&amp;xport GPX...</source>
-        <translation>GPX e&amp;xportieren...</translation>
+        <source>Ex&amp;port GPX...</source>
+        <translation>GPX ex&amp;portieren...</translation>
     </message>
     <message id="WPT_IMPORT_TITLE">
         <source>Import waypoints from a GPX file</source>
@@ -2538,12 +2538,12 @@ Es wurde keine Datei geschrieben.</translation>
         <translation>Wegpunkte als GPX-Datei exportieren</translation>
     </message>
     <message id="WPT_NAME_LABEL">
-        <source>&amp;Name:</source>
-        <translation>&amp;Name:</translation>
+        <source>Na&amp;me:</source>
+        <translation>Na&amp;me:</translation>
     </message>
     <message id="WPT_POSITION_LABEL">
-        <source>&amp;Position:</source>
-        <translation>&amp;Position:</translation>
+        <source>Posi&amp;tion:</source>
+        <translation>Posi&amp;tion:</translation>
     </message>
     <message id="WPT_COL_NAME">
         <source>Name</source>

@@ -24,6 +24,9 @@ namespace uiwaypoints {
 
 namespace {
 
+// The width the options block gives a column until the skipper sets one.
+constexpr int kDefaultWidth = 80;
+
 platform::Ui* Ui() { return app::CBrisvalApp::Instance() ? app::GetApp().GetUi() : nullptr; }
 
 QString RefusalText(const waypoints::OpResult& r) {
@@ -129,6 +132,17 @@ void CGpsWptView::ApplyColumnWidths() {
     const int columns = m_grid->Model()->columnCount();
     for (int c = 0; c < columns && c < static_cast<int>(widths.size()); ++c)
         if (!m_grid->isColumnHidden(c) && widths[size_t(c)] > 0) m_grid->setColumnWidth(c, widths[size_t(c)]);
+    // The block's default width cuts a position in half: a width nobody has
+    // set yet fits a typical name and a whole position.
+    const QFontMetrics metrics = m_grid->fontMetrics();
+    const std::pair<const char*, QString> samples[] = {
+        {col::Name, QStringLiteral("Kiel Leuchtturm Friedrichsort")},
+        {col::Position, QStringLiteral("00°00.000'N 000°00.000'E")}};
+    for (const auto& [field, sample] : samples) {
+        const int c = m_grid->Column(field);
+        if (c < 0 || c >= static_cast<int>(widths.size())) continue;
+        if (widths[size_t(c)] == kDefaultWidth) m_grid->setColumnWidth(c, metrics.horizontalAdvance(sample) + 16);
+    }
     m_applyingWidths = false;
 }
 
