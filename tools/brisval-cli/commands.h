@@ -24,5 +24,7 @@ int LogbookFind(const Args& args);
 int LogbookExport(const Args& args);
 int LogbookStats(const Args& args);
 int Course(const Args& args);
+// waypoints import / export: GPX in and out of a waypoint list.
+int Waypoints(const Args& args);
 
 }  // namespace cli

@@ -53,7 +53,11 @@ void Usage() {
                  "  course --from POSITION --to POSITION [--rhumb] [--set DEG --drift KN] [--stw KN]\n"
                  "         [--deviation DEG] [--leeway DEG] [--time ISO] [--json]\n"
                  "                                      courses, distance, variation, course to steer, speed\n"
-                 "                                      over ground and arrival (great circle or rhumb line)\n";
+                 "                                      over ground and arrival (great circle or rhumb line)\n"
+                 "  waypoints import --file LIST --gpx FILE [--valid-only]\n"
+                 "  waypoints export --file LIST --gpx FILE\n"
+                 "                                      GPX waypoints into a waypoint list (new rows; a file\n"
+                 "                                      with faults imports nothing without --valid-only), or out\n";
 }
 
 }  // namespace
@@ -68,6 +72,7 @@ int main(int argc, char** argv) {
         {"nmea", cli::Nmea},
         {"logbook", cli::Logbook},
         {"course", cli::Course},
+        {"waypoints", cli::Waypoints},
     };
     const auto it = commands.find(argv[1]);
     if (it == commands.end()) {
