@@ -2468,14 +2468,14 @@ No file was written.</translation>
     <message id="WPT_IMPORT_PROBLEMS">
         <source>The file %s has problems:
 %s
-%s waypoints are valid, %s cannot be imported. Import the valid waypoints, or nothing?</source>
+Valid waypoints: %s; waypoints that cannot be imported: %s. Import the valid waypoints, or nothing?</source>
         <translation>The file %s has problems:
 %s
-%s waypoints are valid, %s cannot be imported. Import the valid waypoints, or nothing?</translation>
+Valid waypoints: %s; waypoints that cannot be imported: %s. Import the valid waypoints, or nothing?</translation>
     </message>
     <message id="WPT_IMPORT_VALID_ONLY">
-        <source>Import the %s valid waypoints</source>
-        <translation>Import the %s valid waypoints</translation>
+        <source>Import the valid waypoints (%s)</source>
+        <translation>Import the valid waypoints (%s)</translation>
     </message>
     <message id="WPT_IMPORT_NONE">
         <source>Import nothing</source>
@@ -2492,8 +2492,8 @@ No file was written.</translation>
 %s</translation>
     </message>
     <message id="WPT_IMPORTED">
-        <source>%s waypoints imported, %s skipped, from %s.</source>
-        <translation>%s waypoints imported, %s skipped, from %s.</translation>
+        <source>Waypoints imported: %s; skipped: %s; from %s.</source>
+        <translation>Waypoints imported: %s; skipped: %s; from %s.</translation>
     </message>
     <message id="WPT_EXPORT_FAILED">
         <source>The waypoints could not be written to %s:
@@ -2502,8 +2502,8 @@ No file was written.</translation>
 %s</translation>
     </message>
     <message id="WPT_EXPORTED">
-        <source>%s waypoints written to %s; %s without a position left out.</source>
-        <translation>%s waypoints written to %s; %s without a position left out.</translation>
+        <source>Waypoints written: %s, to %s. Left out for want of a position: %s.</source>
+        <translation>Waypoints written: %s, to %s. Left out for want of a position: %s.</translation>
     </message>
     <message id="WPT_NEW">
         <source>N&amp;ew</source>

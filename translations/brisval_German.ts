@@ -2468,14 +2468,14 @@ Es wurde keine Datei geschrieben.</translation>
     <message id="WPT_IMPORT_PROBLEMS">
         <source>The file %s has problems:
 %s
-%s waypoints are valid, %s cannot be imported. Import the valid waypoints, or nothing?</source>
+Valid waypoints: %s; waypoints that cannot be imported: %s. Import the valid waypoints, or nothing?</source>
         <translation>Die Datei %s hat Fehler:
 %s
-%s Wegpunkte sind gültig, %s können nicht importiert werden. Die gültigen Wegpunkte importieren oder nichts?</translation>
+Gültige Wegpunkte: %s; nicht importierbare Wegpunkte: %s. Die gültigen Wegpunkte importieren oder nichts?</translation>
     </message>
     <message id="WPT_IMPORT_VALID_ONLY">
-        <source>Import the %s valid waypoints</source>
-        <translation>Die %s gültigen Wegpunkte importieren</translation>
+        <source>Import the valid waypoints (%s)</source>
+        <translation>Die gültigen Wegpunkte importieren (%s)</translation>
     </message>
     <message id="WPT_IMPORT_NONE">
         <source>Import nothing</source>
@@ -2492,8 +2492,8 @@ Es wurde keine Datei geschrieben.</translation>
 %s</translation>
     </message>
     <message id="WPT_IMPORTED">
-        <source>%s waypoints imported, %s skipped, from %s.</source>
-        <translation>%s Wegpunkte importiert, %s übersprungen, aus %s.</translation>
+        <source>Waypoints imported: %s; skipped: %s; from %s.</source>
+        <translation>Importierte Wegpunkte: %s; übersprungen: %s; aus %s.</translation>
     </message>
     <message id="WPT_EXPORT_FAILED">
         <source>The waypoints could not be written to %s:
@@ -2502,8 +2502,8 @@ Es wurde keine Datei geschrieben.</translation>
 %s</translation>
     </message>
     <message id="WPT_EXPORTED">
-        <source>%s waypoints written to %s; %s without a position left out.</source>
-        <translation>%s Wegpunkte nach %s geschrieben; %s ohne Position ausgelassen.</translation>
+        <source>Waypoints written: %s, to %s. Left out for want of a position: %s.</source>
+        <translation>Geschriebene Wegpunkte: %s, nach %s. Ohne Position ausgelassen: %s.</translation>
     </message>
     <message id="WPT_NEW">
         <source>N&amp;ew</source>
