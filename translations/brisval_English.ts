@@ -2444,8 +2444,8 @@ No file was written.</translation>
         <translation>Line %s: the symbol has %s characters; at most 255 are allowed.</translation>
     </message>
     <message id="WPT_GPX_BAD_TEXT">
-        <source>Line %s: the text is not in UTF-8.</source>
-        <translation>Line %s: the text is not in UTF-8.</translation>
+        <source>Line %s: the text is not in UTF-8 or holds control characters.</source>
+        <translation>Line %s: the text is not in UTF-8 or holds control characters.</translation>
     </message>
     <message id="WPT_GPX_INCOMPLETE">
         <source>Line %s: the waypoint is cut off.</source>

@@ -2444,8 +2444,8 @@ Es wurde keine Datei geschrieben.</translation>
         <translation>Zeile %s: das Symbol hat %s Zeichen; höchstens 255 sind erlaubt.</translation>
     </message>
     <message id="WPT_GPX_BAD_TEXT">
-        <source>Line %s: the text is not in UTF-8.</source>
-        <translation>Zeile %s: der Text ist nicht in UTF-8.</translation>
+        <source>Line %s: the text is not in UTF-8 or holds control characters.</source>
+        <translation>Zeile %s: der Text ist nicht in UTF-8 oder enthält Steuerzeichen.</translation>
     </message>
     <message id="WPT_GPX_INCOMPLETE">
         <source>Line %s: the waypoint is cut off.</source>

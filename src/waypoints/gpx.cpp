@@ -36,6 +36,7 @@ std::optional<std::size_t> Utf8Length(const std::string& text) {
         // Overlong forms, surrogates and values beyond Unicode.
         static constexpr std::array<std::uint32_t, 4> kMin = {0, 0x80, 0x800, 0x10000};
         if (cp < kMin[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return std::nullopt;
+        if ((cp < 0x20 && cp != '\t' && cp != '\n' && cp != '\r') || cp == 0xFFFE || cp == 0xFFFF) return std::nullopt;
         i += extra + 1;
         ++count;
     }

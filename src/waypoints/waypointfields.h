@@ -46,7 +46,9 @@ struct [[nodiscard]] OpResult {
     static OpResult Refused(Refusal why, std::string detail = {}) { return OpResult{why, std::move(detail), 0, 0}; }
 };
 
-// Characters of a UTF-8 text; nullopt when it is not UTF-8.
+// Characters of a UTF-8 text; nullopt when it is not UTF-8 or holds a
+// character that XML cannot carry (controls other than tab and line ends),
+// since every name may be written to a GPX file.
 std::optional<std::size_t> Utf8Length(const std::string& text);
 
 }  // namespace waypoints

@@ -68,6 +68,9 @@ TEST(GpxRead, EveryBadInputNamesItsLine) {
         {"symbol too long", Gpx(good + "<wpt lat=\"1\" lon=\"1\"><sym>" + std::string(300, 's') + "</sym></wpt>\n"),
          GpxProblemKind::SymbolTooLong, 4, 1, 1, false},
         {"name not UTF-8", Gpx(good + Wpt("1", "1", "K\xFFiel")), GpxProblemKind::BadText, 4, 1, 1, false},
+        // XML cannot carry these, so the name could never be exported again.
+        {"name with a NUL", Gpx(good + Wpt("1", "1", std::string("K\0iel", 4))), GpxProblemKind::BadText, 4, 1, 1, false},
+        {"name with a control reference", Gpx(good + Wpt("1", "1", "K&#1;iel")), GpxProblemKind::BadText, 4, 1, 1, false},
         {"truncated inside a waypoint", std::string(kHead) + good + "<wpt lat=\"1\" lon=\"2\">\n<name>cut",
          GpxProblemKind::Incomplete, 4, 1, 1, false},
         {"truncated between waypoints", std::string(kHead) + good + good, GpxProblemKind::Malformed, 5, 2, 0, false},
