@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing (Debian 12, as root), builds Brisval, then either
-# starts the program ("run"), runs every test ("test", and the fuzz target for
-# a short while when clang is present) or fuzzes the sentence library ("fuzz",
-# FUZZ_SECONDS long, default 3600; installs clang for it).
+# starts the program ("run"), runs every test ("test", and the fuzz targets for
+# a minute when clang is present) or fuzzes the sentence library and the GPX
+# reader ("fuzz", FUZZ_SECONDS long, default 3600; installs clang for it).
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -32,8 +32,9 @@ if ((${#missing[@]})); then
   apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-# The fuzz target in a build of its own (clang, sanitizers), run for $1 seconds
-# with the recorded logs as seeds; a finding stops with the crashing input saved.
+# The fuzz targets in a build of their own (clang, sanitizers), run for $1
+# seconds in all: two thirds for the sentence library with the recorded logs as
+# seeds, the rest for the GPX reader; a finding stops with the crashing input saved.
 fuzz() {
   local clangxx clangc fuzzbuild=${BRISVAL_FUZZ_BUILD_DIR:-build-fuzz}
   clangxx=$(command -v clang++-14 || command -v clang++ || true)
@@ -42,10 +43,12 @@ fuzz() {
   cmake -S . -B "$fuzzbuild" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRISVAL_FUZZ=ON \
     -DBRISVAL_BUILD_GUI=OFF -DBRISVAL_BUILD_TESTS=OFF -DBRISVAL_BUILD_BENCH=OFF \
     -DCMAKE_CXX_COMPILER="$clangxx" -DCMAKE_C_COMPILER="$clangc" >/dev/null
-  cmake --build "$fuzzbuild" -j "$(nproc)" --target fuzz_nmea0183
-  mkdir -p "$fuzzbuild/fuzz/corpus" "$fuzzbuild/fuzz/findings"
-  "$fuzzbuild/fuzz/fuzz_nmea0183" -max_total_time="$1" -max_len=4096 -print_final_stats=1 \
+  cmake --build "$fuzzbuild" -j "$(nproc)" --target fuzz_nmea0183 fuzz_gpx
+  mkdir -p "$fuzzbuild/fuzz/corpus" "$fuzzbuild/fuzz/corpus-gpx" "$fuzzbuild/fuzz/findings"
+  "$fuzzbuild/fuzz/fuzz_nmea0183" -max_total_time="$(($1 * 2 / 3))" -max_len=4096 -print_final_stats=1 \
     -artifact_prefix="$fuzzbuild/fuzz/findings/" "$fuzzbuild/fuzz/corpus" tests/data/nmea
+  "$fuzzbuild/fuzz/fuzz_gpx" -max_total_time="$(($1 - $1 * 2 / 3))" -max_len=16384 -print_final_stats=1 \
+    -artifact_prefix="$fuzzbuild/fuzz/findings/" "$fuzzbuild/fuzz/corpus-gpx" fuzz/seeds/gpx
 }
 
 if [[ "$mode" == fuzz ]]; then
@@ -67,7 +70,7 @@ cmake --build "$build" -j "$(nproc)"
 case "$mode" in
   test)
     (cd "$build" && ctest --output-on-failure -j "$(nproc)" --timeout 300)
-    fuzz 45
+    fuzz 60
     ;;
   run)
     if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
