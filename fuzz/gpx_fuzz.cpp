@@ -10,6 +10,8 @@
 #include "waypoints/gpx.h"
 #include "waypoints/waypointfields.h"
 
+#include "fuzzcheck.h"
+
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -18,16 +20,6 @@
 #include <string_view>
 
 namespace {
-
-[[noreturn]] void Broken(const char* what, std::string_view input) {
-    std::fprintf(stderr, "invariant broken: %s\ninput: %.*s\n", what, static_cast<int>(input.size()), input.data());
-    std::abort();
-}
-
-#define REQUIRE(cond, input) \
-    do {                     \
-        if (!(cond)) Broken(#cond, input); \
-    } while (0)
 
 std::size_t Utf8Characters(const std::string& s, bool& valid) {
     std::size_t count = 0;

@@ -12,6 +12,8 @@
 #include "nmea/sentenceintake.h"
 #include "platform/clock.h"
 
+#include "fuzzcheck.h"
+
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -21,16 +23,6 @@
 #include <string_view>
 
 namespace {
-
-[[noreturn]] void Broken(const char* what, std::string_view input) {
-    std::fprintf(stderr, "invariant broken: %s\ninput: %.*s\n", what, static_cast<int>(input.size()), input.data());
-    std::abort();
-}
-
-#define REQUIRE(cond, input) \
-    do {                     \
-        if (!(cond)) Broken(#cond, input); \
-    } while (0)
 
 // A clock that stands still: the parser's dates for GGA and GLL come from it.
 class StillClock : public platform::Clock {
