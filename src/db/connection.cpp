@@ -326,15 +326,22 @@ bool Connection::TableExists(const std::string& table) {
 
 std::vector<ColumnInfo> Connection::GetColumns(const std::string& table) {
     std::vector<ColumnInfo> cols;
-    Statement st(*this, "SELECT name, type FROM pragma_table_info(?)");
+    Statement st(*this, "SELECT name, type, pk FROM pragma_table_info(?)");
     st.Bind(1, table);
+    int keyColumns = 0;
+    size_t key = 0;
     while (st.Step()) {
         ColumnInfo c;
         c.name = st.Column(0).AsText();
         c.declType = st.Column(1).AsText();
         c.type = ColumnTypeFromDecl(c.declType);
+        if (st.Column(2).AsInt(0) > 0) {
+            ++keyColumns;
+            key = cols.size();
+        }
         cols.push_back(std::move(c));
     }
+    if (keyColumns == 1) cols[key].soleKey = true;
     return cols;
 }
 

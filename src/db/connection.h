@@ -33,6 +33,7 @@ struct ColumnInfo {
     std::string name;
     std::string declType;
     ColumnType type = ColumnType::Other;
+    bool soleKey = false;  // the table's primary key on its own: no two rows share a value
 };
 
 // Copies a closed database file over another one (through a temporary file

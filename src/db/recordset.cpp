@@ -479,6 +479,22 @@ bool Recordset::Find(const Filter& criterion) {
         m_pos = static_cast<long>(v.size());
         return false;
     }
+    // A row asked for by its key (selecting an entry, its day, its trip) is read
+    // by its rowid, mostly from the cache, without a query over the table.
+    std::string column;
+    std::int64_t value = 0;
+    if (criterion.IsIntEquality(column, value)) {
+        const int c = m_layout->Find(column);
+        if (c >= 0 && m_layout->columns[static_cast<size_t>(c)].soleKey) {
+            const RowPtr row = RowFor(value);
+            const Value* held = row && static_cast<size_t>(c) < row->values.size() ? &row->values[static_cast<size_t>(c)] : nullptr;
+            if (held && held->GetKind() == Value::Kind::Int && held->AsInt() == value) {
+                const long at = FindKey(v, KeyOf(*row, true));
+                m_pos = at >= start ? at : static_cast<long>(v.size());
+                return at >= start;
+            }
+        }
+    }
     // The database finds the matching rows through its indexes; the first of them
     // at or after the cursor is the answer.
     const Keys found = MatchingKeys(criterion);

@@ -19,6 +19,7 @@
 #include <langinfo.h>
 #include <locale.h>
 
+#include <chrono>
 #include <filesystem>
 
 namespace logbook {
@@ -35,6 +36,12 @@ void RefuseForeignFile(const std::string& path) {
 }
 
 int IdOf(const Value& v) { return static_cast<int>(v.AsInt(0)); }
+
+std::int64_t MonotonicMs() {
+    if (base::Application() && base::GetApplication().GetClock()) return base::GetApplication().GetClock()->MonotonicMs();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
 }  // namespace
 
@@ -173,6 +180,15 @@ void CLogbookDoc::AddZoneColumns() {
     }
 }
 
+void CLogbookDoc::RememberStoredCurrentEntry() {
+    m_storedCurrentEntry.reset();
+    m_currentEntryWrittenMs.reset();
+    m_currentEntryWaiting = false;
+    if (!m_settings->HasCurrent()) return;  // GetCurrentEntry says so
+    const Value v = m_settings->GetField(col::CurrentEntry);
+    if (!v.IsNull()) m_storedCurrentEntry = IdOf(v);
+}
+
 void CLogbookDoc::CloseRecordsets() {
     for (auto* rs : {&m_settings, &m_entries, &m_entriesRO, &m_daysRO, &m_days, &m_trips, &m_history, &m_historyView,
                      &m_track}) {
@@ -198,6 +214,7 @@ bool CLogbookDoc::OpenConnection() {
             m_hasTextIndex = detail::EnsureSearchStructures(*m_connection, m_readOnly);
             detail::OpeningPulseScope::Pulse();
             OpenRecordsets();
+            RememberStoredCurrentEntry();
             SelectEntry(GetCurrentEntry());
         }
         m_shortDateFormat = ReadUserShortDateFormat();
@@ -223,6 +240,8 @@ void CLogbookDoc::CloseConnection() {
     // A backup copy still being read from the file must be finished before the file is let go.
     m_autoBackup.Finish();
     if (!m_isOpen && !m_connection->IsOpen()) return;
+    // Scrolling just before closing: the newest selection is kept.
+    if (m_isOpen) FlushCurrentEntry();
     try {
         CloseRecordsets();
         m_connection->Close();
@@ -343,8 +362,9 @@ void CLogbookDoc::SetCurrentEntry(int id) {
     int day = 0;
     try {
         if (id == 0) {
+            // The logbook has become empty: no burst to wait for.
             m_settings->SetField(col::CurrentEntry, 0);
-            m_settings->Update();
+            WriteCurrentEntry(true);
             return;
         }
         day = GetCurrentDay();
@@ -353,14 +373,43 @@ void CLogbookDoc::SetCurrentEntry(int id) {
         SelectDay(day);
         if (m_days->HasCurrent()) {
             const Value trip = m_days->GetField(col::Reise);
-            if (!trip.IsNull()) {
-                SelectTrip(IdOf(trip));
-                m_settings->Update();
-            }
+            if (!trip.IsNull()) SelectTrip(IdOf(trip));
         }
+        WriteCurrentEntry(false);
     } catch (...) {
         base::Log("Entry ID is " + std::to_string(id) + ", current day is " + std::to_string(day) + "\n", 1);
         OperationError("Set current Entry");
+    }
+}
+
+void CLogbookDoc::WriteCurrentEntry(bool now) {
+    const Value v = m_settings->GetField(col::CurrentEntry);
+    const std::optional<int> id = v.IsNull() ? std::nullopt : std::optional<int>(IdOf(v));
+    if (id == m_storedCurrentEntry) {
+        m_currentEntryWaiting = false;
+        return;
+    }
+    const std::int64_t at = MonotonicMs();
+    const bool quiet = !m_currentEntryWrittenMs || at < *m_currentEntryWrittenMs ||
+                       at - *m_currentEntryWrittenMs >= kCurrentEntryQuietMs;
+    if (!now && !quiet) {
+        m_currentEntryWaiting = true;
+        return;
+    }
+    m_settings->Update();
+    m_storedCurrentEntry = id;
+    m_currentEntryWrittenMs = at;
+    m_currentEntryWaiting = false;
+}
+
+bool CLogbookDoc::FlushCurrentEntry() {
+    if (!m_currentEntryWaiting || !m_settings) return true;
+    try {
+        WriteCurrentEntry(true);
+        return true;
+    } catch (...) {
+        Trace("FlushCurrentEntry");
+        return false;
     }
 }
 

@@ -127,7 +127,13 @@ public:
     int GetCurrentDay();
     void SetCurrentDay(int dayId);
     int GetCurrentEntry();
+    // Selections come in bursts (the list scrolled by keyboard): the settings row
+    // is written at once after a quiet spell, otherwise the newest id waits for
+    // FlushCurrentEntry (the program calls it every few seconds) or the closing.
     void SetCurrentEntry(int id);
+    // Writes a current entry still waiting; true when nothing waits any more.
+    bool FlushCurrentEntry();
+    static constexpr std::int64_t kCurrentEntryQuietMs = 2000;
     void SelectEntry(int id);
     void SelectDay(int dayId);
     void SelectDayAndEntry(int dayId);
@@ -341,6 +347,12 @@ private:
     AveragingState m_averaging;
     bool m_updateGuard = false;
     CTrackRecorder m_trackRecorder;
+    // The current entry as the settings row holds it, and when it was last written.
+    void WriteCurrentEntry(bool now);
+    void RememberStoredCurrentEntry();
+    std::optional<int> m_storedCurrentEntry;
+    std::optional<std::int64_t> m_currentEntryWrittenMs;
+    bool m_currentEntryWaiting = false;
 
     std::shared_ptr<db::Recordset> m_entries;
     std::shared_ptr<db::Recordset> m_track;

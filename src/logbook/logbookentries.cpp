@@ -78,6 +78,8 @@ int CLogbookDoc::UpdateEntry(const std::string& user) {
         m_entriesRO->Requery();
         const int id = IdOf(m_entries->GetField(col::ID));
         SetCurrentEntry(id);
+        // A stored entry is written at once, and so is the entry it makes current.
+        FlushCurrentEntry();
         m_connection->Flush();
         RunAutomaticBackup();
         UpdateAllViews(nullptr, {LogbookChange::EntryStored, id});

@@ -295,3 +295,50 @@ TEST_F(DbTest, FailuresCarrySourceMessageAndCode) {
 }
 
 }  // namespace
+
+namespace {
+
+// Where Find leaves the cursor, and whether it found a row.
+std::pair<bool, long> FindFrom(Recordset& rs, long start, const Filter& f) {
+    rs.SetAbsolutePosition(start);
+    const bool found = rs.Find(f);
+    return {found, rs.GetAbsolutePosition()};
+}
+
+}  // namespace
+
+// A find by the key answers as a search through the table does: from the
+// cursor on, inside the filter, in a snapshot after a delete, and where the
+// key is not the rowid.
+TEST_F(DbTest, FindByKeyAnswersAsTheTableSearch) {
+    conn->ExecuteScript("CREATE TABLE Keyed (ID INT PRIMARY KEY, Name TEXT);"
+                        "INSERT INTO Keyed VALUES (3, 'c'), (1, 'a'), (2, 'b');");
+    auto dynamic = Entries();
+    auto snapshot = Entries(true);
+    conn->Execute("DELETE FROM Eintraege WHERE ID = 2");  // the snapshot still holds it
+    auto filtered = Entries();
+    filtered->SetFilter(Filter::eq("Tag", 2));
+    auto keyed = std::make_shared<Recordset>();
+    keyed->Open(conn, "Keyed");
+    struct Case {
+        const char* name;
+        std::shared_ptr<Recordset> rs;
+    };
+    for (const Case& c : {Case{"dynamic", dynamic}, Case{"snapshot", snapshot}, Case{"filtered", filtered},
+                          Case{"keyed", keyed}}) {
+        const long count = c.rs->RecordCount();
+        for (long start = 0; start <= count; ++start) {
+            for (std::int64_t id : {1, 2, 3, 4, 99}) {
+                const auto byKey = FindFrom(*c.rs, start, Filter::eq("ID", id));
+                const auto bySearch = FindFrom(*c.rs, start, Filter::between("ID", id, id));
+                EXPECT_EQ(byKey, bySearch) << c.name << " from " << start << " id " << id;
+            }
+        }
+    }
+    snapshot->MoveFirst();
+    ASSERT_TRUE(snapshot->Find(Filter::eq("ID", 2)));
+    EXPECT_EQ(snapshot->GetField("Bemerkungen").AsText(), "Ablegen");
+    keyed->MoveFirst();
+    ASSERT_TRUE(keyed->Find(Filter::eq("ID", 1)));
+    EXPECT_EQ(keyed->GetField("Name").AsText(), "a");
+}

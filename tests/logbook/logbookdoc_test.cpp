@@ -85,6 +85,33 @@ TEST_F(LogbookDocTest, SelectingAnEntryPositionsDayAndTrip) {
     EXPECT_EQ(StoredCurrentEntry(), 0);
 }
 
+// Selections in quick succession (the list scrolled by keyboard) write the
+// settings row once; the newest is written by the next flush, and closing keeps it.
+TEST_F(LogbookDocTest, TheNewestSelectionOfABurstIsRememberedAcrossClosing) {
+    Open("UPDATE Settings SET CurrentEntry = 11, CurrentTrip = 1;");
+    doc.SelectEntry(12);  // after a quiet spell: at once, a crash keeps it
+    EXPECT_EQ(StoredCurrentEntry(), 12);
+    doc.SelectEntry(13);
+    doc.SelectEntry(14);
+    EXPECT_EQ(doc.GetCurrentEntry(), 14);
+    EXPECT_EQ(doc.GetCurrentTrip(), 2);
+    EXPECT_TRUE(doc.FlushCurrentEntry());
+    EXPECT_EQ(StoredCurrentEntry(), 14);
+
+    clock.monotonicMs += logbook::CLogbookDoc::kCurrentEntryQuietMs;
+    doc.SelectEntry(10);
+    EXPECT_EQ(StoredCurrentEntry(), 10);
+    doc.SelectEntry(13);
+    doc.CloseConnection();
+    EXPECT_EQ(StoredCurrentEntry(), 13);
+
+    logbook::CLogbookDoc reopened;
+    ASSERT_TRUE(reopened.OnNewDocument());
+    EXPECT_EQ(reopened.GetCurrentEntry(), 13);
+    EXPECT_EQ(reopened.GetEntries()->GetField("ID").AsInt(), 13);
+    EXPECT_EQ(reopened.GetCurrentTrip(), 1);
+}
+
 TEST_F(LogbookDocTest, MovesStopAtTheLastRow) {
     Open("UPDATE Settings SET CurrentEntry = 13;");
     doc.SelectDay(3);  // the last day in date order

@@ -176,7 +176,9 @@ bool CBrisvalQtApp::InitInstance() {
         }
     };
     m_frame->tick = [this] {
-        if (m_logbook) m_logbook->PollAutomaticBackup();
+        if (!m_logbook) return;
+        m_logbook->PollAutomaticBackup();
+        m_logbook->FlushCurrentEntry();
     };
     m_core->SetNmeaMonitorHooks({[this](const std::string& templateName, const std::string& port) {
                                      // The logbook's own monitor: a source that does not open
