@@ -2,7 +2,9 @@
 #include "logbookgen.h"
 
 #include "app/brisvalapp.h"
+#include "db/connection.h"
 #include "logbook/logbookdoc.h"
+#include "logbook/openingpulse.h"
 #include "nmea/nmeamondoc.h"
 #include "nmea/recordedlog.h"
 #include "nmea/sentence.h"
@@ -11,6 +13,8 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -85,6 +89,45 @@ void BM_OpenConnection(benchmark::State& state) {
     state.counters["open_growth_MB"] = grown / 1048576.0;
 }
 BENCHMARK(BM_OpenConnection)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The longest stretch the opening goes without a pulse (the window answers at
+// each one): the file's check, the search index built anew (argument 1), the
+// record sets and the current entry.
+void BM_OpeningLongestGap(benchmark::State& state) {
+    GetEnv();
+    using Steady = std::chrono::steady_clock;
+    auto ms = [](Steady::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
+    double longest = 0;
+    long pulses = 0;
+    for (auto _ : state) {
+        if (state.range(0) == 1) {
+            state.PauseTiming();
+            db::Connection c;
+            c.Open(GetEnv().app->Paths().GetDataDir() + "Logbuch.mdb", db::Connection::Mode::ReadWrite);
+            c.ExecuteScript("DROP TRIGGER IF EXISTS EintraegeText_ai; DROP TRIGGER IF EXISTS EintraegeText_ad;"
+                            " DROP TRIGGER IF EXISTS EintraegeText_au; DROP TABLE IF EXISTS EintraegeText;");
+            c.Close();
+            state.ResumeTiming();
+        }
+        Steady::time_point last = Steady::now();
+        double gap = 0;
+        logbook::SetOpeningPulse([&] {
+            const Steady::time_point now = Steady::now();
+            gap = std::max(gap, ms(now - last));
+            last = now;
+            ++pulses;
+        });
+        logbook::CLogbookDoc doc;
+        const bool opened = doc.OnNewDocument();
+        gap = std::max(gap, ms(Steady::now() - last));
+        logbook::SetOpeningPulse({});
+        if (!opened) state.SkipWithError("the logbook did not open");
+        longest = std::max(longest, gap);
+    }
+    state.counters["longest_gap_ms"] = longest;
+    state.counters["pulses"] = static_cast<double>(pulses);
+}
+BENCHMARK(BM_OpeningLongestGap)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 struct OpenDoc {
     OpenDoc() {

@@ -3,7 +3,13 @@
 #include "base/application.h"
 #include "base/errors.h"
 
+#include "openingpulse.h"
+
+#include <exception>
+#include <future>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace logbook::detail {
 namespace {
@@ -68,28 +74,60 @@ void BuildTextIndex(db::Connection& c) {
 
 bool EnsureSearchStructures(db::Connection& c, bool readOnly) {
     if (readOnly) return TextIndexUsable(c);
+    std::vector<const IndexDef*> missing;
     for (const IndexDef& i : kIndexes) {
         try {
-            if (!c.IndexExists(i.name)) {
-                base::Log(std::string("Rebuilding the missing index ") + i.name + "\n", 1);
-                c.Execute(i.sql);
-            }
+            if (!c.IndexExists(i.name)) missing.push_back(&i);
         } catch (...) {
-            base::LogContextError(std::string("The index ") + i.name + " could not be made",
+            base::LogContextError(std::string("The index ") + i.name + " could not be looked up",
                                   base::ClassifyException(std::current_exception(), base::GetUi()));
         }
     }
-    if (TextIndexUsable(c)) return true;
-    try {
-        base::Log("Rebuilding the full-text index of the entries' remarks\n", 1);
-        BuildTextIndex(c);
-        return TextIndexUsable(c);
-    } catch (...) {
-        // The search then reads the remarks themselves; the logbook opens all the same.
-        base::LogContextError("The full-text index of the entries' remarks could not be built",
-                              base::ClassifyException(std::current_exception(), base::GetUi()));
-        return false;
+    const bool rebuildText = !TextIndexUsable(c);
+    if (missing.empty() && !rebuildText) return true;
+    for (const IndexDef* i : missing) base::Log(std::string("Rebuilding the missing index ") + i->name + "\n", 1);
+    if (rebuildText) base::Log("Rebuilding the full-text index of the entries' remarks\n", 1);
+
+    // Seconds for a large logbook: written on a connection of its own, in a
+    // thread of its own, while the opening keeps the window answering. The
+    // failures are logged here, on the opening's thread.
+    using Failures = std::vector<std::pair<std::string, std::exception_ptr>>;
+    auto work = std::async(std::launch::async, [path = c.GetPath(), missing, rebuildText] {
+        Failures failures;
+        db::Connection w;
+        try {
+            w.Open(path, db::Connection::Mode::ReadWrite);
+        } catch (...) {
+            failures.emplace_back("The search structures could not be written", std::current_exception());
+            return failures;
+        }
+        for (const IndexDef* i : missing) {
+            try {
+                w.Execute(i->sql);
+            } catch (...) {
+                failures.emplace_back(std::string("The index ") + i->name + " could not be made", std::current_exception());
+            }
+        }
+        if (rebuildText) {
+            try {
+                BuildTextIndex(w);
+            } catch (...) {
+                // The search then reads the remarks themselves; the logbook opens all the same.
+                failures.emplace_back("The full-text index of the entries' remarks could not be built",
+                                      std::current_exception());
+            }
+        }
+        w.Close();
+        return failures;
+    });
+    for (const auto& [context, error] : AwaitPulsing(work)) {
+        try {
+            std::rethrow_exception(error);
+        } catch (...) {
+            base::LogContextError(context, base::ClassifyException(std::current_exception(), base::GetUi()));
+        }
     }
+    return TextIndexUsable(c);
 }
 
 }  // namespace logbook::detail

@@ -4,6 +4,7 @@
 // "Logbuch.mdb.sik" before any change, and the steps run in one transaction:
 // a failed upgrade leaves the logbook as it was before it.
 #include "logbookdoc.h"
+#include "openingpulse.h"
 
 #include "base/application.h"
 #include "base/paths.h"
@@ -18,6 +19,7 @@
 #include "logbook/columns.h"
 
 #include <filesystem>
+#include <future>
 
 namespace logbook {
 namespace fs = std::filesystem;
@@ -114,9 +116,11 @@ std::string CLogbookDoc::ReadDbVersion(VersionRead& state, std::string* problem)
 }
 
 std::string CLogbookDoc::CheckIntegrity() {
-    try {
+    // Every page is read (seconds for a large logbook): on a connection of its
+    // own in a thread of its own, while the opening keeps the window answering.
+    auto check = std::async(std::launch::async, [path = GetLogbookPath()] {
         db::Connection c;
-        c.Open(GetLogbookPath(), db::Connection::Mode::ReadOnly);
+        c.Open(path, db::Connection::Mode::ReadOnly);
         db::Statement st(c, "PRAGMA quick_check(5)");
         std::string found;
         while (st.Step()) {
@@ -124,6 +128,9 @@ std::string CLogbookDoc::CheckIntegrity() {
             if (line != "ok") found += (found.empty() ? "" : "\n") + line;
         }
         return found;
+    });
+    try {
+        return detail::AwaitPulsing(check);
     } catch (...) {
         return Classified().text;
     }

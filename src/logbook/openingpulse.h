@@ -2,7 +2,9 @@
 // long reads of the opening call a pulse now and then, on the opening thread.
 #pragma once
 
+#include <chrono>
 #include <functional>
+#include <future>
 
 struct sqlite3;
 
@@ -27,6 +29,13 @@ public:
 private:
     sqlite3* m_db;
 };
+
+// The result of work on another thread; the pulse runs while it is awaited.
+template <class T>
+T AwaitPulsing(std::future<T>& work) {
+    while (work.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready) OpeningPulseScope::Pulse();
+    return work.get();
+}
 
 }  // namespace detail
 }  // namespace logbook
