@@ -13,6 +13,7 @@
 #include "db/value.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -128,6 +129,13 @@ public:
     std::shared_ptr<RowStore> MakePrivateStore(const std::string& table, const Filter& where);
     std::uint64_t SchemaGeneration() const { return m_schemaGeneration; }
 
+    // Called now and then from long work outside the statements (reading the
+    // keys of a large table), so that a waiting window can keep answering.
+    void SetPulse(std::function<void()> pulse) { m_pulse = std::move(pulse); }
+    void Pulse() const {
+        if (m_pulse) m_pulse();
+    }
+
 private:
     friend class Statement;
     static void UpdateHook(void* self, int op, const char* dbName, const char* table, long long rowid);
@@ -144,6 +152,7 @@ private:
     bool m_schemaChanging = false;
     long long m_hookCalls = 0;
     std::vector<std::weak_ptr<RowStore>> m_stores;
+    std::function<void()> m_pulse;
 };
 
 }  // namespace db

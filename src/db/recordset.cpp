@@ -12,6 +12,8 @@ namespace db {
 
 namespace {
 constexpr std::uint32_t kProbe = std::numeric_limits<std::uint32_t>::max();
+constexpr std::int64_t kReserveLimit = 1 << 24;
+constexpr size_t kCopyChunk = 1 << 16;
 
 template <typename T>
 int Cmp(const T& a, const T& b) {
@@ -160,8 +162,15 @@ Recordset::Keys Recordset::QueryKeys(const Filter* filter) {
     Statement& st = m_store->Prepared(sql);
     st.BindAll(params);
     Keys keys;
+    // One allocation for the whole table, not a growing one copied over and
+    // over (reserved pages cost nothing until they are written).
+    if (!filter && m_store->Where().IsEmpty()) {
+        const Value span = m_conn->QueryValue("SELECT max(rowid) - min(rowid) + 1 FROM " + QuoteIdent(m_store->Table()));
+        keys.reserve(static_cast<size_t>(std::clamp<std::int64_t>(span.AsInt(0), 0, kReserveLimit)));
+    }
     try {
         while (st.Step()) {
+            if ((keys.size() & 0xFFFF) == 0xFFFF) m_conn->Pulse();
             const std::int64_t rowid = st.Column(0).AsInt();
             if (m_sortCol < 0) {
                 Key k;
@@ -179,9 +188,22 @@ Recordset::Keys Recordset::QueryKeys(const Filter* filter) {
         throw;
     }
     // The database orders as the record set does; a text that is not a time in a time column may differ.
+    m_conn->Pulse();
     auto less = [this](const Key& a, const Key& b) { return KeyLess(a, b); };
     if (!std::is_sorted(keys.begin(), keys.end(), less)) std::sort(keys.begin(), keys.end(), less);
+    m_conn->Pulse();
     return keys;
+}
+
+Recordset::Keys Recordset::CopyKeys(const Keys& from) const {
+    // Piece by piece: a waiting window answers between the pieces.
+    Keys to;
+    to.reserve(from.size());
+    for (size_t at = 0; at < from.size(); at += kCopyChunk) {
+        to.insert(to.end(), from.begin() + static_cast<long>(at), from.begin() + static_cast<long>(std::min(from.size(), at + kCopyChunk)));
+        m_conn->Pulse();
+    }
+    return to;
 }
 
 void Recordset::Rebuild() {
@@ -194,12 +216,12 @@ void Recordset::Rebuild() {
     // Record sets opened together on one table and sort column read the order once.
     RowStore::SharedOrder& shared = m_store->Order();
     if (shared.keys && shared.sortCol == m_sortCol && shared.generation == m_generation && shared.version == m_version) {
-        m_rows = *std::static_pointer_cast<const Keys>(shared.keys);
+        m_rows = CopyKeys(*std::static_pointer_cast<const Keys>(shared.keys));
         m_others = std::static_pointer_cast<std::vector<Value>>(shared.others);
     } else {
         m_others = std::make_shared<std::vector<Value>>();
         m_rows = QueryKeys(nullptr);
-        shared = {m_sortCol, m_generation, m_version, std::make_shared<const Keys>(m_rows), m_others};
+        shared = {m_sortCol, m_generation, m_version, std::make_shared<const Keys>(CopyKeys(m_rows)), m_others};
     }
     m_built = true;
     m_current.reset();

@@ -134,6 +134,7 @@ private:
     bool KeyLess(const Key& a, const Key& b) const { return CompareKeys(a, b) < 0; }
     // The keys of the rows that match filter (all rows when null), in sort order.
     Keys QueryKeys(const Filter* filter);
+    Keys CopyKeys(const Keys& from) const;
     // Rows changed since this record set was read, with their state then.
     bool SnapshotChanges(std::vector<RowChange>& changes);
     // The keys of the rows matching filter as this record set sees them.

@@ -209,7 +209,7 @@ bool CLogbookDoc::OpenConnection() {
             RefuseForeignFile(path);
             base::Log("Opening connection with " + path + "\n", 1);
             m_connection->Open(path, m_readOnly ? db::Connection::Mode::ReadOnly : db::Connection::Mode::ReadWrite);
-            const detail::OpeningPulseScope pulse(m_connection->Handle());
+            const detail::OpeningPulseScope pulse(*m_connection);
             AddZoneColumns();
             m_hasTextIndex = detail::EnsureSearchStructures(*m_connection, m_readOnly);
             detail::OpeningPulseScope::Pulse();

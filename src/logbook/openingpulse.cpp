@@ -1,5 +1,7 @@
 #include "openingpulse.h"
 
+#include "db/connection.h"
+
 #include <sqlite3.h>
 
 #include <chrono>
@@ -35,12 +37,17 @@ void SetOpeningPulse(std::function<void()> pulse) {
 
 namespace detail {
 
-OpeningPulseScope::OpeningPulseScope(sqlite3* db) : m_db(PulseFunction() ? db : nullptr) {
-    if (m_db) sqlite3_progress_handler(m_db, kStepsPerLook, &OnProgress, nullptr);
+OpeningPulseScope::OpeningPulseScope(db::Connection& connection)
+    : m_connection(PulseFunction() ? &connection : nullptr) {
+    if (!m_connection) return;
+    sqlite3_progress_handler(m_connection->Handle(), kStepsPerLook, &OnProgress, nullptr);
+    m_connection->SetPulse(&OpeningPulseScope::Pulse);
 }
 
 OpeningPulseScope::~OpeningPulseScope() {
-    if (m_db) sqlite3_progress_handler(m_db, 0, nullptr, nullptr);
+    if (!m_connection) return;
+    sqlite3_progress_handler(m_connection->Handle(), 0, nullptr, nullptr);
+    m_connection->SetPulse({});
 }
 
 void OpeningPulseScope::Pulse() {

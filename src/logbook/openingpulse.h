@@ -6,7 +6,9 @@
 #include <functional>
 #include <future>
 
-struct sqlite3;
+namespace db {
+class Connection;
+}
 
 namespace logbook {
 
@@ -15,11 +17,12 @@ void SetOpeningPulse(std::function<void()> pulse);
 
 namespace detail {
 
-// Calls the pulse from the database's long statements (at most every 50 ms)
-// while the scope lasts. The pulse must not use this connection.
+// Calls the pulse from the database's long statements and the record sets'
+// long reads (at most every 50 ms) while the scope lasts. The pulse must not
+// use this connection.
 class OpeningPulseScope {
 public:
-    explicit OpeningPulseScope(sqlite3* db);
+    explicit OpeningPulseScope(db::Connection& connection);
     ~OpeningPulseScope();
     OpeningPulseScope(const OpeningPulseScope&) = delete;
     OpeningPulseScope& operator=(const OpeningPulseScope&) = delete;
@@ -27,7 +30,7 @@ public:
     static void Pulse();
 
 private:
-    sqlite3* m_db;
+    db::Connection* m_connection;
 };
 
 // The result of work on another thread; the pulse runs while it is awaited.
