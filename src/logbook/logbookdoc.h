@@ -129,7 +129,7 @@ public:
     int GetCurrentEntry();
     // Selections come in bursts (the list scrolled by keyboard): the settings row
     // is written at once after a quiet spell, otherwise the newest id waits for
-    // FlushCurrentEntry (the program calls it every few seconds) or the closing.
+    // FlushCurrentEntry (the main window's timer calls it twice a second) or the closing.
     void SetCurrentEntry(int id);
     // Writes a current entry still waiting; true when nothing waits any more.
     bool FlushCurrentEntry();
