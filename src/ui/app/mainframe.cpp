@@ -34,6 +34,8 @@
 #include <QToolButton>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace uiapp {
 namespace {
 // Commands without a handler at all, shown disabled.
@@ -144,6 +146,13 @@ void CMainFrame::CreateStatusBar() {
     m_notice->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_notice->hide();
     connect(m_notice, &QToolButton::clicked, this, &CMainFrame::ClickNotice);
+    // Messages get a pane of their own beside the notice: the bar's own message
+    // area lies left of every permanent pane and would be hidden by the notice.
+    m_message = new QLabel(bar);
+    m_message->setObjectName(QStringLiteral("StatusMessage"));
+    m_message->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_message->hide();
+    bar->addPermanentWidget(m_message, 1);
     bar->addPermanentWidget(m_notice, 1);
     bar->addPermanentWidget(m_autoPane);
     bar->addPermanentWidget(m_iconPane);
@@ -175,6 +184,7 @@ void CMainFrame::ApplyPlacement() {
 
 void CMainFrame::resizeEvent(QResizeEvent* e) {
     QMainWindow::resizeEvent(e);
+    FitNotice();
     if (!m_trackPlacement) return;
     const QSize s = isMaximized() || isMinimized() ? size() : geometry().size();
     app::TrackResize(app::GetApp().Options(), isMaximized(), isMinimized(), s.width(), s.height());
@@ -201,13 +211,34 @@ void CMainFrame::closeEvent(QCloseEvent* e) {
     QMainWindow::closeEvent(e);
 }
 
-void CMainFrame::SetStatusText(const QString& text) { statusBar()->showMessage(text); }
+void CMainFrame::SetStatusText(const QString& text) {
+    m_message->setText(text);
+    m_message->setToolTip(text);
+    m_message->setVisible(!text.isEmpty());
+    FitNotice();
+}
+
+QString CMainFrame::StatusText() const { return m_message->text(); }
 
 void CMainFrame::ShowNotice(const QString& text, std::function<void()> onClick) {
     m_noticeClick = std::move(onClick);
-    m_notice->setText(text);
+    m_noticeText = text;
     m_notice->setToolTip(text);
     m_notice->show();
+    FitNotice();
+}
+
+// Beside a message the notice has half the bar and shortens its text in the
+// middle, so its start and what to click stay readable (whole in the tip).
+void CMainFrame::FitNotice() {
+    if (!m_notice || m_notice->isHidden()) return;
+    if (m_message->isHidden()) {
+        m_notice->setText(m_noticeText);
+        return;
+    }
+    const int room = statusBar()->width() / 2 - m_notice->iconSize().width() -
+                     4 * m_notice->fontMetrics().averageCharWidth();
+    m_notice->setText(m_notice->fontMetrics().elidedText(m_noticeText, Qt::ElideMiddle, std::max(room, 0)));
 }
 
 void CMainFrame::SetNightLook(bool night) {
@@ -235,9 +266,10 @@ void CMainFrame::SetNightLook(bool night) {
 void CMainFrame::HideNotice() {
     m_notice->hide();
     m_noticeClick = nullptr;
+    m_noticeText.clear();
 }
 
-QString CMainFrame::NoticeText() const { return m_notice->isHidden() ? QString() : m_notice->text(); }
+QString CMainFrame::NoticeText() const { return m_notice->isHidden() ? QString() : m_noticeText; }
 
 void CMainFrame::ClickNotice() {
     // The notice has done its work once the skipper follows it.

@@ -43,6 +43,7 @@ public:
     void ApplyPlacement();
 
     void SetStatusText(const QString& text);
+    QString StatusText() const;
     // A notice in the status bar that blocks nothing; a click runs onClick and clears it.
     void ShowNotice(const QString& text, std::function<void()> onClick);
     void HideNotice();
@@ -100,14 +101,17 @@ private:
     void CreateToolBar();
     void AddLogbookButtons(QToolBar* bar);
     void CreateStatusBar();
+    void FitNotice();
 
     QMdiArea* m_mdi;
     QHash<int, QAction*> m_actions;
     QMenu* m_logbookMenu = nullptr;
     QAction* m_autoEntries = nullptr;
     QLabel* m_autoPane = nullptr;
+    QLabel* m_message = nullptr;
     QToolButton* m_notice = nullptr;
     std::function<void()> m_noticeClick;
+    QString m_noticeText;
     QLabel* m_iconPane = nullptr;
     QLabel* m_clockPane = nullptr;
     QTimer* m_timer;

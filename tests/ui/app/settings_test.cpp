@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -400,6 +401,24 @@ TEST_F(SettingsTest, StartWithoutAGpsShowsANoticeInsteadOfABox) {
     const QString notice = app->MainFrame()->NoticeText();
     EXPECT_TRUE(notice.contains(QStringLiteral("/dev/ttyNOSUCHGPS"))) << notice.toStdString();
     EXPECT_TRUE(notice.contains(QStringLiteral("choose a source"))) << notice.toStdString();
+
+    // A status text (say, the checks due) is not hidden behind the notice.
+    CMainFrame* frame = app->MainFrame();
+    frame->resize(1000, 600);
+    frame->show();
+    auto* message = frame->statusBar()->findChild<QLabel*>(QStringLiteral("StatusMessage"));
+    auto* button = frame->statusBar()->findChild<QWidget*>(QStringLiteral("StatusNotice"));
+    ASSERT_TRUE(message && button);
+    frame->SetStatusText(QStringLiteral("2 checks due"));
+    QApplication::processEvents();
+    EXPECT_TRUE(message->isVisible());
+    EXPECT_GE(message->width(), frame->statusBar()->width() / 4);
+    EXPECT_GE(button->x(), message->x() + message->width());
+    EXPECT_EQ(frame->NoticeText(), notice);
+    frame->SetStatusText(QString());
+    QApplication::processEvents();
+    EXPECT_FALSE(message->isVisible());
+    EXPECT_LT(button->x(), frame->statusBar()->width() / 10);
 
     // Following the notice offers a source, and the notice has done its work.
     std::vector<QString> seen;
