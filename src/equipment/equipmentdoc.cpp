@@ -1,4 +1,4 @@
-// Opening, upgrade, compaction and the questions of the equipment document;
+// The equipment document: its file's tables, version and record sets, and its questions;
 // the writing operations are in equipmentops.cpp.
 #include "equipment/equipmentdoc.h"
 
@@ -7,7 +7,6 @@
 #include "base/errors.h"
 #include "base/paths.h"
 #include "base/settings.h"
-#include "db/filesafety.h"
 #include "equipment/columns.h"
 #include "platform/clock.h"
 #include "platform/ui.h"
@@ -23,19 +22,13 @@ platform::Ui* Ui() { return base::GetUi(); }
 
 base::ErrorInfo Classified() { return base::ClassifyException(std::current_exception(), Ui()); }
 
-// The log level is 1 while the upgrade runs, whatever the settings say.
-class LogLevelGuard {
-public:
-    LogLevelGuard() : m_old(base::GetLogLevel()) { base::SetLogLevel(1); }
-    ~LogLevelGuard() { base::SetLogLevel(m_old); }
-
-private:
-    int m_old;
-};
+const db::CDatabaseFileDoc::Kind kEquipmentFile{"EQ_STD_COPY_FAILED", "EQ_OPEN_FAILED", "EQ_UPGRADE_NOTICE",
+                                                 "EQ_UPGRADING",       "Not an equipment database", "equipment database",
+                                                 "OpenDBConnection completed successfully"};
 
 }  // namespace
 
-CEquipmentDoc::CEquipmentDoc() {
+CEquipmentDoc::CEquipmentDoc() : CDatabaseFileDoc(kEquipmentFile) {
     if (base::Application()) {
         const std::string language = base::GetApplication().Settings().GetLanguage();
         if (!language.empty()) m_language = language;
@@ -54,116 +47,27 @@ bool CEquipmentDoc::NeedsUpgrade(const std::string& version) {
     return !version.empty() && version != "1.0" && version < kCurrentVersion;
 }
 
-CEquipmentDoc::FileState CEquipmentDoc::CheckFile(std::string& version, std::string& problem) {
-    try {
-        db::Connection c;
-        // Read-only: a file that turns out not to be ours is left exactly as it was.
-        c.Open(m_path, db::Connection::Mode::ReadOnly);
-        {
-            db::Statement st(c, "PRAGMA quick_check(5)");
-            while (st.Step()) {
-                const std::string line = st.Column(0).AsText();
-                if (line != "ok") problem += (problem.empty() ? "" : "\n") + line;
-            }
-        }
-        if (!problem.empty()) return FileState::Damaged;
-        for (const char* table : {tables::Settings, tables::Equipment, tables::CheckCategories, tables::CheckResults,
-                                  tables::Crew, tables::Charts}) {
-            if (!c.TableExists(table)) {
-                problem = std::string("no table ") + table;
-                return FileState::Foreign;
-            }
-        }
-        try {
-            version = c.QueryValue("SELECT DbVersion FROM Settings LIMIT 1").AsText();
-        } catch (...) {
-            version = "0.9";
-            base::Log("Retrievin version failed.\nError: " + Classified().text + "\n", 1);
-        }
-        return FileState::Ok;
-    } catch (...) {
-        problem = Classified().text;
-        return FileState::NotDatabase;
-    }
+std::string CEquipmentDoc::MissingSchema(db::Connection& c) {
+    for (const char* table : {tables::Settings, tables::Equipment, tables::CheckCategories, tables::CheckResults,
+                              tables::Crew, tables::Charts})
+        if (!c.TableExists(table)) return std::string("no table ") + table;
+    return {};
 }
 
-bool CEquipmentDoc::OnOpenDocument(const std::string& path, const std::string& stdPath) {
-    m_path = path;
-    std::error_code ec;
-    if (!fs::exists(path, ec)) {
-        fs::create_directories(fs::path(path).parent_path(), ec);
-        // Never over an existing file.
-        const bool copied = fs::exists(stdPath, ec) && fs::copy_file(stdPath, path, fs::copy_options::none, ec) && !ec;
-        if (!copied) {
-            platform::Ui* ui = Ui();
-            const std::string text = ui ? ui->FormatText("EQ_STD_COPY_FAILED", {stdPath, path})
-                                        : "cannot copy " + stdPath + " to " + path;
-            base::Log(text + "\n", 1);
-            if (ui) ui->ShowText(text);
-            return false;
-        }
-        fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, ec);
-    }
-    SetTitle();
-
-    std::string version, problem;
-    const FileState state = CheckFile(version, problem);
-    if (state != FileState::Ok) {
-        base::Log("Not an equipment database or damaged, left unchanged: " + path + "\n\t" + problem + "\n", 1);
-        if (platform::Ui* u = Ui()) u->ShowText(u->FormatText("EQ_OPEN_FAILED", {path, problem}));
-        return false;
-    }
-    if (NeedsUpgrade(version)) {
-        platform::Ui* ui = Ui();
-        if (ui) {
-            ui->ShowText(ui->FormatText("EQ_UPGRADE_NOTICE", {path}));
-            ui->ShowBusyWithText(ui->FormatText("EQ_UPGRADING"));
-        }
-        auto fail = [&](const std::string& why) {
-            if (ui) ui->HideBusy();
-            if (platform::Ui* u = Ui()) u->ShowText(u->FormatText("EQ_OPEN_FAILED", {path, why}));
-            return false;
-        };
-        if (!CompactDatabase()) return fail(m_lastError);
-        if (!OpenDBConnection(true)) return fail(m_lastError);
-        const int rc = DbReorg(version);
-        m_connection->Close();
-        if (rc != 0) {
-            base::Log("Error! DbReorg failed, RC:" + std::to_string(rc) + "\n", 1);
-            return fail(m_lastError);
-        }
-        if (ui) ui->HideBusy();
-    } else if (!version.empty() && version != kCurrentVersion) {
-        base::Log("Equipment database version " + version + " opened as it is\n", 1);
-    }
-    if (OpenDBConnection(false)) return true;
-    if (platform::Ui* u = Ui()) u->ShowText(u->FormatText("EQ_OPEN_FAILED", {path, m_lastError}));
-    return false;
+void CEquipmentDoc::ReadVersion(db::Connection& c, StoredVersion& stored) {
+    stored.version = QueryVersion(c, "SELECT DbVersion FROM Settings LIMIT 1");
 }
 
-bool CEquipmentDoc::OpenDBConnection(bool connectOnly) {
-    try {
-        if (!m_connection) m_connection = std::make_shared<db::Connection>();
-        if (!m_connection->IsOpen()) {
-            base::Log("Opening connection with " + m_path + "\n", 1);
-            m_connection->Open(m_path);
-        }
-        if (connectOnly) return true;
-        OpenRecordsets();
-        m_isOpen = true;
-        base::Log("OpenDBConnection completed successfully\n", 1);
-        Notify(EquipmentChange::Reloaded, 0);
-        return true;
-    } catch (...) {
-        const base::ErrorInfo info = Classified();
-        m_lastErrorCode = info.code;
-        m_lastError = info.text;
-        CloseRecordsets();
-        if (platform::Ui* ui = Ui()) ui->ShowMessage(30784, {info.text});
-        base::Log("OpenDBConnection failed: " + info.text + "\n", 1);
-        return false;
-    }
+bool CEquipmentDoc::Outdated(const StoredVersion& stored) { return NeedsUpgrade(stored.version); }
+
+int CEquipmentDoc::Upgrade(const StoredVersion& stored) { return DbReorg(stored.version); }
+
+void CEquipmentDoc::KeptAsItIs(const StoredVersion& stored) {
+    if (!stored.version.empty() && stored.version != kCurrentVersion)
+        base::Log("Equipment database version " + stored.version + " opened as it is\n", 1);
 }
+
+void CEquipmentDoc::Reloaded() { Notify(EquipmentChange::Reloaded, 0); }
 
 void CEquipmentDoc::OpenRecordsets() {
     using Opt = db::Recordset::Options;
@@ -195,74 +99,13 @@ void CEquipmentDoc::CloseRecordsets() {
     m_periodsValid = false;
 }
 
-void CEquipmentDoc::OnCloseDocument() {
-    try {
-        CloseRecordsets();
-        if (m_connection) m_connection->Close();
-    } catch (...) {
-        base::Log("Exception while closing database connection\n\tErrordesc.: " + Classified().text + "\n", 1);
-    }
-    m_isOpen = false;
-}
-
-bool CEquipmentDoc::CompactDatabase() {
-    const bool wasOpen = m_isOpen;
-    const bool wasConnected = m_connection && m_connection->IsOpen();
-    m_compacting = true;
-    CloseRecordsets();
-    if (m_connection) m_connection->Close();
-    const std::string temp = m_path + ".tmp";
-    auto dropTemp = [&temp] {
-        std::error_code ec;
-        for (const char* s : {"", "-wal", "-shm", "-journal"}) fs::remove(temp + s, ec);
-    };
-    bool ok = true;
-    try {
-        dropTemp();
-        if (db::IsOpenElsewhere(m_path))
-            throw base::FrameworkError("Another program has the equipment database open: " + m_path, 5);
-        {
-            db::Connection source;
-            source.Open(m_path);
-            source.VacuumInto(temp);
-            source.Close();
-        }
-        if (!db::ReplaceDatabaseFile(temp, m_path))
-            throw base::FrameworkError("The compacted database cannot be copied to " + m_path, 5);
-    } catch (...) {
-        const base::ErrorInfo info = Classified();
-        m_lastError = info.text;
-        base::Log("Exception while compacting database\n\tErrordesc.: " + info.text + "\n", 1);
-        ok = false;
-    }
-    dropTemp();
-    m_compacting = false;
-    if (wasOpen) return OpenDBConnection(false) && ok;
-    if (wasConnected) return OpenDBConnection(true) && ok;
-    return ok;
-}
-
 int CEquipmentDoc::DbReorg(const std::string& oldVersion) {
-    LogLevelGuard level;
-    base::Log("Upgrading equipment database from version " + oldVersion + "\n", 1);
-    try {
-        m_connection->BackupTo(m_path + ".sik");
-    } catch (...) {
-        m_lastError = Classified().text;
-        base::Log("Backup before DbReorg failed\n", 1);
-        return 2;
-    }
-    try {
+    return BackUpAndStamp("Upgrading equipment database from version " + oldVersion, [this] {
         if (m_connection->QueryValue("SELECT count(*) FROM Settings").AsInt() == 0)
             m_connection->Execute("INSERT INTO Settings (DbVersion, MainType) VALUES (?, 1)", {kCurrentVersion});
         else
             m_connection->Execute("UPDATE Settings SET DbVersion = ?", {kCurrentVersion});
-    } catch (...) {
-        m_lastError = Classified().text;
-        base::Log("Exception while writing new version in Settings table\n\tErrordesc.: " + m_lastError + "\n", 1);
-        return 8;
-    }
-    return 0;
+    });
 }
 
 void CEquipmentDoc::SetTitle(const std::string&) {

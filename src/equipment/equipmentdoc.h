@@ -19,7 +19,7 @@
 #pragma once
 
 #include "base/document.h"
-#include "db/databasedoc.h"
+#include "db/databasefiledoc.h"
 #include "db/recordset.h"
 #include "equipment/checkplan.h"
 #include "equipment/equipmentfields.h"
@@ -34,27 +34,18 @@
 
 namespace equipment {
 
-class CEquipmentDoc : public db::CDatabaseDoc, public base::CViewList<EquipmentHint> {
+class CEquipmentDoc : public db::CDatabaseFileDoc, public base::CViewList<EquipmentHint> {
 public:
     static constexpr const char* kCurrentVersion = "1.9";
 
     CEquipmentDoc();
     ~CEquipmentDoc() override;
 
-    // ---- Opening ----
-    // Opens path, copying stdPath to it first when it does not exist. False,
-    // after telling the skipper why, when the document cannot be used.
-    bool OnOpenDocument(const std::string& path, const std::string& stdPath);
-    void OnCloseDocument() override;
-    bool OpenDBConnection(bool connectOnly);
-    bool IsOpen() const { return m_isOpen; }
-    const std::string& GetPath() const { return m_path; }
+    // ---- Opening (OnOpenDocument, CompactDatabase: see CDatabaseFileDoc) ----
     // Whether a database stamped version is brought to 1.9 when it opens.
     static bool NeedsUpgrade(const std::string& version);
     // Backs the file up as ".sik" and stamps 1.9; 0, 2 (backup failed) or 8 (stamp failed).
     int DbReorg(const std::string& oldVersion);
-    // Compacts the file (the connection is closed meanwhile and reopened when it was open).
-    bool CompactDatabase();
 
     // The language whose rows are used; from General/Language, "English" when empty.
     void SetLanguage(const std::string& language) { m_language = language; }
@@ -131,21 +122,21 @@ public:
     // A free ID for a new category (one above the highest).
     std::int64_t NextCheckCategoryId();
 
-    const std::string& GetLastError() const { return m_lastError; }
-    int GetLastErrorCode() const { return m_lastErrorCode; }
-
 private:
-    enum class FileState { Ok, NotDatabase, Foreign, Damaged };
-    FileState CheckFile(std::string& version, std::string& problem);
-    void OpenRecordsets();
-    void CloseRecordsets();
+    std::string MissingSchema(db::Connection& c) override;
+    void ReadVersion(db::Connection& c, StoredVersion& stored) override;
+    bool Outdated(const StoredVersion& stored) override;
+    int Upgrade(const StoredVersion& stored) override;
+    void KeptAsItIs(const StoredVersion& stored) override;
+    void OpenRecordsets() override;
+    void CloseRecordsets() override;
+    void Reloaded() override;
     void Notify(EquipmentChange change, std::int64_t record);
     OpResult Failed(const std::string& operation);
     outside::CSystemTime Now() const;
     void RebuildPeriods();
     std::optional<std::int64_t> RowIdOf(const char* table, std::int64_t id);
 
-    std::string m_path;
     std::string m_language = "English";
     std::string m_documentName = "Equipment";
     std::optional<std::string> m_shipsName;
@@ -153,10 +144,6 @@ private:
 
     std::shared_ptr<db::Recordset> m_categories, m_checkCategories, m_equipment, m_crew, m_checkResults, m_charts,
         m_settings;
-    bool m_isOpen = false;
-    bool m_compacting = false;
-    int m_lastErrorCode = 0;
-    std::string m_lastError;
     std::string m_filterText;
     std::map<std::int64_t, std::int64_t> m_periods;
     bool m_periodsValid = false;

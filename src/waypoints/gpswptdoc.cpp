@@ -1,33 +1,19 @@
-// Opening, upgrade, compaction and the writing operations of the waypoint document.
+// The waypoint document: its file's tables, version and record sets, and the writing operations.
 #include "waypoints/gpswptdoc.h"
 
 #include "base/application.h"
 #include "base/diaglog.h"
 #include "base/errors.h"
-#include "db/filesafety.h"
 #include "platform/ui.h"
 #include "waypoints/columns.h"
 
-#include <filesystem>
-
 namespace waypoints {
-namespace fs = std::filesystem;
 
 namespace {
 
 platform::Ui* Ui() { return base::GetUi(); }
 
 base::ErrorInfo Classified() { return base::ClassifyException(std::current_exception(), Ui()); }
-
-// The log level is 1 while the upgrade runs, whatever the settings say.
-class LogLevelGuard {
-public:
-    LogLevelGuard() : m_old(base::GetLogLevel()) { base::SetLogLevel(1); }
-    ~LogLevelGuard() { base::SetLogLevel(m_old); }
-
-private:
-    int m_old;
-};
 
 class BusyGuard {
 public:
@@ -52,9 +38,13 @@ Refusal CheckText(const std::optional<std::string>& text) {
     return *length > kMaxNameLength ? Refusal::TooLong : Refusal::None;
 }
 
+const db::CDatabaseFileDoc::Kind kWaypointFile{"WPT_STD_COPY_FAILED", "WPT_OPEN_FAILED", "WPT_UPGRADE_NOTICE",
+                                                "WPT_UPGRADING",       "Not a waypoint database", "waypoint database",
+                                                "Enter SetupEventHandling"};
+
 }  // namespace
 
-CGpsWptDoc::CGpsWptDoc() = default;
+CGpsWptDoc::CGpsWptDoc() : CDatabaseFileDoc(kWaypointFile) {}
 
 CGpsWptDoc::~CGpsWptDoc() { CloseRecordsets(); }
 
@@ -63,125 +53,25 @@ bool CGpsWptDoc::NeedsUpgrade(const std::string& version, const std::string& dbV
     return !version.empty() && version != "1.0";
 }
 
-CGpsWptDoc::FileState CGpsWptDoc::CheckFile(std::string& version, std::string& dbVersion, std::string& problem) {
-    try {
-        db::Connection c;
-        // Read-only: a file that turns out not to be ours is left exactly as it was.
-        c.Open(m_path, db::Connection::Mode::ReadOnly);
-        {
-            db::Statement st(c, "PRAGMA quick_check(5)");
-            while (st.Step()) {
-                const std::string line = st.Column(0).AsText();
-                if (line != "ok") problem += (problem.empty() ? "" : "\n") + line;
-            }
-        }
-        if (!problem.empty()) return FileState::Damaged;
-        for (const char* table : {tables::Settings, tables::Waypoints, tables::Routes}) {
-            if (!c.TableExists(table)) {
-                problem = std::string("no table ") + table;
-                return FileState::Foreign;
-            }
-        }
-        for (const char* column : {col::ID, col::Name, col::Position}) {
-            if (!c.ColumnExists(tables::Waypoints, column)) {
-                problem = std::string("no column Waypoints.") + column;
-                return FileState::Foreign;
-            }
-        }
-        try {
-            version = c.QueryValue("SELECT Version FROM Settings LIMIT 1").AsText();
-        } catch (...) {
-            version = "0.9";
-            base::Log("Retrievin version failed.\nError: " + Classified().text + "\n", 1);
-        }
-        if (c.ColumnExists(tables::Settings, col::DbVersion))
-            dbVersion = c.QueryValue("SELECT DbVersion FROM Settings LIMIT 1").AsText();
-        return FileState::Ok;
-    } catch (...) {
-        problem = Classified().text;
-        return FileState::NotDatabase;
-    }
+std::string CGpsWptDoc::MissingSchema(db::Connection& c) {
+    for (const char* table : {tables::Settings, tables::Waypoints, tables::Routes})
+        if (!c.TableExists(table)) return std::string("no table ") + table;
+    for (const char* column : {col::ID, col::Name, col::Position})
+        if (!c.ColumnExists(tables::Waypoints, column)) return std::string("no column Waypoints.") + column;
+    return {};
 }
 
-void CGpsWptDoc::ShowOpenFailed(const std::string& why) {
-    if (platform::Ui* u = Ui()) u->ShowText(u->FormatText("WPT_OPEN_FAILED", {m_path, why}));
+void CGpsWptDoc::ReadVersion(db::Connection& c, StoredVersion& stored) {
+    stored.version = QueryVersion(c, "SELECT Version FROM Settings LIMIT 1");
+    if (c.ColumnExists(tables::Settings, col::DbVersion))
+        stored.dbVersion = c.QueryValue("SELECT DbVersion FROM Settings LIMIT 1").AsText();
 }
 
-bool CGpsWptDoc::OnOpenDocument(const std::string& path, const std::string& stdPath) {
-    m_path = path;
-    std::error_code ec;
-    if (!fs::exists(path, ec)) {
-        fs::create_directories(fs::path(path).parent_path(), ec);
-        // Never over an existing file.
-        const bool copied = fs::exists(stdPath, ec) && fs::copy_file(stdPath, path, fs::copy_options::none, ec) && !ec;
-        if (!copied) {
-            platform::Ui* ui = Ui();
-            const std::string text = ui ? ui->FormatText("WPT_STD_COPY_FAILED", {stdPath, path})
-                                        : "cannot copy " + stdPath + " to " + path;
-            base::Log(text + "\n", 1);
-            if (ui) ui->ShowText(text);
-            return false;
-        }
-        fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, ec);
-    }
-    SetTitle(fs::path(path).filename().string());
+bool CGpsWptDoc::Outdated(const StoredVersion& stored) { return NeedsUpgrade(stored.version, stored.dbVersion); }
 
-    std::string version, dbVersion, problem;
-    const FileState state = CheckFile(version, dbVersion, problem);
-    if (state != FileState::Ok) {
-        base::Log("Not a waypoint database or damaged, left unchanged: " + path + "\n\t" + problem + "\n", 1);
-        ShowOpenFailed(problem);
-        return false;
-    }
-    if (NeedsUpgrade(version, dbVersion)) {
-        platform::Ui* ui = Ui();
-        if (ui) {
-            ui->ShowText(ui->FormatText("WPT_UPGRADE_NOTICE", {path}));
-            ui->ShowBusyWithText(ui->FormatText("WPT_UPGRADING"));
-        }
-        auto fail = [&](const std::string& why) {
-            if (ui) ui->HideBusy();
-            ShowOpenFailed(why);
-            return false;
-        };
-        if (!CompactDatabase()) return fail(m_lastError);
-        if (!OpenDBConnection(true)) return fail(m_lastError);
-        const int rc = DbReorg();
-        m_connection->Close();
-        if (rc != 0) {
-            base::Log("Error! DbReorg failed, RC:" + std::to_string(rc) + "\n", 1);
-            return fail(m_lastError);
-        }
-        if (ui) ui->HideBusy();
-    }
-    if (OpenDBConnection(false)) return true;
-    ShowOpenFailed(m_lastError);
-    return false;
-}
+int CGpsWptDoc::Upgrade(const StoredVersion&) { return DbReorg(); }
 
-bool CGpsWptDoc::OpenDBConnection(bool connectOnly) {
-    try {
-        if (!m_connection) m_connection = std::make_shared<db::Connection>();
-        if (!m_connection->IsOpen()) {
-            base::Log("Opening connection with " + m_path + "\n", 1);
-            m_connection->Open(m_path);
-        }
-        if (connectOnly) return true;
-        OpenRecordsets();
-        m_isOpen = true;
-        base::Log("Enter SetupEventHandling\n", 1);
-        Notify(WaypointChange::Reloaded, 0);
-        return true;
-    } catch (...) {
-        const base::ErrorInfo info = Classified();
-        m_lastErrorCode = info.code;
-        m_lastError = info.text;
-        CloseRecordsets();
-        if (platform::Ui* ui = Ui()) ui->ShowMessage(30784, {info.text});
-        base::Log("OpenDBConnection failed: " + info.text + "\n", 1);
-        return false;
-    }
-}
+void CGpsWptDoc::Reloaded() { Notify(WaypointChange::Reloaded, 0); }
 
 void CGpsWptDoc::OpenRecordsets() {
     db::Recordset::Options o;
@@ -203,74 +93,15 @@ void CGpsWptDoc::CloseRecordsets() {
     m_isOpen = false;
 }
 
-void CGpsWptDoc::OnCloseDocument() {
-    try {
-        CloseRecordsets();
-        if (m_connection) m_connection->Close();
-    } catch (...) {
-        base::Log("Exception while closing database connection\n\tErrordesc.: " + Classified().text + "\n", 1);
-    }
-    m_isOpen = false;
-}
-
-bool CGpsWptDoc::CompactDatabase() {
-    const bool wasOpen = m_isOpen;
-    const bool wasConnected = m_connection && m_connection->IsOpen();
-    CloseRecordsets();
-    if (m_connection) m_connection->Close();
-    const std::string temp = m_path + ".tmp";
-    auto dropTemp = [&temp] {
-        std::error_code ec;
-        for (const char* s : {"", "-wal", "-shm", "-journal"}) fs::remove(temp + s, ec);
-    };
-    bool ok = true;
-    try {
-        dropTemp();
-        if (db::IsOpenElsewhere(m_path))
-            throw base::FrameworkError("Another program has the waypoint database open: " + m_path, 5);
-        {
-            db::Connection source;
-            source.Open(m_path);
-            source.VacuumInto(temp);
-            source.Close();
-        }
-        if (!db::ReplaceDatabaseFile(temp, m_path))
-            throw base::FrameworkError("The compacted database cannot be copied to " + m_path, 5);
-    } catch (...) {
-        const base::ErrorInfo info = Classified();
-        m_lastError = info.text;
-        base::Log("Exception while compacting database\n\tErrordesc.: " + info.text + "\n", 1);
-        ok = false;
-    }
-    dropTemp();
-    if (wasOpen) return OpenDBConnection(false) && ok;
-    if (wasConnected) return OpenDBConnection(true) && ok;
-    return ok;
-}
-
 int CGpsWptDoc::DbReorg() {
-    LogLevelGuard level;
-    base::Log("Upgrading waypoint database " + m_path + "\n", 1);
-    try {
-        m_connection->BackupTo(m_path + ".sik");
-    } catch (...) {
-        m_lastError = Classified().text;
-        base::Log("Backup before DbReorg failed\n", 1);
-        return 2;
-    }
-    try {
+    return BackUpAndStamp("Upgrading waypoint database " + m_path, [this] {
         if (!m_connection->ColumnExists(tables::Settings, col::DbVersion))
             m_connection->AddColumn(tables::Settings, col::DbVersion, "VARCHAR(5)");
         if (m_connection->QueryValue("SELECT count(*) FROM Settings").AsInt() == 0)
             m_connection->Execute("INSERT INTO Settings (DbVersion) VALUES (?)", {kCurrentVersion});
         else
             m_connection->Execute("UPDATE Settings SET DbVersion = ?", {kCurrentVersion});
-    } catch (...) {
-        m_lastError = Classified().text;
-        base::Log("Exception while writing new version in Settings table\n\tErrordesc.: " + m_lastError + "\n", 1);
-        return 8;
-    }
-    return 0;
+    });
 }
 
 int CGpsWptDoc::GetCurrentWpt() {

@@ -16,7 +16,7 @@
 #pragma once
 
 #include "base/document.h"
-#include "db/databasedoc.h"
+#include "db/databasefiledoc.h"
 #include "db/recordset.h"
 #include "waypoints/gpx.h"
 #include "waypoints/waypointfields.h"
@@ -38,27 +38,18 @@ struct WaypointRow {
     std::optional<std::string> symbol;
 };
 
-class CGpsWptDoc : public db::CDatabaseDoc, public base::CViewList<WaypointHint> {
+class CGpsWptDoc : public db::CDatabaseFileDoc, public base::CViewList<WaypointHint> {
 public:
     static constexpr const char* kCurrentVersion = "1.9";
 
     CGpsWptDoc();
     ~CGpsWptDoc() override;
 
-    // ---- Opening ----
-    // Opens path, copying stdPath to it first when it does not exist. False,
-    // after telling the skipper why, when the document cannot be used.
-    bool OnOpenDocument(const std::string& path, const std::string& stdPath);
-    void OnCloseDocument() override;
-    bool OpenDBConnection(bool connectOnly);
-    bool IsOpen() const { return m_isOpen; }
-    const std::string& GetPath() const { return m_path; }
+    // ---- Opening (OnOpenDocument, CompactDatabase: see CDatabaseFileDoc) ----
     // Whether a file with these Settings values is brought to 1.9 when it opens.
     static bool NeedsUpgrade(const std::string& version, const std::string& dbVersion);
     // Backs the file up as ".sik" and stamps 1.9; 0, 2 (backup failed) or 8 (stamp failed).
     int DbReorg();
-    // Compacts the file (the connection is closed meanwhile and reopened when it was open).
-    bool CompactDatabase();
 
     // ---- Record sets (read by the views; written only through the operations) ----
     std::shared_ptr<db::Recordset> GetWaypoints() const { return m_waypoints; }
@@ -81,24 +72,19 @@ public:
     // nullopt when the database cannot be read (the last error says why).
     std::optional<std::vector<GpxWaypoint>> ExportList(std::size_t& withoutPosition);
 
-    const std::string& GetLastError() const { return m_lastError; }
-    int GetLastErrorCode() const { return m_lastErrorCode; }
-
 private:
-    enum class FileState { Ok, NotDatabase, Foreign, Damaged };
-    FileState CheckFile(std::string& version, std::string& dbVersion, std::string& problem);
-    void OpenRecordsets();
-    void CloseRecordsets();
+    std::string MissingSchema(db::Connection& c) override;
+    void ReadVersion(db::Connection& c, StoredVersion& stored) override;
+    bool Outdated(const StoredVersion& stored) override;
+    int Upgrade(const StoredVersion& stored) override;
+    void OpenRecordsets() override;
+    void CloseRecordsets() override;
+    void Reloaded() override;
     void Notify(WaypointChange change, std::int64_t record);
     OpResult Failed(const std::string& operation);
-    void ShowOpenFailed(const std::string& why);
 
-    std::string m_path;
     std::shared_ptr<db::Recordset> m_waypoints, m_routes, m_settings;
-    bool m_isOpen = false;
     bool m_busy = false;
-    int m_lastErrorCode = 0;
-    std::string m_lastError;
 };
 
 }  // namespace waypoints
