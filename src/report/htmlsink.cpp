@@ -1,5 +1,6 @@
 #include "report/htmlsink.h"
 
+#include "report/markupescape.h"
 #include "report/reportformat.h"
 
 #include <cerrno>
@@ -12,16 +13,7 @@ namespace report {
 std::string HtmlEscape(const std::string& text) {
     std::string out;
     out.reserve(text.size() + 16);
-    for (char c : text) {
-        switch (c) {
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '&': out += "&amp;"; break;
-            case '"': out += "&quot;"; break;
-            case '\'': out += "&#39;"; break;
-            default: out += c;
-        }
-    }
+    AppendEscaped(out, text, Markup::Html);
     return out;
 }
 

@@ -1,6 +1,7 @@
 // See gpx.h.
 #include "waypoints/gpx.h"
 
+#include "report/markupescape.h"
 #include "report/xmlreader.h"
 #include "waypoints/waypointfields.h"
 
@@ -131,22 +132,6 @@ void ReadWaypoint(const report::XmlElement& wpt, GpxRead& out) {
     out.waypoints.push_back(std::move(w));
 }
 
-void Escape(std::string& out, const std::string& text) {
-    for (char c : text) {
-        switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            case '\'': out += "&apos;"; break;
-            default:
-                // Control characters other than tab and line breaks cannot stand in XML 1.0.
-                if (static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' && c != '\r') out += ' ';
-                else out += c;
-        }
-    }
-}
-
 void AppendDegrees(std::string& out, double v) {
     std::array<char, 32> buf{};
     const auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), v, std::chars_format::fixed, 7);
@@ -201,12 +186,12 @@ std::string WriteGpx(const std::vector<GpxWaypoint>& waypoints) {
         // GPX 1.1 orders the children: name before sym.
         if (!w.name.empty()) {
             out += "    <name>";
-            Escape(out, w.name);
+            report::AppendEscaped(out, w.name, report::Markup::Xml);
             out += "</name>\n";
         }
         if (!w.symbol.empty()) {
             out += "    <sym>";
-            Escape(out, w.symbol);
+            report::AppendEscaped(out, w.symbol, report::Markup::Xml);
             out += "</sym>\n";
         }
         out += "  </wpt>\n";

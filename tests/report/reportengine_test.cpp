@@ -4,6 +4,7 @@
 #include "report/datareport.h"
 #include "report/daterange.h"
 #include "report/htmlsink.h"
+#include "report/markupescape.h"
 #include "report/reportengine.h"
 
 #include "db/connection.h"
@@ -401,6 +402,31 @@ TEST_F(ReportEngineTest, HtmlFileIsEscapedCompleteAndNeverHalfWritten) {
     again >> old;
     EXPECT_EQ(old, "old");
     for (const auto& e : fs::directory_iterator(dir)) EXPECT_NE(e.path().extension(), ".part") << e.path();
+}
+
+TEST(MarkupEscape, HtmlAndXmlDifferOnlyInApostropheAndControlCharacters) {
+    struct Case {
+        std::string text;
+        Markup markup;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"a<b>&\"c\"", Markup::Html, "a&lt;b&gt;&amp;&quot;c&quot;"},
+        {"a<b>&\"c\"", Markup::Xml, "a&lt;b&gt;&amp;&quot;c&quot;"},
+        {"Skipper's", Markup::Html, "Skipper&#39;s"},
+        {"Skipper's", Markup::Xml, "Skipper&apos;s"},
+        {"K\x01iel\x1f", Markup::Xml, "K iel "},
+        {"K\x01iel", Markup::Html, "K\x01iel"},
+        {"tab\tline\nreturn\r", Markup::Xml, "tab\tline\nreturn\r"},
+        {"Kr\xc3\xb6us", Markup::Xml, "Kr\xc3\xb6us"},
+        {"&amp;", Markup::Xml, "&amp;amp;"},
+    };
+    for (const Case& c : cases) {
+        std::string out = "kept:";
+        AppendEscaped(out, c.text, c.markup);
+        EXPECT_EQ(out, "kept:" + c.expected) << c.text;
+    }
+    EXPECT_EQ(HtmlEscape("O'Neil <&>"), "O&#39;Neil &lt;&amp;&gt;");
 }
 
 TEST_F(ReportEngineTest, FormatsTable) {
