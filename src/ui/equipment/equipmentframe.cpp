@@ -9,7 +9,6 @@
 #include "ui/app/brisvalqtapp.h"
 #include "ui/app/mainframe.h"
 
-#include <QCloseEvent>
 #include <QMdiArea>
 #include <QPointer>
 
@@ -38,12 +37,9 @@ void ShowDueNotice(const equipment::CEquipmentDoc::DueCount& count) {
 }
 
 CEquipmentFrame::CEquipmentFrame(std::unique_ptr<equipment::CEquipmentDoc> doc, QWidget* parent)
-    : QMdiSubWindow(parent), m_doc(std::move(doc)), m_view(new CEquipmentView(*m_doc, this)) {
+    : CDBFrame(*doc, parent), m_doc(std::move(doc)), m_view(new CEquipmentView(*m_doc, this)) {
     setObjectName(QStringLiteral("EquipmentFrame"));
-    setAttribute(Qt::WA_DeleteOnClose);
     setWidget(m_view);
-    setWindowTitle(QString::fromStdString(m_doc->GetTitle()));
-    m_doc->titleChanged = [this] { setWindowTitle(QString::fromStdString(m_doc->GetTitle())); };
     m_view->dueMayHaveChanged = [this] { ShowDueNotice(m_doc->CountDue(Now(), kSoonDays)); };
     m_view->InitialUpdate();
     resize(900, 500);
@@ -57,19 +53,7 @@ CEquipmentFrame::~CEquipmentFrame() {
     m_doc->OnCloseDocument();
 }
 
-void CEquipmentFrame::closeEvent(QCloseEvent* e) {
-    if (m_closed) {
-        e->accept();
-        return;
-    }
-    if (!m_doc->CanCloseFrame(m_view)) {
-        e->ignore();
-        return;
-    }
-    m_closed = true;
-    m_view->OnCloseRequest();
-    QMdiSubWindow::closeEvent(e);
-}
+uidb::CDBView* CEquipmentFrame::ActiveView() const { return m_view; }
 
 CEquipmentFrame* OpenEquipmentWindow(QMdiArea& area) {
     if (CEquipmentFrame* open = OpenFrame()) {
@@ -82,12 +66,7 @@ CEquipmentFrame* OpenEquipmentWindow(QMdiArea& area) {
     doc->SetFilterMark(qtTrId("30045").toStdString());
     if (!doc->OnOpenDocument(paths.GetEquipmentDbPath(), paths.GetStdEquipmentDbPath())) return nullptr;
     auto* frame = new CEquipmentFrame(std::move(doc));
-    area.addSubWindow(frame);
-    if (app::GetApp().Options().documentsMaximized) {
-        frame->showMaximized();
-    } else {
-        frame->show();
-    }
+    frame->ShowIn(area);
     OpenFrame() = frame;
     ShowDueNotice(frame->Document().CountDue(Now(), kSoonDays));
     return frame;

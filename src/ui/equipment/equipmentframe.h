@@ -9,8 +9,7 @@
 #pragma once
 
 #include "equipment/equipmentdoc.h"
-
-#include <QMdiSubWindow>
+#include "ui/db/dbframe.h"
 
 #include <memory>
 
@@ -24,7 +23,7 @@ namespace uiequipment {
 
 class CEquipmentView;
 
-class CEquipmentFrame : public QMdiSubWindow {
+class CEquipmentFrame : public uidb::CDBFrame {
     Q_OBJECT
 public:
     explicit CEquipmentFrame(std::unique_ptr<equipment::CEquipmentDoc> doc, QWidget* parent = nullptr);
@@ -34,12 +33,11 @@ public:
     CEquipmentView* View() const { return m_view; }
 
 protected:
-    void closeEvent(QCloseEvent* e) override;
+    uidb::CDBView* ActiveView() const override;
 
 private:
     std::unique_ptr<equipment::CEquipmentDoc> m_doc;
     CEquipmentView* m_view;
-    bool m_closed = false;
 };
 
 // Opens the equipment register of the current ship (or brings its window to

@@ -13,7 +13,6 @@
 #include "ui/platform/qtsound.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QDialog>
 #include <QMdiArea>
 #include <QSplitter>
@@ -22,11 +21,9 @@
 namespace uilogbook {
 
 CLogbookFrame::CLogbookFrame(logbook::CLogbookDoc& doc, platform::Sound* sound, QWidget* parent)
-    : QMdiSubWindow(parent), m_doc(doc), m_splitter(new QSplitter(Qt::Vertical, this)),
+    : CDBFrame(doc, parent), m_doc(doc), m_splitter(new QSplitter(Qt::Vertical, this)),
       m_list(new CLogbookListView(doc, m_splitter)), m_input(new CLogbookInputView(doc, sound, m_splitter)) {
-    setAttribute(Qt::WA_DeleteOnClose);
     setWidget(m_splitter);
-    setWindowTitle(QString::fromStdString(doc.GetTitle()));
     m_splitter->addWidget(m_list);
     m_splitter->addWidget(m_input);
     m_splitter->setChildrenCollapsible(false);
@@ -42,7 +39,6 @@ CLogbookFrame::CLogbookFrame(logbook::CLogbookDoc& doc, platform::Sound* sound, 
     const QSize measured = m_input->MeasuredSize();
     setMinimumSize(measured.width() + 35, int(measured.height() * 1.5) + 55);
     connect(qApp, &QApplication::focusChanged, this, &CLogbookFrame::OnFocusChanged);
-    doc.titleChanged = [this] { setWindowTitle(QString::fromStdString(m_doc.GetTitle())); };
     // Entries may have come meanwhile (automatic entries, another window's work).
     connect(this, &QMdiSubWindow::aboutToActivate, m_list, &CLogbookListView::RefreshGrid);
 }
@@ -84,29 +80,11 @@ void CLogbookFrame::NextPane() {
 
 bool CLogbookFrame::IsEditing() const { return m_input->IsEditing() || m_input->IsRecording(); }
 
-void CLogbookFrame::closeEvent(QCloseEvent* e) {
-    if (m_closed) {
-        e->accept();
-        return;
-    }
-    if (!m_doc.CanCloseFrame(ActiveView())) {
-        e->ignore();
-        return;
-    }
-    m_closed = true;
-    app::GetApp().Settings().SetIdealLbListHeight(m_splitter->sizes().value(0));
-    ActiveView()->OnCloseRequest();
-    QMdiSubWindow::closeEvent(e);
-}
+void CLogbookFrame::Closing() { app::GetApp().Settings().SetIdealLbListHeight(m_splitter->sizes().value(0)); }
 
 CLogbookFrame* OpenLogbookWindow(logbook::CLogbookDoc& doc, QMdiArea& area, platform::Sound* sound) {
     auto* frame = new CLogbookFrame(doc, sound);
-    area.addSubWindow(frame);
-    if (app::GetApp().Options().documentsMaximized) {
-        frame->showMaximized();
-    } else {
-        frame->show();
-    }
+    frame->ShowIn(area);
     return frame;
 }
 

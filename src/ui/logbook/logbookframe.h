@@ -7,7 +7,8 @@
 // refreshed whenever the window becomes active.
 #pragma once
 
-#include <QMdiSubWindow>
+#include "ui/db/dbframe.h"
+
 #include <QPointer>
 
 class QMdiArea;
@@ -31,7 +32,7 @@ namespace uilogbook {
 class CLogbookListView;
 class CLogbookInputView;
 
-class CLogbookFrame : public QMdiSubWindow {
+class CLogbookFrame : public uidb::CDBFrame {
     Q_OBJECT
 public:
     CLogbookFrame(logbook::CLogbookDoc& doc, platform::Sound* sound, QWidget* parent = nullptr);
@@ -41,7 +42,7 @@ public:
     CLogbookInputView* InputView() const { return m_input; }
     QSplitter* Splitter() const { return m_splitter; }
     // The view that has (or last had) the focus; the input view at first.
-    uidb::CDBView* ActiveView() const;
+    uidb::CDBView* ActiveView() const override;
 
     // Logbook commands from the menus; false when the window does not carry it out.
     bool HandleCommand(int id);
@@ -51,7 +52,7 @@ public:
     bool IsEditing() const;
 
 protected:
-    void closeEvent(QCloseEvent* e) override;
+    void Closing() override;
 
 private:
     void OnFocusChanged(QWidget* old, QWidget* now);
@@ -61,7 +62,6 @@ private:
     CLogbookListView* m_list;
     CLogbookInputView* m_input;
     QPointer<uidb::CDBView> m_active;
-    bool m_closed = false;
 };
 
 // Creates the logbook window in an MDI area and shows it.

@@ -6,7 +6,6 @@
 #include "ui/app/brisvalqtapp.h"
 #include "ui/app/mainframe.h"
 
-#include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -15,12 +14,9 @@
 namespace uiwaypoints {
 
 CGpsWptFrame::CGpsWptFrame(std::unique_ptr<waypoints::CGpsWptDoc> doc, QWidget* parent)
-    : QMdiSubWindow(parent), m_doc(std::move(doc)), m_view(new CGpsWptView(*m_doc, this)) {
+    : CDBFrame(*doc, parent), m_doc(std::move(doc)), m_view(new CGpsWptView(*m_doc, this)) {
     setObjectName(QStringLiteral("GpsWptFrame"));
-    setAttribute(Qt::WA_DeleteOnClose);
     setWidget(m_view);
-    setWindowTitle(QString::fromStdString(m_doc->GetTitle()));
-    m_doc->titleChanged = [this] { setWindowTitle(QString::fromStdString(m_doc->GetTitle())); };
     m_view->InitialUpdate();
     resize(620, 460);
 }
@@ -33,19 +29,7 @@ CGpsWptFrame::~CGpsWptFrame() {
     m_doc->OnCloseDocument();
 }
 
-void CGpsWptFrame::closeEvent(QCloseEvent* e) {
-    if (m_closed) {
-        e->accept();
-        return;
-    }
-    if (!m_doc->CanCloseFrame(m_view)) {
-        e->ignore();
-        return;
-    }
-    m_closed = true;
-    m_view->OnCloseRequest();
-    QMdiSubWindow::closeEvent(e);
-}
+uidb::CDBView* CGpsWptFrame::ActiveView() const { return m_view; }
 
 CGpsWptFrame* OpenWaypointWindow(QMdiArea& area, const QString& path) {
     const QString wanted = QFileInfo(path).absoluteFilePath();
@@ -59,12 +43,7 @@ CGpsWptFrame* OpenWaypointWindow(QMdiArea& area, const QString& path) {
     auto doc = std::make_unique<waypoints::CGpsWptDoc>();
     if (!doc->OnOpenDocument(wanted.toStdString(), app::GetApp().Paths().GetStdWaypointDbPath())) return nullptr;
     auto* frame = new CGpsWptFrame(std::move(doc));
-    area.addSubWindow(frame);
-    if (app::GetApp().Options().documentsMaximized) {
-        frame->showMaximized();
-    } else {
-        frame->show();
-    }
+    frame->ShowIn(area);
     return frame;
 }
 

@@ -4,9 +4,8 @@
 // already is brought to the top instead of being opened twice.
 #pragma once
 
+#include "ui/db/dbframe.h"
 #include "waypoints/gpswptdoc.h"
-
-#include <QMdiSubWindow>
 
 #include <memory>
 
@@ -20,7 +19,7 @@ namespace uiwaypoints {
 
 class CGpsWptView;
 
-class CGpsWptFrame : public QMdiSubWindow {
+class CGpsWptFrame : public uidb::CDBFrame {
     Q_OBJECT
 public:
     explicit CGpsWptFrame(std::unique_ptr<waypoints::CGpsWptDoc> doc, QWidget* parent = nullptr);
@@ -30,12 +29,11 @@ public:
     CGpsWptView* View() const { return m_view; }
 
 protected:
-    void closeEvent(QCloseEvent* e) override;
+    uidb::CDBView* ActiveView() const override;
 
 private:
     std::unique_ptr<waypoints::CGpsWptDoc> m_doc;
     CGpsWptView* m_view;
-    bool m_closed = false;
 };
 
 // Opens the waypoint list at path (created from the standard one when it does
