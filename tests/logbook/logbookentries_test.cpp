@@ -13,11 +13,6 @@ using outside::CSystemTime;
 
 namespace {
 
-struct HintLog : logbook::ILogbookView {
-    void OnUpdate(const logbook::LogbookHint& hint) override { hints.emplace_back(hint.change, hint.record); }
-    std::vector<std::pair<logbook::LogbookChange, std::int64_t>> hints;
-};
-
 std::string Pos(double latDeg, double lonDeg) { return CPosition::FromDegrees(latDeg, lonDeg).GetText(5); }
 
 // A text as an SQL literal.
@@ -39,20 +34,11 @@ double RangeMetres(const CPosition& a, const CPosition& b) {
     return range;
 }
 
-class LogbookEntriesTest : public LogbookTest {
+class LogbookEntriesTest : public OpenLogbookTest {
 protected:
     void Open(const std::string& sql = "") {
-        MakeLogbookFromTemplate(
-            "INSERT INTO Reisen (ID, Reise) VALUES (1, 'Ostsee'), (2, 'Vorher');"
-            "UPDATE Settings SET CurrentTrip = 1;" + sql);
-        app->Settings().SetBackupLogbookDir(dataDir);
-        ASSERT_TRUE(doc.OnNewDocument());
-        doc.AddListener(&hints);
-    }
-    void TearDown() override {
-        doc.RemoveListener(&hints);
-        doc.OnCloseDocument();
-        LogbookTest::TearDown();
+        OpenLogbook("INSERT INTO Reisen (ID, Reise) VALUES (1, 'Ostsee'), (2, 'Vorher');"
+                    "UPDATE Settings SET CurrentTrip = 1;" + sql);
     }
     // A new entry at t, put into its day and stored, as the input view does.
     int Store(const CSystemTime& t, const std::string& remark = "") {
@@ -64,10 +50,6 @@ protected:
         EXPECT_EQ(doc.UpdateEntry(), 0) << doc.GetLastError();
         return static_cast<int>(e->GetField("ID").AsInt());
     }
-    long long Count(const std::string& sql) { return Query(sql).AsInt(-1); }
-
-    logbook::CLogbookDoc doc;
-    HintLog hints;
 };
 
 TEST_F(LogbookEntriesTest, EntriesBeforeAndAfterMidnightGoToTwoDays) {

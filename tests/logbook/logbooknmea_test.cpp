@@ -26,11 +26,6 @@ std::string Rmc(const CSystemTime& t, const CPosition& p, double sog, double cog
     return nmea::MakeSentence(body);
 }
 
-struct HintLog : logbook::ILogbookView {
-    void OnUpdate(const logbook::LogbookHint& hint) override { hints.push_back(hint.change); }
-    std::vector<logbook::LogbookChange> hints;
-};
-
 const CPosition kStart = CPosition::FromDegrees(54.5, 10.5);
 
 class LogbookNmeaTest : public LogbookTest {
@@ -73,7 +68,7 @@ protected:
     static CPosition East(double metres) { return kStart.GetPosition(M_PI / 2, metres); }
 
     logbook::CLogbookDoc doc;
-    HintLog hints;
+    LogbookHintLog hints;
     platform::FakeNmeaPort* port = nullptr;
     std::unique_ptr<nmea::CNmeaMonDoc> monitor;
 };
@@ -170,11 +165,11 @@ TEST_F(LogbookNmeaTest, QuarterHourEntriesPersistentOrProposed) {
             EXPECT_EQ(Entries(), 1);
             EXPECT_EQ(Query("SELECT Zeit FROM Eintraege WHERE Benutzer = 'SYSTEM'").AsText(), "2026-06-01 10:15:00");
             EXPECT_EQ(Query("SELECT Wind FROM Eintraege WHERE Benutzer = 'SYSTEM'").AsText(), "045");
-            EXPECT_EQ(std::count(hints.hints.begin(), hints.hints.end(), logbook::LogbookChange::ConfirmAutoEntry), 0);
+            EXPECT_EQ(hints.Count(logbook::LogbookChange::ConfirmAutoEntry), 0);
         } else {
             EXPECT_EQ(Entries(), 0);
             // 10:15:00, 10:15:20 and 10:15:40; not 10:14:50 or 10:16:00.
-            EXPECT_EQ(std::count(hints.hints.begin(), hints.hints.end(), logbook::LogbookChange::ConfirmAutoEntry), 3);
+            EXPECT_EQ(hints.Count(logbook::LogbookChange::ConfirmAutoEntry), 3);
         }
     }
 }

@@ -10,28 +10,9 @@ using logbook::LogbookChange;
 using logbook::Refusal;
 using outside::CSystemTime;
 
-struct Hints : logbook::ILogbookView {
-    void OnUpdate(const logbook::LogbookHint& hint) override { got.emplace_back(hint.change, hint.record); }
-    std::vector<std::pair<LogbookChange, std::int64_t>> got;
-};
-
-class LogbookOperationsTest : public LogbookTest {
+class LogbookOperationsTest : public OpenLogbookTest {
 protected:
-    void Open(const std::string& sql = "") {
-        MakeLogbookFromTemplate(sql);
-        app->Settings().SetBackupLogbookDir(dataDir);
-        ASSERT_TRUE(doc.OnNewDocument());
-        doc.AddListener(&hints);
-    }
-    void TearDown() override {
-        doc.RemoveListener(&hints);
-        doc.OnCloseDocument();
-        LogbookTest::TearDown();
-    }
-    long long Count(const std::string& sql) { return Query(sql).AsInt(-1); }
-
-    logbook::CLogbookDoc doc;
-    Hints hints;
+    void Open(const std::string& sql = "") { OpenLogbook(sql); }
 };
 
 TEST_F(LogbookOperationsTest, StartingAndEndingTrips) {
@@ -54,8 +35,8 @@ TEST_F(LogbookOperationsTest, StartingAndEndingTrips) {
     EXPECT_EQ(Query("SELECT Reise FROM Reisen WHERE ID = " + std::to_string(started.id)).AsText(), "Ostsee");
     EXPECT_EQ(Count("SELECT CurrentTrip FROM Settings"), started.id);
     EXPECT_EQ(app->Settings().GetDefaultShipsName(), "Seeschwalbe");
-    ASSERT_FALSE(hints.got.empty());
-    EXPECT_EQ(hints.got.back(), std::make_pair(LogbookChange::TripSaved, std::int64_t{started.id}));
+    ASSERT_FALSE(hints.hints.empty());
+    EXPECT_EQ(hints.hints.back(), std::make_pair(LogbookChange::TripSaved, std::int64_t{started.id}));
 
     // A later trip with another ship does not rename the default ship.
     trip.name = "Nordsee";
@@ -93,7 +74,7 @@ TEST_F(LogbookOperationsTest, SavingADayWritesEveryFieldOrNothing) {
     EXPECT_EQ(Query("SELECT OelCheck FROM Tage WHERE ID = 4").AsText(), "OK");
     EXPECT_TRUE(Query("SELECT Remark FROM Tage WHERE ID = 4").IsNull());
     EXPECT_TRUE(Query("SELECT \"Strecke bis Ziel\" FROM Tage WHERE ID = 4").IsNull());
-    EXPECT_EQ(hints.got.back(), std::make_pair(LogbookChange::DaySaved, std::int64_t{4}));
+    EXPECT_EQ(hints.hints.back(), std::make_pair(LogbookChange::DaySaved, std::int64_t{4}));
 
     day.runNm = -1.0;
     EXPECT_EQ(doc.SaveDay(4, day).refusal, Refusal::OutOfRange);
@@ -148,7 +129,7 @@ TEST_F(LogbookOperationsTest, SavingEntriesFillsCoursesAndFindsTheDay) {
 
     ASSERT_TRUE(doc.DeleteEntry(stored.id).Ok());
     EXPECT_EQ(Count("SELECT count(*) " + row), 0);
-    EXPECT_EQ(hints.got.back().first, LogbookChange::EntryDeleted);
+    EXPECT_EQ(hints.hints.back().first, LogbookChange::EntryDeleted);
     EXPECT_EQ(doc.DeleteEntry(stored.id).refusal, Refusal::NoSuchRecord);
     EXPECT_FALSE(doc.IsBusy());
 }

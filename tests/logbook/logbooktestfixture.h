@@ -6,8 +6,12 @@
 #include "db/connection.h"
 #include "logbook/logbookdoc.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 class LogbookTest : public AppTest {
 protected:
@@ -55,4 +59,34 @@ protected:
 
     std::string dataDir;
     std::string logbookPath;
+};
+
+// The hints a logbook document sends, in order, with their records.
+struct LogbookHintLog : logbook::ILogbookView {
+    void OnUpdate(const logbook::LogbookHint& hint) override { hints.emplace_back(hint.change, hint.record); }
+    long Count(logbook::LogbookChange change) const {
+        return std::count_if(hints.begin(), hints.end(), [change](const auto& h) { return h.first == change; });
+    }
+    std::vector<std::pair<logbook::LogbookChange, std::int64_t>> hints;
+};
+
+// A document open on a logbook made from the template and extra SQL, its hints
+// recorded; closed when the test ends.
+class OpenLogbookTest : public LogbookTest {
+protected:
+    void OpenLogbook(const std::string& sql) {
+        MakeLogbookFromTemplate(sql);
+        app->Settings().SetBackupLogbookDir(dataDir);
+        ASSERT_TRUE(doc.OnNewDocument());
+        doc.AddListener(&hints);
+    }
+    void TearDown() override {
+        doc.RemoveListener(&hints);
+        doc.OnCloseDocument();
+        LogbookTest::TearDown();
+    }
+    long long Count(const std::string& sql) { return Query(sql).AsInt(-1); }
+
+    logbook::CLogbookDoc doc;
+    LogbookHintLog hints;
 };
