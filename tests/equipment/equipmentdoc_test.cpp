@@ -2,6 +2,7 @@
 // from the standard one, the version rule, damaged and foreign files, the
 // category filter, headings, and the typed operations with their check rules.
 #include "equipmenttestfixture.h"
+#include "hintlog.h"
 
 #include "base/document.h"
 
@@ -17,10 +18,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct HintRecorder : base::IViewListener<equipment::EquipmentHint> {
-    void OnUpdate(const equipment::EquipmentHint& hint) override { hints.push_back({hint.change, hint.record}); }
-    std::vector<std::pair<EquipmentChange, std::int64_t>> hints;
-};
+using HintRecorder = support::HintLog<equipment::EquipmentHint>;
 
 bool ShownTextHas(const platform::RecordingUi& ui, const std::string& part) {
     for (const auto& t : ui.shownTexts)

@@ -4,14 +4,11 @@
 
 #include "apptestfixture.h"
 #include "db/connection.h"
+#include "hintlog.h"
 #include "logbook/logbookdoc.h"
 
-#include <algorithm>
-#include <cstdint>
 #include <fstream>
 #include <sstream>
-#include <utility>
-#include <vector>
 
 class LogbookTest : public AppTest {
 protected:
@@ -61,14 +58,7 @@ protected:
     std::string logbookPath;
 };
 
-// The hints a logbook document sends, in order, with their records.
-struct LogbookHintLog : logbook::ILogbookView {
-    void OnUpdate(const logbook::LogbookHint& hint) override { hints.emplace_back(hint.change, hint.record); }
-    long Count(logbook::LogbookChange change) const {
-        return std::count_if(hints.begin(), hints.end(), [change](const auto& h) { return h.first == change; });
-    }
-    std::vector<std::pair<logbook::LogbookChange, std::int64_t>> hints;
-};
+using LogbookHintLog = support::HintLog<logbook::LogbookHint>;
 
 // A document open on a logbook made from the template and extra SQL, its hints
 // recorded; closed when the test ends.

@@ -2,6 +2,7 @@
 // standard one, the version rule, foreign and damaged files, the typed
 // operations with their refusals, and the hints the views get.
 #include "waypointtestfixture.h"
+#include "hintlog.h"
 
 #include "waypoints/columns.h"
 
@@ -14,10 +15,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct HintRecorder : base::IViewListener<waypoints::WaypointHint> {
-    void OnUpdate(const waypoints::WaypointHint& hint) override { hints.push_back({hint.change, hint.record}); }
-    std::vector<std::pair<WaypointChange, std::int64_t>> hints;
-};
+using HintRecorder = support::HintLog<waypoints::WaypointHint>;
 
 WaypointFields At(const char* name, double lat, double lon) {
     WaypointFields f;
