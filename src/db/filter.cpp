@@ -3,7 +3,9 @@
 #include "base/errors.h"
 #include "db/connection.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <limits>
 
 namespace db {
@@ -13,9 +15,15 @@ struct Filter::Node {
     std::string column;
     std::string textIndex;   // Or of Like leaves answered through a full-text table
     std::string indexQuery;  // its query
+    bool indexExact = false; // the index names exactly the matching rows
     Value value;
     std::vector<Filter> children;
 };
+
+namespace {
+// Lowers ASCII letters only, as SQLite's LIKE and lower() fold case.
+char Fold(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+}  // namespace
 
 Filter::Filter() : m_node(std::make_shared<const Node>()) {}
 
@@ -39,10 +47,13 @@ Filter Filter::likeAny(const std::string& column, const std::vector<std::string>
     std::vector<Filter> parts;
     std::string query;
     bool indexed = !textIndex.empty() && !patterns.empty();
+    bool exact = true;
     for (const std::string& p : patterns) {
         parts.push_back(like(column, p));
-        const std::string q = TextIndexQuery(p);
+        bool oneExact = false;
+        const std::string q = TextIndexQuery(p, &oneExact);
         if (q.empty()) indexed = false;
+        exact = exact && oneExact;
         query += (query.empty() ? "" : " OR ") + ("(" + q + ")");
     }
     if (parts.empty()) return Filter();
@@ -52,34 +63,83 @@ Filter Filter::likeAny(const std::string& column, const std::vector<std::string>
     if (indexed) {
         n->textIndex = textIndex;
         n->indexQuery = query;
+        n->indexExact = exact;
     }
     return Filter(std::move(n));
 }
 
-std::string Filter::TextIndexQuery(const std::string& pattern) {
-    // The literal runs between wildcards; each must appear in the text.
+std::string Filter::TextIndexQuery(const std::string& pattern, bool* exact) {
+    // The literal runs between wildcards, ASCII letters lowered as in the
+    // table; each must appear in the text.
     std::vector<std::string> runs(1);
+    bool oneCharWildcard = false;
     for (size_t i = 0; i < pattern.size(); ++i) {
         const char c = pattern[i];
         if (c == '%' || c == '_') {
+            oneCharWildcard = oneCharWildcard || c == '_';
             runs.emplace_back();
         } else if (c == '\\' && i + 1 < pattern.size()) {
-            runs.back().push_back(pattern[++i]);
+            runs.back().push_back(Fold(pattern[++i]));
         } else {
-            runs.back().push_back(c);
+            runs.back().push_back(Fold(c));
         }
     }
     std::string query;
+    size_t searched = 0;
+    size_t literal = 0;
     for (const std::string& r : runs) {
+        if (r.empty()) continue;
+        ++literal;
         size_t chars = 0;
         for (char c : r) chars += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
         // The trigram index answers runs of three characters and more.
         if (chars < 3) continue;
+        ++searched;
         std::string quoted = "\"";
         for (char c : r) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
         query += (query.empty() ? "" : " AND ") + quoted + "\"";
     }
+    // "%text%": the index's phrase is the substring search itself.
+    if (exact)
+        *exact = searched == 1 && literal == 1 && !oneCharWildcard && runs.front().empty() && runs.back().empty();
     return query;
+}
+
+bool Filter::AnsweredByTextIndex(const std::string& column, std::string& textIndex, std::string& query,
+                                 Filter& onColumn) const {
+    auto sameName = [](const std::string& a, const std::string& b) {
+        return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Fold(x) == Fold(y); });
+    };
+    const Node* text = nullptr;
+    std::vector<Filter> compared;
+    std::function<bool(const Filter&)> take = [&](const Filter& f) {
+        const Node& n = *f.m_node;
+        if (!n.textIndex.empty()) {
+            if (!n.indexExact || text) return false;
+            text = &n;
+            return true;
+        }
+        switch (n.op) {
+        case Op::Eq:
+        case Op::Ne:
+        case Op::Lt:
+        case Op::Le:
+        case Op::Gt:
+        case Op::Ge:
+        case Op::IsNull:
+        case Op::NotNull:
+            if (column.empty() || !sameName(n.column, column)) return false;
+            compared.push_back(f);
+            return true;
+        case Op::And: return std::all_of(n.children.begin(), n.children.end(), take);
+        default: return false;
+        }
+    };
+    if (!take(*this) || !text) return false;
+    textIndex = text->textIndex;
+    query = text->indexQuery;
+    onColumn = allOf(std::move(compared));
+    return true;
 }
 
 Filter Filter::allOf(std::vector<Filter> parts) {
@@ -135,8 +195,9 @@ std::string JoinedSql(const Node& n, std::vector<Value>& params, bool isAnd, Chi
     std::string s = "(";
     if (!n.textIndex.empty()) {
         params.push_back(n.indexQuery);
-        s += "rowid IN (SELECT rowid FROM " + QuoteIdent(n.textIndex) + " WHERE " + QuoteIdent(n.textIndex) +
-             " MATCH ?) AND (";
+        s += "rowid IN (SELECT rowid FROM " + QuoteIdent(n.textIndex) + " WHERE " + QuoteIdent(n.textIndex) + " MATCH ?)";
+        if (n.indexExact) return s + ")";
+        s += " AND (";
     }
     for (size_t i = 0; i < n.children.size(); ++i) {
         if (i) s += isAnd ? " AND " : " OR ";
@@ -278,8 +339,6 @@ size_t CharLen(const std::string& s, size_t i) {
     size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
     return i + n <= s.size() ? n : 1;
 }
-
-char Fold(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 // One pattern element at p[pi] against the character at t[ti]; the lengths consumed go to tn, pn.
 bool MatchOne(const std::string& t, size_t ti, const std::string& p, size_t pi, size_t& tn, size_t& pn) {

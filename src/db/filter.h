@@ -38,14 +38,18 @@ public:
         return Leaf(Op::Like, column, Value(std::move(pattern)));
     }
     // Any of the LIKE patterns on column. With a full-text table (an FTS5 trigram
-    // index of column, rowids as the table's) the database takes its candidates
-    // from that index first; the patterns still decide.
+    // index, case-sensitive, of lower(column), rowids as the table's) the
+    // database takes its candidates from that index first; the patterns still
+    // decide, unless the index names exactly the rows they match.
     static Filter likeAny(const std::string& column, const std::vector<std::string>& patterns,
                           const std::string& textIndex = "");
     // The full-text query that finds every text a LIKE pattern matches (more
     // perhaps, never fewer); empty when the pattern has no literal run of three
-    // characters to search for.
-    static std::string TextIndexQuery(const std::string& pattern);
+    // characters to search for. exact: true when it finds those texts only.
+    static std::string TextIndexQuery(const std::string& pattern, bool* exact = nullptr);
+    // A filter that the full-text table answers together with comparisons on
+    // one column: the table's query, and the comparisons (empty: none).
+    bool AnsweredByTextIndex(const std::string& column, std::string& textIndex, std::string& query, Filter& onColumn) const;
     static Filter isNull(const std::string& column) { return Leaf(Op::IsNull, column, Value()); }
     static Filter notNull(const std::string& column) { return Leaf(Op::NotNull, column, Value()); }
     static Filter allOf(std::vector<Filter> parts);

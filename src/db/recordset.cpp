@@ -14,6 +14,7 @@ namespace {
 constexpr std::uint32_t kProbe = std::numeric_limits<std::uint32_t>::max();
 constexpr std::int64_t kReserveLimit = 1 << 24;
 constexpr size_t kCopyChunk = 1 << 16;
+constexpr std::uint32_t kNoPlace = std::numeric_limits<std::uint32_t>::max();
 
 template <typename T>
 int Cmp(const T& a, const T& b) {
@@ -63,6 +64,8 @@ void Recordset::Close() {
     m_layout.reset();
     m_rows.clear();
     m_rows.shrink_to_fit();
+    m_places.clear();
+    m_places.shrink_to_fit();
     m_view.clear();
     m_view.shrink_to_fit();
     m_others.reset();
@@ -213,6 +216,7 @@ void Recordset::Rebuild() {
     if (!m_sortName.empty() && m_sortCol < 0) throw base::SourcedError("Recordset", "no such column: " + m_sortName, 3265);
     m_generation = m_store->Generation();
     m_version = m_store->Version();
+    m_places.clear();
     // Record sets opened together on one table and sort column read the order once.
     RowStore::SharedOrder& shared = m_store->Order();
     if (shared.keys && shared.sortCol == m_sortCol && shared.generation == m_generation && shared.version == m_version) {
@@ -235,17 +239,88 @@ bool Recordset::SnapshotChanges(std::vector<RowChange>& changes) {
     return m_store->ChangesSince(m_version, changes);
 }
 
+Value Recordset::KeyValue(const Key& key) const {
+    switch (key.kind) {
+    case Key::Null: return Value();
+    case Key::Int: return Value(key.u.i);
+    case Key::Real: return Value(key.u.d);
+    case Key::Time: return Value(outside::CSystemTime(key.u.d));
+    case Key::Other: break;
+    }
+    return key.other == kProbe ? m_probe : (*m_others)[key.other];
+}
+
+bool Recordset::MakePlaces() {
+    if (!m_places.empty() || m_rows.empty()) return true;
+    const auto [lo, hi] =
+        std::minmax_element(m_rows.begin(), m_rows.end(), [](const Key& a, const Key& b) { return a.rowid < b.rowid; });
+    const std::uint64_t span = static_cast<std::uint64_t>(hi->rowid) - static_cast<std::uint64_t>(lo->rowid) + 1;
+    // Rowids as a logbook gives them, close together; a sparse table is left to the database.
+    if (span > 4 * m_rows.size() + 4096 || m_rows.size() >= kNoPlace) return false;
+    m_placeBase = lo->rowid;
+    m_places.assign(span, kNoPlace);
+    for (size_t i = 0; i < m_rows.size(); ++i)
+        m_places[static_cast<size_t>(m_rows[i].rowid - m_placeBase)] = static_cast<std::uint32_t>(i);
+    return true;
+}
+
+long Recordset::PlaceOfRow(std::int64_t rowid) const {
+    if (rowid < m_placeBase || rowid - m_placeBase >= static_cast<std::int64_t>(m_places.size())) return -1;
+    const std::uint32_t at = m_places[static_cast<size_t>(rowid - m_placeBase)];
+    return at == kNoPlace ? -1 : static_cast<long>(at);
+}
+
+bool Recordset::TextIndexKeys(const Filter& filter, Keys& out) {
+    std::string textIndex, query;
+    Filter onColumn;
+    const std::string sortName = m_sortCol >= 0 ? m_layout->columns[static_cast<size_t>(m_sortCol)].name : "";
+    if (!filter.AnsweredByTextIndex(sortName, textIndex, query, onColumn)) return false;
+    if (!MakePlaces()) return false;
+    // The comparisons see the sort value each key holds.
+    const auto compiled = onColumn.Compile([this](const std::string& n) { return m_layout->Find(n) == m_sortCol ? 0 : -1; });
+    std::vector<Value> value(1);
+    Statement& st = m_store->Prepared("SELECT rowid FROM " + QuoteIdent(textIndex) + " WHERE " + QuoteIdent(textIndex) +
+                                      " MATCH ?");
+    st.BindAll({Value(query)});
+    std::vector<long> places;
+    try {
+        while (st.Step()) {
+            if ((places.size() & 0xFFFF) == 0xFFFF) m_conn->Pulse();
+            const long at = PlaceOfRow(st.Column(0).AsInt());
+            if (at < 0) continue;
+            if (!onColumn.IsEmpty()) {
+                value[0] = KeyValue(m_rows[static_cast<size_t>(at)]);
+                if (!compiled.Matches(value)) continue;
+            }
+            places.push_back(at);
+        }
+        st.Reset();
+    } catch (...) {
+        st.Reset();
+        throw;
+    }
+    std::sort(places.begin(), places.end());
+    out.clear();
+    out.reserve(places.size());
+    for (const long at : places) out.push_back(m_rows[static_cast<size_t>(at)]);
+    return true;
+}
+
 Recordset::Keys Recordset::MatchingKeys(const Filter& filter) {
     m_store->Validate();
-    Keys found = QueryKeys(&filter);
+    Keys found;
+    // Keys taken from m_rows belong to the record set already.
+    const bool ownKeys = TextIndexKeys(filter, found);
+    if (!ownKeys) found = QueryKeys(&filter);
     if (!m_readOnly) return found;
     // A snapshot: rows changed since it was read are judged as they were, and
     // only rows of the snapshot count.
     std::vector<RowChange> changes;
-    if (SnapshotChanges(changes) && !changes.empty()) {
-        std::unordered_set<std::int64_t> changed;
-        for (const auto& c : changes) changed.insert(c.rowid);
-        found.erase(std::remove_if(found.begin(), found.end(), [&](const Key& k) { return changed.count(k.rowid) != 0; }),
+    const bool changed = SnapshotChanges(changes) && !changes.empty();
+    if (changed) {
+        std::unordered_set<std::int64_t> changedIds;
+        for (const auto& c : changes) changedIds.insert(c.rowid);
+        found.erase(std::remove_if(found.begin(), found.end(), [&](const Key& k) { return changedIds.count(k.rowid) != 0; }),
                     found.end());
         const auto compiled = filter.Compile([this](const std::string& n) { return m_layout->Find(n); });
         for (const auto& c : changes) {
@@ -255,6 +330,7 @@ Recordset::Keys Recordset::MatchingKeys(const Filter& filter) {
                          k);
         }
     }
+    if (ownKeys && !changed) return found;
     Keys kept;
     kept.reserve(found.size());
     for (const Key& k : found) {
@@ -306,6 +382,7 @@ void Recordset::ApplyStoreChanges() {
     } else {
         const auto compiled = m_filter.Compile([this](const std::string& n) { return m_layout->Find(n); });
         auto less = [this](const Key& a, const Key& b) { return KeyLess(a, b); };
+        if (!changes.empty()) m_places.clear();
         for (const auto& c : changes) {
             if (c.before) {
                 const Key old = KeyOf(*c.before, true);
@@ -449,6 +526,7 @@ void Recordset::SetSort(const std::string& column) {
     if (!m_built) return;
     const std::int64_t id = HasCurrent() ? CurrentRow().rowid : 0;
     m_sortCol = column.empty() ? -1 : m_layout->Find(column);
+    m_places.clear();
     if (m_readOnly) {
         // The snapshot's rows, ordered anew by the values they had.
         m_others = std::make_shared<std::vector<Value>>();

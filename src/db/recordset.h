@@ -139,6 +139,14 @@ private:
     bool SnapshotChanges(std::vector<RowChange>& changes);
     // The keys of the rows matching filter as this record set sees them.
     Keys MatchingKeys(const Filter& filter);
+    // The keys of the rows a full-text table names for filter, taken from
+    // m_rows without reading a row; false when the table cannot answer alone.
+    bool TextIndexKeys(const Filter& filter, Keys& out);
+    // Indexes m_rows by rowid, again after m_rows changed; false when the rowids lie too far apart.
+    bool MakePlaces();
+    // Where a row is in m_rows, or -1 (after MakePlaces).
+    long PlaceOfRow(std::int64_t rowid) const;
+    Value KeyValue(const Key& key) const;
     // The row as this record set sees it (a read-only one: as it was when read).
     RowPtr RowFor(std::int64_t rowid);
     long FindKey(const Keys& keys, const Key& key) const;
@@ -164,6 +172,9 @@ private:
     bool m_filterActive = false;
     Keys m_rows;  // the record set's rows in sort order
     Keys m_view;  // the rows that pass the filter, when one is set
+    // Places in m_rows by rowid - m_placeBase; empty when not made since m_rows changed.
+    std::vector<std::uint32_t> m_places;
+    std::int64_t m_placeBase = 0;
     std::shared_ptr<std::vector<Value>> m_others;  // sort values that are neither numbers nor times
     Value m_probe;                                 // the Other value of a key being looked up
     long m_pos = -1;

@@ -26,18 +26,38 @@ constexpr IndexDef kIndexes[] = {
     {"TageDatum", "CREATE INDEX IF NOT EXISTS TageDatum ON Tage (Datum)"},
 };
 
-constexpr const char* kTriggers[] = {"EintraegeText_ai", "EintraegeText_ad", "EintraegeText_au"};
+// ASCII letters lowered and trigrams matched with case: the index then names
+// exactly the texts LIKE finds for "%text%", and nothing has to be read back.
+// Contentless: the remarks are not stored twice.
+constexpr const char* kTextTable =
+    "CREATE VIRTUAL TABLE EintraegeText USING fts5(Bemerkungen, content='', tokenize='trigram case_sensitive 1')";
+constexpr const char* kTriggers[][2] = {
+    {"EintraegeText_ai",
+     "CREATE TRIGGER EintraegeText_ai AFTER INSERT ON Eintraege BEGIN"
+     " INSERT INTO EintraegeText (rowid, Bemerkungen) VALUES (new.ID, lower(new.Bemerkungen)); END"},
+    {"EintraegeText_ad",
+     "CREATE TRIGGER EintraegeText_ad AFTER DELETE ON Eintraege BEGIN"
+     " INSERT INTO EintraegeText (EintraegeText, rowid, Bemerkungen) VALUES ('delete', old.ID, lower(old.Bemerkungen));"
+     " END"},
+    {"EintraegeText_au",
+     "CREATE TRIGGER EintraegeText_au AFTER UPDATE OF ID, Bemerkungen ON Eintraege BEGIN"
+     " INSERT INTO EintraegeText (EintraegeText, rowid, Bemerkungen) VALUES ('delete', old.ID, lower(old.Bemerkungen));"
+     " INSERT INTO EintraegeText (rowid, Bemerkungen) VALUES (new.ID, lower(new.Bemerkungen)); END"},
+};
 
-bool TriggerExists(db::Connection& c, const char* name) {
-    return c.QueryValue("SELECT count(*) FROM sqlite_master WHERE type = 'trigger' AND name = ?", {name}).AsInt() > 0;
+bool SchemaIs(db::Connection& c, const char* type, const char* name, const char* sql) {
+    return c.QueryValue("SELECT count(*) FROM sqlite_master WHERE type = ? AND name = ? AND sql = ?", {type, name, sql})
+               .AsInt() > 0;
 }
 
-// The table answers and holds one document per entry.
+// The table answers, is of this version's kind and holds one document per entry.
 bool TextIndexUsable(db::Connection& c) {
     try {
-        if (!c.TableExists(kEntryTextIndex)) return false;
-        for (const char* t : kTriggers) {
-            if (!TriggerExists(c, t)) return false;
+        // A lower() that folds more than ASCII (an ICU build) would hide texts from the search.
+        if (c.QueryValue("SELECT lower(char(196)) = char(196)").AsInt() != 1) return false;
+        if (!SchemaIs(c, "table", kEntryTextIndex, kTextTable)) return false;
+        for (const auto& t : kTriggers) {
+            if (!SchemaIs(c, "trigger", t[0], t[1])) return false;
         }
         c.QueryValue("SELECT rowid FROM EintraegeText WHERE EintraegeText MATCH '\"zzz\"' LIMIT 1");
         return c.QueryValue("SELECT count(*) FROM EintraegeText_docsize").AsInt(-1) ==
@@ -50,19 +70,11 @@ bool TextIndexUsable(db::Connection& c) {
 void BuildTextIndex(db::Connection& c) {
     c.Begin();
     try {
-        for (const char* t : kTriggers) c.Execute(std::string("DROP TRIGGER IF EXISTS ") + t);
+        for (const auto& t : kTriggers) c.Execute(std::string("DROP TRIGGER IF EXISTS ") + t[0]);
         c.Execute("DROP TABLE IF EXISTS EintraegeText");
-        c.Execute("CREATE VIRTUAL TABLE EintraegeText USING fts5(Bemerkungen, content='Eintraege', content_rowid='ID',"
-                  " tokenize='trigram')");
-        c.Execute("CREATE TRIGGER EintraegeText_ai AFTER INSERT ON Eintraege BEGIN"
-                  " INSERT INTO EintraegeText (rowid, Bemerkungen) VALUES (new.ID, new.Bemerkungen); END");
-        c.Execute("CREATE TRIGGER EintraegeText_ad AFTER DELETE ON Eintraege BEGIN"
-                  " INSERT INTO EintraegeText (EintraegeText, rowid, Bemerkungen) VALUES ('delete', old.ID, old.Bemerkungen);"
-                  " END");
-        c.Execute("CREATE TRIGGER EintraegeText_au AFTER UPDATE OF ID, Bemerkungen ON Eintraege BEGIN"
-                  " INSERT INTO EintraegeText (EintraegeText, rowid, Bemerkungen) VALUES ('delete', old.ID, old.Bemerkungen);"
-                  " INSERT INTO EintraegeText (rowid, Bemerkungen) VALUES (new.ID, new.Bemerkungen); END");
-        c.Execute("INSERT INTO EintraegeText (EintraegeText) VALUES ('rebuild')");
+        c.Execute(kTextTable);
+        for (const auto& t : kTriggers) c.Execute(t[1]);
+        c.Execute("INSERT INTO EintraegeText (rowid, Bemerkungen) SELECT ID, lower(Bemerkungen) FROM Eintraege");
         c.Commit();
     } catch (...) {
         c.Rollback();

@@ -189,4 +189,59 @@ TEST_F(LazyRowsTest, BookmarksAndClonesReachEvictedRows) {
     EXPECT_EQ(Ids(*lazyClone), Ids(*lazy));
 }
 
+// A trigram table over the lowered remarks, as the logbook keeps one: filters
+// it answers alone read no row, and find what the patterns find, also after
+// edits, deletes and inserts, and for a snapshot as its rows were.
+TEST_F(LazyRowsTest, TextIndexAnswersAsThePatterns) {
+    conn->ExecuteScript(
+        "CREATE VIRTUAL TABLE T USING fts5(Bemerkungen, content='', tokenize='trigram case_sensitive 1');"
+        "INSERT INTO T (rowid, Bemerkungen) SELECT ID, lower(Bemerkungen) FROM Eintraege;"
+        "CREATE TRIGGER T_ai AFTER INSERT ON Eintraege BEGIN"
+        " INSERT INTO T (rowid, Bemerkungen) VALUES (new.ID, lower(new.Bemerkungen)); END;"
+        "CREATE TRIGGER T_ad AFTER DELETE ON Eintraege BEGIN"
+        " INSERT INTO T (T, rowid, Bemerkungen) VALUES ('delete', old.ID, lower(old.Bemerkungen)); END;"
+        "CREATE TRIGGER T_au AFTER UPDATE OF Bemerkungen ON Eintraege BEGIN"
+        " INSERT INTO T (T, rowid, Bemerkungen) VALUES ('delete', old.ID, lower(old.Bemerkungen));"
+        " INSERT INTO T (rowid, Bemerkungen) VALUES (new.ID, lower(new.Bemerkungen)); END;");
+    const Filter text = Filter::likeAny("Bemerkungen", {"%EINTRAG 12%", "%trag 4%"}, "T");
+    const Filter january = Filter::range("Zeit", outside::CSystemTime(2020, 1, 10), outside::CSystemTime(2020, 1, 30));
+    const Filter cases[] = {
+        text,
+        text && january,
+        Filter::likeAny("Bemerkungen", {"eintrag 1%", "%4_"}, "T"),  // candidates, checked
+        text && Filter::eq("Tag", 2),                                  // another column: the database decides
+    };
+    auto snapshot = Open(true);
+    std::vector<std::vector<std::int64_t>> before;
+    for (const Filter& f : cases) before.push_back(Expected(f));
+
+    auto rs = Open(false);
+    auto check = [&] {
+        for (const Filter& f : cases) {
+            rs->SetFilter(f);
+            EXPECT_EQ(Ids(*rs), Expected(f));
+        }
+    };
+    check();
+    ASSERT_GT(Expected(text && january).size(), 100u);
+    rs->SetFilter(Filter());
+    rs->SetBookmark(1201);
+    rs->Delete();
+    rs->SetBookmark(4123);  // out of January
+    rs->SetField("Zeit", outside::CSystemTime(2020, 2, 5));
+    rs->Update();
+    rs->SetBookmark(4124);
+    rs->SetField("Bemerkungen", "eintrag 1 geändert");
+    rs->Update();
+    rs->AddNew();
+    rs->SetField("Zeit", outside::CSystemTime(2020, 1, 12));
+    rs->SetField("Bemerkungen", "Eintrag 12 nachgetragen");
+    rs->Update();
+    check();
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        snapshot->SetFilter(cases[i]);
+        EXPECT_EQ(Ids(*snapshot), before[i]) << i;
+    }
+}
+
 }  // namespace

@@ -139,6 +139,64 @@ TEST_F(LogbookServicesTest, TextSearchFollowsEditsDeletesAndRepairs) {
     EXPECT_NE(LogText().find("Rebuilding the full-text index"), std::string::npos);
 }
 
+// The index finds what SQLite's LIKE finds: ASCII letters without case, other
+// letters with it. A table of an earlier kind is made anew, once.
+TEST_F(LogbookServicesTest, TextSearchFindsWhatLikeFinds) {
+    base::SetLogLevel(1);
+    const std::string more =
+        "INSERT INTO Eintraege (ID, Tag, Zeit, Bemerkungen) VALUES (6, 4, '2024-04-02 11:00:00', 'BÖE aus NW'),"
+        " (7, 4, '2024-04-02 12:00:00', 'böe, GENUA eingerollt'), (8, 4, '2024-04-02 13:00:00', '\u212Aiel querab'),"
+        " (9, 4, '2024-04-02 14:00:00', 'kiel in Sicht');";
+    Open(more);
+    const struct {
+        const char* text;
+        std::vector<int> ids;
+    } cases[] = {
+        {"*böe*", {7}},         {"*BÖE*", {6}},   {"*Böe*", {7}},  {"*kiel*", {4, 9}},
+        {"*KIEL*", {4, 9}},     {"*\u212Aiel*", {8}}, {"*genua*", {1, 7}}, {"*gerefft*|*EINGEROLLT*", {1, 7}},
+        {"k?el*", {9}},         {"*ANKER AUF", {3}},
+    };
+    auto search = [&] {
+        for (const auto& c : cases) {
+            logbook::EntryCriteria criteria;
+            criteria.fullText = c.text;
+            EXPECT_EQ(Hits(criteria), c.ids) << c.text;
+        }
+    };
+    search();
+    doc.CloseConnection();
+
+    // The table as an earlier version made it: over the remarks as they are, folding all case.
+    RunSql("DROP TRIGGER EintraegeText_ai; DROP TRIGGER EintraegeText_ad; DROP TRIGGER EintraegeText_au;"
+           " DROP TABLE EintraegeText;"
+           " CREATE VIRTUAL TABLE EintraegeText USING fts5(Bemerkungen, content='Eintraege', content_rowid='ID',"
+           " tokenize='trigram');"
+           " CREATE TRIGGER EintraegeText_ai AFTER INSERT ON Eintraege BEGIN"
+           " INSERT INTO EintraegeText (rowid, Bemerkungen) VALUES (new.ID, new.Bemerkungen); END;"
+           " CREATE TRIGGER EintraegeText_ad AFTER DELETE ON Eintraege BEGIN"
+           " INSERT INTO EintraegeText (EintraegeText, rowid, Bemerkungen) VALUES ('delete', old.ID, old.Bemerkungen); END;"
+           " CREATE TRIGGER EintraegeText_au AFTER UPDATE OF ID, Bemerkungen ON Eintraege BEGIN"
+           " INSERT INTO EintraegeText (EintraegeText, rowid, Bemerkungen) VALUES ('delete', old.ID, old.Bemerkungen);"
+           " INSERT INTO EintraegeText (rowid, Bemerkungen) VALUES (new.ID, new.Bemerkungen); END;"
+           " INSERT INTO EintraegeText (EintraegeText) VALUES ('rebuild');",
+           false);
+    const auto rebuilds = [&] {
+        const std::string log = LogText();
+        size_t n = 0;
+        for (auto at = log.find("Rebuilding the full-text index"); at != std::string::npos;
+             at = log.find("Rebuilding the full-text index", at + 1))
+            ++n;
+        return n;
+    };
+    const size_t rebuiltBefore = rebuilds();
+    ASSERT_TRUE(doc.OpenConnection());
+    EXPECT_EQ(rebuilds(), rebuiltBefore + 1);
+    search();
+    doc.CloseConnection();
+    ASSERT_TRUE(doc.OpenConnection());
+    EXPECT_EQ(rebuilds(), rebuiltBefore + 1);
+}
+
 TEST_F(LogbookServicesTest, PrintMarks) {
     Open("UPDATE Settings SET PrintedUntil = '2024-03-31 18:30:00';");
     EXPECT_EQ(doc.GetPrintedUntil(), CSystemTime(2024, 3, 31, 18, 30, 0));
