@@ -191,6 +191,9 @@ void Connection::Close() {
     sqlite3_update_hook(m_db, nullptr, nullptr);
     sqlite3_preupdate_hook(m_db, nullptr, nullptr);
     sqlite3_set_authorizer(m_db, nullptr, nullptr);
+    sqlite3_finalize(m_begin);
+    sqlite3_finalize(m_commit);
+    m_begin = m_commit = nullptr;
     sqlite3_close_v2(m_db);
     m_db = nullptr;
 }
@@ -310,6 +313,32 @@ void Connection::Rollback() {
     // Rolled back rows and columns are not reported by the update hook.
     ++m_schemaGeneration;
     MarkAllStale();
+}
+
+bool Connection::RunCached(sqlite3_stmt*& st, const char* sql) noexcept {
+    if (!st && sqlite3_prepare_v2(m_db, sql, -1, &st, nullptr) != SQLITE_OK) return false;
+    const int rc = sqlite3_step(st);
+    sqlite3_reset(st);
+    return rc == SQLITE_DONE;
+}
+
+ReadBurst::ReadBurst(Connection* c) noexcept {
+    // Without it the reads still work, each under a lock of its own.
+    if (c && c->m_db && sqlite3_get_autocommit(c->m_db) && c->RunCached(c->m_begin, "BEGIN")) m_conn = c;
+}
+
+void ReadBurst::End() noexcept {
+    if (!m_conn) return;
+    sqlite3* db = m_conn->m_db;
+    if (db && !sqlite3_get_autocommit(db) && !m_conn->RunCached(m_conn->m_commit, "COMMIT")) {
+        try {
+            m_conn->Rollback();
+        } catch (...) {
+            base::LogContextError("A read transaction could not be ended",
+                                  base::ClassifyException(std::current_exception(), nullptr));
+        }
+    }
+    m_conn = nullptr;
 }
 
 void Connection::Flush() {

@@ -138,6 +138,9 @@ public:
 
 private:
     friend class Statement;
+    friend class ReadBurst;
+    // Runs a statement without parameters or rows, prepared once.
+    bool RunCached(sqlite3_stmt*& st, const char* sql) noexcept;
     static void UpdateHook(void* self, int op, const char* dbName, const char* table, long long rowid);
     static void PreUpdateHook(void* self, sqlite3* db, int op, const char* dbName, const char* table, long long oldRowid,
                               long long newRowid);
@@ -153,6 +156,23 @@ private:
     long long m_hookCalls = 0;
     std::vector<std::weak_ptr<RowStore>> m_stores;
     std::function<void()> m_pulse;
+    sqlite3_stmt* m_begin = nullptr;
+    sqlite3_stmt* m_commit = nullptr;
+};
+
+// Reads that follow each other in one read transaction, so that the file is
+// locked once for all of them. Does nothing inside a transaction already open.
+// End it before writing: a write after reads of an old state can be refused.
+class ReadBurst {
+public:
+    explicit ReadBurst(Connection* c) noexcept;  // c may be null
+    ~ReadBurst() { End(); }
+    ReadBurst(const ReadBurst&) = delete;
+    ReadBurst& operator=(const ReadBurst&) = delete;
+    void End() noexcept;
+
+private:
+    Connection* m_conn = nullptr;  // set while the burst's transaction is open
 };
 
 }  // namespace db

@@ -54,6 +54,7 @@ RowStore::~RowStore() = default;
 
 void RowStore::Detach() {
     m_statements.clear();
+    m_rowStatement.reset();
     m_conn = nullptr;
 }
 
@@ -65,9 +66,11 @@ void RowStore::EnsureLayout() {
     if (layout->columns.empty()) throw base::SourcedError("SQLite", "no such table: " + m_table, SQLITE_ERROR);
     for (size_t i = 0; i < layout->columns.size(); ++i)
         layout->index.emplace(LowerAscii(layout->columns[i].name), static_cast<int>(i));
+    m_cacheRows = CacheRows(layout->columns.size());
     m_layout = std::move(layout);
     m_schemaGeneration = m_conn->SchemaGeneration();
     m_statements.clear();
+    m_rowStatement.reset();
     m_stale = true;
 }
 
@@ -128,7 +131,7 @@ Statement& RowStore::Prepared(const std::string& sql) {
 void RowStore::CacheRow(const RowPtr& row) {
     m_lru.push_back(row);
     m_cache[row->rowid] = std::prev(m_lru.end());
-    while (m_cache.size() > kCacheRows) {
+    while (m_cache.size() > m_cacheRows) {
         m_cache.erase(m_lru.front()->rowid);
         m_lru.pop_front();
     }
@@ -147,12 +150,17 @@ RowPtr RowStore::Get(std::int64_t rowid) {
         m_lru.splice(m_lru.end(), m_lru, it->second);
         return *it->second;
     }
-    std::vector<Value> params;
-    std::string sql = "SELECT " + SelectList() + " FROM " + QuoteIdent(m_table) + " WHERE rowid = ?";
-    if (!m_where.IsEmpty()) sql += " AND " + m_where.ToSql(params);
-    Statement& st = Prepared(sql);
+    // Rows are read one by one while a window is drawn: the statement is made once per layout.
+    if (!m_rowStatement) {
+        m_rowParams.clear();
+        std::string sql = "SELECT " + SelectList() + " FROM " + QuoteIdent(m_table) + " WHERE rowid = ?";
+        if (!m_where.IsEmpty()) sql += " AND " + m_where.ToSql(m_rowParams);
+        m_rowStatement = std::make_unique<Statement>(*m_conn, sql);
+    }
+    Statement& st = *m_rowStatement;
+    st.Reset();
     st.Bind(1, Value(rowid));
-    for (size_t i = 0; i < params.size(); ++i) st.Bind(static_cast<int>(i + 2), params[i]);
+    for (size_t i = 0; i < m_rowParams.size(); ++i) st.Bind(static_cast<int>(i + 2), m_rowParams[i]);
     RowPtr row;
     if (st.Step()) row = ReadRow(st);
     st.Reset();

@@ -108,8 +108,9 @@ public:
     };
     SharedOrder& Order() { return m_order; }
 
-    // Rows kept in the cache at most.
-    static constexpr size_t kCacheRows = 4096;
+    // Values kept in the cache at most: 4096 rows of a logbook's entries, more of narrower rows.
+    static constexpr size_t kCacheValues = 4096 * 32;
+    static constexpr size_t CacheRows(size_t columns) { return kCacheValues / (columns + 1); }
 
 private:
     void EnsureLayout();
@@ -122,6 +123,7 @@ private:
     Filter m_where;
     bool m_shared;
     LayoutPtr m_layout;
+    size_t m_cacheRows = 1;
     std::uint64_t m_schemaGeneration = 0;
     bool m_stale = false;
     std::uint64_t m_generation = 1;
@@ -145,6 +147,8 @@ private:
     bool m_beforeSet = false;
 
     std::map<std::string, std::unique_ptr<Statement>> m_statements;
+    std::unique_ptr<Statement> m_rowStatement;  // one row by its rowid
+    std::vector<Value> m_rowParams;
     SharedOrder m_order;
 };
 

@@ -359,11 +359,17 @@ int CLogbookDoc::GetCurrentEntry() {
 }
 
 void CLogbookDoc::SetCurrentEntry(int id) {
+    db::ReadBurst burst(m_connection.get());
+    SetCurrentEntry(id, burst);
+}
+
+void CLogbookDoc::SetCurrentEntry(int id, db::ReadBurst& burst) {
     int day = 0;
     try {
         if (id == 0) {
             // The logbook has become empty: no burst to wait for.
             m_settings->SetField(col::CurrentEntry, 0);
+            burst.End();
             WriteCurrentEntry(true);
             return;
         }
@@ -375,6 +381,7 @@ void CLogbookDoc::SetCurrentEntry(int id) {
             const Value trip = m_days->GetField(col::Reise);
             if (!trip.IsNull()) SelectTrip(IdOf(trip));
         }
+        burst.End();
         WriteCurrentEntry(false);
     } catch (...) {
         base::Log("Entry ID is " + std::to_string(id) + ", current day is " + std::to_string(day) + "\n", 1);
@@ -415,9 +422,11 @@ bool CLogbookDoc::FlushCurrentEntry() {
 
 void CLogbookDoc::SelectEntry(int id) {
     try {
+        // The entry, its day and its trip are read under one lock of the file.
         m_entries->MoveFirst();
+        db::ReadBurst burst(m_connection.get());
         if (!m_entries->Find(Filter::eq(col::ID, id))) m_entries->MoveFirst();
-        SetCurrentEntry(id);
+        SetCurrentEntry(id, burst);
     } catch (...) {
         Trace("OnRstEvent");
     }

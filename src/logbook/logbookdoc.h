@@ -348,6 +348,7 @@ private:
     bool m_updateGuard = false;
     CTrackRecorder m_trackRecorder;
     // The current entry as the settings row holds it, and when it was last written.
+    void SetCurrentEntry(int id, db::ReadBurst& burst);
     void WriteCurrentEntry(bool now);
     void RememberStoredCurrentEntry();
     std::optional<int> m_storedCurrentEntry;

@@ -4,6 +4,7 @@
 #include "db/connection.h"
 #include "db/filter.h"
 #include "db/recordset.h"
+#include "db/rowstore.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -18,7 +19,7 @@ using db::Value;
 namespace {
 
 // More rows than the cache keeps, so that walking them all evicts the first ones.
-constexpr int kRows = 6000;
+constexpr int kRows = static_cast<int>(db::RowStore::CacheRows(4)) + 2000;
 
 class LazyRowsTest : public ::testing::Test {
 protected:
@@ -204,10 +205,12 @@ TEST_F(LazyRowsTest, TextIndexAnswersAsThePatterns) {
         " INSERT INTO T (T, rowid, Bemerkungen) VALUES ('delete', old.ID, lower(old.Bemerkungen));"
         " INSERT INTO T (rowid, Bemerkungen) VALUES (new.ID, lower(new.Bemerkungen)); END;");
     const Filter text = Filter::likeAny("Bemerkungen", {"%EINTRAG 12%", "%trag 4%"}, "T");
-    const Filter january = Filter::range("Zeit", outside::CSystemTime(2020, 1, 10), outside::CSystemTime(2020, 1, 30));
+    // Times run backwards against the ids: this span holds the rows 1000 to 4500.
+    const auto timeOf = [](int id) { return outside::CSystemTime(2020, 1, 1) + (kRows - id) * 600.0; };
+    const Filter span = Filter::between("Zeit", timeOf(4500), timeOf(1000));
     const Filter cases[] = {
         text,
-        text && january,
+        text && span,
         Filter::likeAny("Bemerkungen", {"eintrag 1%", "%4_"}, "T"),  // candidates, checked
         text && Filter::eq("Tag", 2),                                  // another column: the database decides
     };
@@ -223,18 +226,18 @@ TEST_F(LazyRowsTest, TextIndexAnswersAsThePatterns) {
         }
     };
     check();
-    ASSERT_GT(Expected(text && january).size(), 100u);
+    ASSERT_GT(Expected(text && span).size(), 100u);
     rs->SetFilter(Filter());
     rs->SetBookmark(1201);
     rs->Delete();
-    rs->SetBookmark(4123);  // out of January
-    rs->SetField("Zeit", outside::CSystemTime(2020, 2, 5));
+    rs->SetBookmark(4123);  // out of the span
+    rs->SetField("Zeit", timeOf(6000));
     rs->Update();
     rs->SetBookmark(4124);
     rs->SetField("Bemerkungen", "eintrag 1 geändert");
     rs->Update();
     rs->AddNew();
-    rs->SetField("Zeit", outside::CSystemTime(2020, 1, 12));
+    rs->SetField("Zeit", timeOf(2000));
     rs->SetField("Bemerkungen", "Eintrag 12 nachgetragen");
     rs->Update();
     check();

@@ -4,6 +4,7 @@
 #include "db/recordset.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -267,6 +268,36 @@ TEST_F(DbTest, CompactionAndSnapshotsAreDatabases) {
         EXPECT_EQ(c.QueryValue("SELECT count(*) FROM Eintraege").AsInt(), 4) << p;
     }
     EXPECT_THROW(conn->VacuumInto(vac), base::SourcedError);  // never over an existing file
+}
+
+// Reads in a burst share one transaction, which ends with the burst: another
+// connection's write is seen after it, and nothing stays locked.
+TEST_F(DbTest, ReadBurstEndsItsTransaction) {
+    auto inTransaction = [&] { return sqlite3_get_autocommit(conn->Handle()) == 0; };
+    auto rs = Entries();
+    db::Connection other;
+    other.Open(path);
+    {
+        db::ReadBurst burst(conn.get());
+        EXPECT_EQ(rs->RecordCount(), 4);
+        EXPECT_TRUE(inTransaction());
+        burst.End();
+        EXPECT_FALSE(inTransaction());
+        other.Execute("INSERT INTO Eintraege (Tag, Zeit) VALUES (3, '2024-05-04 08:00:00')");
+    }
+    EXPECT_EQ(conn->QueryValue("SELECT count(*) FROM Eintraege").AsInt(), 5);
+    // Inside a transaction of its own the burst leaves that transaction alone.
+    conn->Begin();
+    { db::ReadBurst burst(conn.get()); }
+    EXPECT_TRUE(inTransaction());
+    conn->Commit();
+    db::ReadBurst none(nullptr);
+    {
+        db::ReadBurst burst(conn.get());
+        rs->MoveFirst();
+    }
+    EXPECT_FALSE(inTransaction());
+    other.Close();
 }
 
 TEST_F(DbTest, FailuresCarrySourceMessageAndCode) {

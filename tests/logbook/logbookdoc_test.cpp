@@ -2,6 +2,8 @@
 
 #include "logbook/compactcommand.h"
 
+#include <sqlite3.h>
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -93,6 +95,8 @@ TEST_F(LogbookDocTest, TheNewestSelectionOfABurstIsRememberedAcrossClosing) {
     EXPECT_EQ(StoredCurrentEntry(), 12);
     doc.SelectEntry(13);
     doc.SelectEntry(14);
+    // The reads of a selection share a transaction that ends with it.
+    EXPECT_NE(sqlite3_get_autocommit(doc.GetConnection()->Handle()), 0);
     EXPECT_EQ(doc.GetCurrentEntry(), 14);
     EXPECT_EQ(doc.GetCurrentTrip(), 2);
     EXPECT_TRUE(doc.FlushCurrentEntry());
