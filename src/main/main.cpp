@@ -13,9 +13,25 @@
 
 #include <clocale>
 
+namespace {
+
+// The monitors' pages are small and change a few times a second: drawn in
+// software they need no graphics driver, whose code (the software one under a
+// plain X server: over 60 MB) would otherwise be loaded into the program.
+// What the user set in the environment stands.
+void DrawPagesInSoftware() {
+    if (!qEnvironmentVariableIsSet("QT_QUICK_BACKEND")) qputenv("QT_QUICK_BACKEND", "software");
+    if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION")) qputenv("QT_XCB_GL_INTEGRATION", "none");
+    const QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    if (!flags.contains("-gpu")) qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (flags + " --disable-gpu").trimmed());
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     // The web view refuses to run as root with its sandbox on.
     if (::geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    DrawPagesInSoftware();
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication qapp(argc, argv);
     // Qt takes the user's locale for the C library too; numbers written by the
