@@ -299,8 +299,9 @@ void CLogbookDoc::OnNmeaData(CNmeaMonDoc*) {
     case AutoEntryAction::None: break;
     }
 
-    if (base::GetApplication().Settings().GetTracking() && haveGps &&
-        m_trackRecorder.IsDue(gps, base::GetApplication().Settings().GetMinMovement4Tracking())) {
+    const base::CSettings& settings = base::GetApplication().Settings();
+    const outside::IniFile::OneLook look(settings.File());
+    if (settings.GetTracking() && haveGps && m_trackRecorder.IsDue(gps, settings.GetMinMovement4Tracking())) {
         CPosition current;
         if (MonitorPosition(current)) {
             AddTrackPoint(current);

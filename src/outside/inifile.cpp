@@ -98,16 +98,30 @@ struct IniFile::Cache {
     bool valid = false;
     FileStamp stamp;
     bool readable = false;
+    int looks = 0;          // OneLook objects alive
+    bool lookedAt = false;  // the file was looked at since the first of them
     // Lower-case section -> lower-case key -> value; the first of several equal keys counts.
     std::map<std::string, std::map<std::string, std::string>> values;
 };
 
 IniFile::IniFile(std::string path) : m_path(std::move(path)), m_cache(std::make_shared<Cache>()) {}
+
+IniFile::OneLook::OneLook(const IniFile& file) : m_cache(file.m_cache) {
+    std::lock_guard<std::mutex> lock(m_cache->mutex);
+    if (m_cache->looks++ == 0) m_cache->lookedAt = false;
+}
+
+IniFile::OneLook::~OneLook() {
+    std::lock_guard<std::mutex> lock(m_cache->mutex);
+    --m_cache->looks;
+}
 IniFile::~IniFile() = default;
 
 std::optional<std::string> IniFile::Read(const std::string& section, const std::string& key) const {
     std::lock_guard<std::mutex> lock(m_cache->mutex);
-    const FileStamp stamp = StampOf(m_path);
+    const bool looked = m_cache->valid && m_cache->looks > 0 && m_cache->lookedAt;
+    if (m_cache->looks > 0) m_cache->lookedAt = true;
+    const FileStamp stamp = looked ? m_cache->stamp : StampOf(m_path);
     if (!m_cache->valid || !(stamp == m_cache->stamp)) {
         m_cache->values.clear();
         std::vector<std::string> lines;

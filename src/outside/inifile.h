@@ -17,6 +17,8 @@
 namespace outside {
 
 class IniFile {
+    struct Cache;
+
 public:
     explicit IniFile(std::string path);
     ~IniFile();
@@ -42,13 +44,26 @@ public:
     // decimals as in "%.Nf"; always a decimal point.
     bool WriteReal(const std::string& section, const std::string& key, double value, int decimals) const;
 
+    // While one lives, reads look at the file on disk once: settings read
+    // together come from one parse. Writes through the file still show.
+    class OneLook {
+    public:
+        explicit OneLook(const IniFile& file);
+        ~OneLook();
+        OneLook(const OneLook&) = delete;
+        OneLook& operator=(const OneLook&) = delete;
+
+    private:
+        std::shared_ptr<Cache> m_cache;
+    };
+
     // Leading-number readers, shared with other text inputs.
     static int ParseLeadingInt(const std::string& text);
     static double ParseLeadingReal(const std::string& text);
     static std::string FormatReal(double value, int decimals);
 
 private:
-    struct Cache;
+    friend class OneLook;
     std::string m_path;
     std::shared_ptr<Cache> m_cache;  // shared by copies, which read the same file
 };

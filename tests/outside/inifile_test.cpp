@@ -103,4 +103,17 @@ TEST_F(IniFileTest, ReadsFollowTheFileOnDisk) {
     EXPECT_EQ(ini.ReadInt("Logbook", "AutoLogInterval", 0), 400);
     fs::remove(path);
     EXPECT_EQ(ini.ReadInt("Logbook", "AutoLogInterval", 5), 5);
+
+    // Settings read together look at the disk once; their own writes still show.
+    ASSERT_TRUE(ini.WriteString("Logbook", "AutoLogInterval", "1"));
+    {
+        const IniFile::OneLook look(ini);
+        EXPECT_EQ(ini.ReadInt("Logbook", "AutoLogInterval", 0), 1);
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << "[Logbook]\nAutoLogInterval=2\n";
+        EXPECT_EQ(ini.ReadInt("Logbook", "AutoLogInterval", 0), 1);
+        ASSERT_TRUE(ini.WriteString("Logbook", "Tracking", "0"));
+        EXPECT_EQ(ini.ReadInt("Logbook", "AutoLogInterval", 0), 2);
+    }
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << "[Logbook]\nAutoLogInterval=333\n";
+    EXPECT_EQ(ini.ReadInt("Logbook", "AutoLogInterval", 0), 333);
 }
