@@ -129,6 +129,12 @@ bool EnsureSearchStructures(db::Connection& c, bool readOnly) {
                                       std::current_exception());
             }
         }
+        // The rebuild's pages go into the file here, not at the window's next save.
+        try {
+            w.Flush();
+        } catch (...) {
+            failures.emplace_back("The search structures could not be written to the file", std::current_exception());
+        }
         w.Close();
         return failures;
     });
