@@ -119,6 +119,11 @@ Recordset::Key Recordset::KeyOf(const Row& row, bool probe) {
 }
 
 int Recordset::CompareKeys(const Key& a, const Key& b) const {
+    // Times and numbers of one kind, as the sort columns mostly hold: no ranking needed.
+    if (a.kind == b.kind && (a.kind == Key::Time || a.kind == Key::Int)) {
+        const int c = a.kind == Key::Time ? Cmp(a.u.d, b.u.d) : Cmp(a.u.i, b.u.i);
+        return c != 0 ? c : Cmp(a.rowid, b.rowid);
+    }
     auto rank = [](Key::Kind k) { return k == Key::Null ? 0 : k == Key::Int || k == Key::Real ? 1 : k == Key::Time ? 2 : 3; };
     const int ra = rank(a.kind);
     const int rb = rank(b.kind);
