@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <functional>
 #include <limits>
 
 namespace db {
@@ -105,11 +104,8 @@ std::string Filter::TextIndexQuery(const std::string& pattern, bool* exact) {
     return query;
 }
 
-bool Filter::AnsweredByTextIndex(const std::string& column, std::string& textIndex, std::string& query,
-                                 Filter& onColumn) const {
-    auto sameName = [](const std::string& a, const std::string& b) {
-        return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Fold(x) == Fold(y); });
-    };
+bool Filter::AnsweredByTextIndex(const std::function<bool(const std::string&)>& isColumn, std::string& textIndex,
+                                 std::string& query, Filter& onColumn) const {
     const Node* text = nullptr;
     std::vector<Filter> compared;
     std::function<bool(const Filter&)> take = [&](const Filter& f) {
@@ -128,7 +124,7 @@ bool Filter::AnsweredByTextIndex(const std::string& column, std::string& textInd
         case Op::Ge:
         case Op::IsNull:
         case Op::NotNull:
-            if (column.empty() || !sameName(n.column, column)) return false;
+            if (!isColumn(n.column)) return false;
             compared.push_back(f);
             return true;
         case Op::And: return std::all_of(n.children.begin(), n.children.end(), take);

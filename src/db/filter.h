@@ -48,8 +48,9 @@ public:
     // characters to search for. exact: true when it finds those texts only.
     static std::string TextIndexQuery(const std::string& pattern, bool* exact = nullptr);
     // A filter that the full-text table answers together with comparisons on
-    // one column: the table's query, and the comparisons (empty: none).
-    bool AnsweredByTextIndex(const std::string& column, std::string& textIndex, std::string& query, Filter& onColumn) const;
+    // one column (the one isColumn names): the table's query, and the comparisons (empty: none).
+    bool AnsweredByTextIndex(const std::function<bool(const std::string&)>& isColumn, std::string& textIndex,
+                             std::string& query, Filter& onColumn) const;
     static Filter isNull(const std::string& column) { return Leaf(Op::IsNull, column, Value()); }
     static Filter notNull(const std::string& column) { return Leaf(Op::NotNull, column, Value()); }
     static Filter allOf(std::vector<Filter> parts);

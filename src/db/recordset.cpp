@@ -278,11 +278,11 @@ long Recordset::PlaceOfRow(std::int64_t rowid) const {
 bool Recordset::TextIndexKeys(const Filter& filter, Keys& out) {
     std::string textIndex, query;
     Filter onColumn;
-    const std::string sortName = m_sortCol >= 0 ? m_layout->columns[static_cast<size_t>(m_sortCol)].name : "";
-    if (!filter.AnsweredByTextIndex(sortName, textIndex, query, onColumn)) return false;
+    const auto isSortColumn = [this](const std::string& n) { return m_sortCol >= 0 && m_layout->Find(n) == m_sortCol; };
+    if (!filter.AnsweredByTextIndex(isSortColumn, textIndex, query, onColumn)) return false;
     if (!MakePlaces()) return false;
     // The comparisons see the sort value each key holds.
-    const auto compiled = onColumn.Compile([this](const std::string& n) { return m_layout->Find(n) == m_sortCol ? 0 : -1; });
+    const auto compiled = onColumn.Compile([&](const std::string& n) { return isSortColumn(n) ? 0 : -1; });
     std::vector<Value> value(1);
     Statement& st = m_store->Prepared("SELECT rowid FROM " + QuoteIdent(textIndex) + " WHERE " + QuoteIdent(textIndex) +
                                       " MATCH ?");

@@ -105,6 +105,7 @@ struct IniFile::Cache {
 };
 
 IniFile::IniFile(std::string path) : m_path(std::move(path)), m_cache(std::make_shared<Cache>()) {}
+IniFile::~IniFile() = default;
 
 IniFile::OneLook::OneLook(const IniFile& file) : m_cache(file.m_cache) {
     std::lock_guard<std::mutex> lock(m_cache->mutex);
@@ -115,7 +116,6 @@ IniFile::OneLook::~OneLook() {
     std::lock_guard<std::mutex> lock(m_cache->mutex);
     --m_cache->looks;
 }
-IniFile::~IniFile() = default;
 
 std::optional<std::string> IniFile::Read(const std::string& section, const std::string& key) const {
     std::lock_guard<std::mutex> lock(m_cache->mutex);
