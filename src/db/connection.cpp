@@ -308,11 +308,28 @@ std::int64_t Connection::LastInsertRowId() const { return m_db ? sqlite3_last_in
 void Connection::Begin() { Execute("BEGIN"); }
 void Connection::Commit() { Execute("COMMIT"); }
 void Connection::Rollback() {
-    if (!m_db || sqlite3_get_autocommit(m_db)) return;
-    Execute("ROLLBACK");
+    if (!m_db) return;
+    // A failed COMMIT (I/O error, full disk) may have rolled back by itself; the
+    // stores have seen its rows all the same and must read again.
+    if (!sqlite3_get_autocommit(m_db)) Execute("ROLLBACK");
     // Rolled back rows and columns are not reported by the update hook.
     ++m_schemaGeneration;
     MarkAllStale();
+}
+
+Transaction::~Transaction() {
+    if (m_committed) return;
+    try {
+        m_conn.Rollback();
+    } catch (...) {
+        base::LogContextError("A transaction could not be rolled back",
+                              base::ClassifyException(std::current_exception(), nullptr));
+    }
+}
+
+void Transaction::Commit() {
+    m_conn.Commit();
+    m_committed = true;
 }
 
 bool Connection::RunCached(sqlite3_stmt*& st, const char* sql) noexcept {

@@ -160,6 +160,21 @@ private:
     sqlite3_stmt* m_commit = nullptr;
 };
 
+// One write transaction: begun with the object, rolled back when it ends
+// without Commit (a failure part-way leaves nothing of it in the file).
+class Transaction {
+public:
+    explicit Transaction(Connection& conn) : m_conn(conn) { m_conn.Begin(); }
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    void Commit();
+
+private:
+    Connection& m_conn;
+    bool m_committed = false;
+};
+
 // Reads that follow each other in one read transaction, so that the file is
 // locked once for all of them. Does nothing inside a transaction already open.
 // End it before writing: a write after reads of an old state can be refused.
