@@ -233,10 +233,10 @@ void BM_UpdateEditedEntry(benchmark::State& state) {
     int id = base;
     int n = 0;
     for (auto _ : state) {
-        doc.SelectEntry(id);
-        if (doc.MarkEntryEdited() != 0) state.SkipWithError("archiving failed");
-        doc.GetEntries()->SetField("Bemerkungen", "Nachtrag " + std::to_string(++n));
-        if (doc.UpdateEntry("bench") != 0) state.SkipWithError(doc.GetLastError().c_str());
+        auto fields = doc.LoadEntry(id);
+        if (!fields) state.SkipWithError("entry missing");
+        fields->remarks = "Nachtrag " + std::to_string(++n);
+        if (!doc.SaveEntry(id, *fields, "bench")) state.SkipWithError(doc.GetLastError().c_str());
         id = base + n % 500;
     }
     doc.GetAutoBackup().Finish();
@@ -339,7 +339,7 @@ void BM_OnNmeaDataDecision(benchmark::State& state) {
     const double lat = logged.GetLatitudeDeg(), lon = logged.GetLongitudeDeg();
     std::snprintf(body, sizeof body, "GPRMC,%02d%02d00,A,%02d%07.4f,N,%03d%07.4f,E,%.1f,%.1f,%02d%02d%02d,,,A",
                   fix.GetHour(), fix.GetMinute(), static_cast<int>(lat), (lat - static_cast<int>(lat)) * 60.0,
-                  static_cast<int>(lon), (lon - static_cast<int>(lon)) * 60.0, doc.GetLastSog(), doc.GetLastCog(),
+                  static_cast<int>(lon), (lon - static_cast<int>(lon)) * 60.0, doc.GetLastSog().value_or(0.0), doc.GetLastCog().value_or(0.0),
                   fix.GetDay(), fix.GetMonth(), fix.GetYear() % 100);
     env.clock.now = fix;
     const std::string rmc = nmea::MakeSentence(body);

@@ -117,4 +117,5 @@ CREATE TABLE Settings (
 INSERT INTO Settings (CurrentTrip, CurrentEntry, NmeaPort, PrintedUntil, DbVersion)
   VALUES (NULL, NULL, NULL, NULL, '1.9');
 
-CREATE TABLE Track (Zeit DATETIME PRIMARY KEY, Reise INTEGER, Latitude FLOAT, Longitude FLOAT);
+CREATE TABLE Track (Zeit DATETIME, Reise INTEGER, Latitude FLOAT, Longitude FLOAT);
+CREATE INDEX Track_Zeit ON Track (Zeit);

@@ -37,25 +37,27 @@ AutoEntryDecision DecideAutoEntry(const AutoEntrySettings& settings, const AutoE
     if (d.state.start > sample.now) d.state.start = sample.now;
     if (!sample.activeTrip || settings.interval == 0) return d;
 
-    const bool significant = std::fabs(sample.lastSog - sample.sog) > settings.sogThreshold ||
-                             AngleDifference(sample.lastCog, sample.cog) > settings.cogThreshold;
+    const bool significant =
+        (sample.sog && sample.lastSog && std::fabs(*sample.lastSog - *sample.sog) > settings.sogThreshold) ||
+        (sample.cog && sample.lastCog && AngleDifference(*sample.lastCog, *sample.cog) > settings.cogThreshold);
     if (significant) {
         AveragingState& a = d.state;
+        // A quantity the monitors do not give keeps its mean and does not keep the change from settling.
         const auto fold = [&] {
             const unsigned n = a.steps + 1u;
-            a.sog = (a.steps * a.sog + sample.sog) / n;
-            a.cog = (a.steps * a.cog + sample.cog) / n;
+            if (sample.sog) a.sog = (a.steps * a.sog + *sample.sog) / n;
+            if (sample.cog) a.cog = (a.steps * a.cog + *sample.cog) / n;
             a.steps = static_cast<std::uint16_t>(n);
         };
         if (a.steps == 0) {
             a.start = sample.computerNow;
-            a.sog = sample.sog;
-            a.cog = sample.cog;
+            a.sog = sample.sog.value_or(0.0);
+            a.cog = sample.cog.value_or(0.0);
             a.steps = 1;
             d.averaging = AveragingStep::Started;
         } else if (sample.now - a.start > settings.averagingPeriod && sample.moved) {
-            if (std::fabs(sample.sog - a.sog) < settings.sogThreshold / 4.0 &&
-                AngleDifference(sample.cog, a.cog) < settings.cogThreshold / 4.0) {
+            if ((!sample.sog || std::fabs(*sample.sog - a.sog) < settings.sogThreshold / 4.0) &&
+                (!sample.cog || AngleDifference(*sample.cog, a.cog) < settings.cogThreshold / 4.0)) {
                 d.averaging = AveragingStep::Settled;
                 d.action = AutoEntryAction::WriteChange;
                 a.steps = 0;  // averaging ends with the attempt, written or not

@@ -22,6 +22,7 @@
 #include "outside/systemtime.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace logbook {
 
@@ -39,8 +40,10 @@ struct AutoEntrySample {
     outside::CSystemTime computerNow{0.0};  // the computer's clock, where averaging starts
     outside::CSystemTime lastEntry{0.0};  // time of the last entry ("no time" when none)
     bool activeTrip = false;
-    double sog = 0.0, cog = 0.0;          // 0 when the monitors have none
-    double lastSog = 0.0, lastCog = 0.0;  // of the last entry, 0 when NULL
+    // Empty when the monitors have none, or the last entry has none: a change
+    // is measured only between two values, never against a missing one.
+    std::optional<double> sog, cog;
+    std::optional<double> lastSog, lastCog;
     bool moved = true;                    // at least the minimum movement from the last logged position
 };
 

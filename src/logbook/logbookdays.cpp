@@ -70,11 +70,11 @@ int CLogbookDoc::FindDay(const CSystemTime& dayReference) {
     }
 }
 
-CSystemTime CLogbookDoc::GetDayEndTime() {
+CSystemTime CLogbookDoc::GetDayEndTime(int dayId) {
     const int hour = detail::EndOfDayHour();
     CSystemTime datum = CSystemTime::NoTime();
     try {
-        if (m_days && m_days->HasCurrent()) datum = m_days->GetField(col::Datum).AsTime();
+        if (m_isOpen) datum = m_connection->QueryValue("SELECT Datum FROM Tage WHERE ID = ?", {dayId}).AsTime();
     } catch (...) {
         datum = CSystemTime::NoTime();
     }
@@ -187,25 +187,21 @@ bool CLogbookDoc::CalcEtmal(const CSystemTime& end, CPosition& endPosition, doub
     }
 }
 
-double CLogbookDoc::GetLastSog() {
+std::optional<double> CLogbookDoc::LastEntryNumber(const char* column, const char* context) {
     try {
         m_entriesRO->MoveLast();
-        return m_entriesRO->HasCurrent() ? m_entriesRO->GetField(col::FueG).AsDouble(0.0) : 0.0;
+        if (!m_entriesRO->HasCurrent()) return std::nullopt;
+        const Value v = m_entriesRO->GetField(column);
+        if (v.IsNull()) return std::nullopt;
+        return v.AsDouble();
     } catch (...) {
-        OperationError("Retrieving last Sog");
-        return 0.0;
+        OperationError(context);
+        return std::nullopt;
     }
 }
 
-double CLogbookDoc::GetLastCog() {
-    try {
-        m_entriesRO->MoveLast();
-        return m_entriesRO->HasCurrent() ? m_entriesRO->GetField(col::KueG).AsDouble(0.0) : 0.0;
-    } catch (...) {
-        OperationError("Retrieving last Cog");
-        return 0.0;
-    }
-}
+std::optional<double> CLogbookDoc::GetLastSog() { return LastEntryNumber(col::FueG, "Retrieving last Sog"); }
+std::optional<double> CLogbookDoc::GetLastCog() { return LastEntryNumber(col::KueG, "Retrieving last Cog"); }
 
 CSystemTime CLogbookDoc::GetLastEntryTime() {
     try {

@@ -180,6 +180,29 @@ void CLogbookDoc::AddZoneColumns() {
     }
 }
 
+void CLogbookDoc::AllowRepeatedTrackTimes() {
+    try {
+        if (m_readOnly || !m_connection->TableExists(tables::Track)) return;
+        const bool keyedByTime =
+            m_connection->QueryValue("SELECT count(*) FROM pragma_table_info('Track') WHERE name = 'Zeit' AND pk > 0").AsInt() > 0;
+        if (!keyedByTime) return;
+        db::Transaction transaction(*m_connection);
+        m_connection->Execute(
+            "CREATE TABLE Track_repeatable (Zeit DATETIME, Reise INTEGER, Latitude FLOAT, Longitude FLOAT)");
+        m_connection->Execute(
+            "INSERT INTO Track_repeatable (Zeit, Reise, Latitude, Longitude) "
+            "SELECT Zeit, Reise, Latitude, Longitude FROM Track ORDER BY Zeit");
+        m_connection->Execute("DROP TABLE Track");
+        m_connection->Execute("ALTER TABLE Track_repeatable RENAME TO Track");
+        m_connection->Execute("CREATE INDEX IF NOT EXISTS Track_Zeit ON Track (Zeit)");
+        transaction.Commit();
+        base::Log("The track table now takes repeated times\n", 1);
+    } catch (...) {
+        // The old table still holds every point it had; only repeated times stay refused.
+        Trace("AllowRepeatedTrackTimes");
+    }
+}
+
 void CLogbookDoc::RememberStoredCurrentEntry() {
     m_storedCurrentEntry.reset();
     m_currentEntryWrittenMs.reset();
@@ -211,9 +234,11 @@ bool CLogbookDoc::OpenConnection() {
             m_connection->Open(path, m_readOnly ? db::Connection::Mode::ReadOnly : db::Connection::Mode::ReadWrite);
             const detail::OpeningPulseScope pulse(*m_connection);
             AddZoneColumns();
+            AllowRepeatedTrackTimes();
             m_hasTextIndex = detail::EnsureSearchStructures(*m_connection, m_readOnly);
             detail::OpeningPulseScope::Pulse();
             OpenRecordsets();
+            m_hasTrack = m_track != nullptr;
             RememberStoredCurrentEntry();
             SelectEntry(GetCurrentEntry());
         }
@@ -316,8 +341,13 @@ int CLogbookDoc::GetCurrentTrip() {
 
 void CLogbookDoc::SetCurrentTrip(int tripId) {
     try {
-        m_days->MoveFirst();
-        if (m_days->Find(Filter::eq(col::Reise, tripId))) SetCurrentDay(IdOf(m_days->GetField(col::ID)));
+        SelectTrip(tripId);
+        // The trip's first entry in time order becomes the current entry.
+        const Value first = m_connection->QueryValue(
+            "SELECT e.ID FROM Eintraege e JOIN Tage t ON e.Tag = t.ID WHERE t.Reise = ? ORDER BY e.Zeit, e.ID LIMIT 1",
+            {tripId});
+        if (!first.IsNull()) SelectEntry(IdOf(first));
+        SelectTrip(tripId);
     } catch (...) {
         Trace("SetCurrentTrip");
     }
@@ -505,18 +535,25 @@ void CLogbookDoc::SyncDayAndTrip() {
     }
 }
 
-void CLogbookDoc::StepBackDayRow() {
-    try {
-        if (GetCurrentDay() != 0 && !m_days->IsBOF()) {
-            m_days->MovePrevious();
-            if (m_days->IsBOF()) m_days->MoveFirst();
-        }
-    } catch (...) {
-        OperationError("UpdateEntry");
-    }
+std::shared_ptr<db::Recordset> CLogbookDoc::CloneEntries() { return m_entries ? m_entries->Clone(true) : nullptr; }
+namespace {
+
+// A read-only record set of its own over a table as the file holds it now.
+std::shared_ptr<db::Recordset> Snapshot(const std::shared_ptr<db::Connection>& conn, const char* table, const char* sort) {
+    auto rs = std::make_shared<db::Recordset>();
+    db::Recordset::Options o;
+    o.readOnly = true;
+    o.sort = sort;
+    rs->Open(conn, table, o);
+    return rs;
 }
 
-std::shared_ptr<db::Recordset> CLogbookDoc::CloneEntries() { return m_entries ? m_entries->Clone(true) : nullptr; }
+}  // namespace
+
+std::shared_ptr<db::Recordset> CLogbookDoc::CloneDays() {
+    return m_isOpen ? Snapshot(m_connection, tables::Tage, col::Datum) : nullptr;
+}
+std::shared_ptr<db::Recordset> CLogbookDoc::CloneTrips() { return m_isOpen ? Snapshot(m_connection, tables::Reisen, "") : nullptr; }
 
 std::string CLogbookDoc::GetNmeaPort() {
     try {

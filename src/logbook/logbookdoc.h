@@ -123,6 +123,7 @@ public:
     int GetActiveTrip();
     void SetActiveTrip(int id);
     int GetCurrentTrip();
+    // Makes the trip current and its first entry the current entry.
     void SetCurrentTrip(int tripId);
     int GetCurrentDay();
     void SetCurrentDay(int dayId);
@@ -142,7 +143,6 @@ public:
     void MoveToNextTrip();
     void MoveToNextEntry();
     void SyncDayAndTrip();
-    void StepBackDayRow();
 
     const std::string& GetLastError() const { return m_lastError; }
     int GetLastErrorCode() const { return m_lastErrorCode; }
@@ -165,59 +165,64 @@ public:
     std::shared_ptr<db::Recordset> GetDaysReadOnly() const { return m_daysRO; }
     // A read-only clone of the entries, to filter without moving the current entry.
     std::shared_ptr<db::Recordset> CloneEntries();
+    // Read-only clones of the days and trips, for the lists of the dialogs.
+    std::shared_ptr<db::Recordset> CloneDays();
+    std::shared_ptr<db::Recordset> CloneTrips();
 
     std::string GetNmeaPort();
     // Also lets AttachToNmeaMonitor open a monitor again.
     void SetNmeaPort(const std::string& port);
 
-    // ---- Typed operations (logbookoperations.cpp) ----
-    // The way windows, pages and the command line change trips, days and entries.
-    // Each validates, writes, sends its hint and reports failure only in its result.
+    // ---- Typed operations (logbookoperations.cpp, logbookentries.cpp) ----
+    // The only way windows, pages, the command line and the automatic entries
+    // change trips, days and entries. Each names its record by ID, validates,
+    // writes in one transaction (each row once; all of it or nothing), then
+    // sends its hint, and reports failure only in its result.
     // Starts a trip and makes it the active one; the first ship's name given becomes
     // the default ship's name (it names the equipment database too).
     OpResult StartTrip(const TripFields& fields);
-    // Writes the fields into the current trip (the current row of the trips).
-    OpResult SaveTrip(const TripFields& fields);
+    OpResult SaveTrip(int tripId, const TripFields& fields);
     // Ends the active trip: no trip is active any more; by default its totals are
     // recomputed from its days first.
     OpResult EndTrip(TripTotals totals = TripTotals::Recompute);
-    // Writes the fields into the day dayId, which becomes the current day.
     OpResult SaveDay(int dayId, const DayFields& fields);
-    // Writes a new entry (isNew) or the current one, in the day of its time; an empty
-    // MgK or RwK follows from the other course. An empty user is the current user name.
-    OpResult SaveEntry(const EntryFields& fields, bool isNew, const std::string& user = std::string());
-    // Deletes the entry with this ID after archiving it.
+    // Writes entry entryId, or a new entry when entryId is 0, into the day of its
+    // time: an edited entry's old version goes to the history first. A day that
+    // is missing is made in the entry's own trip (a new entry's: the active one).
+    // An empty MgK or RwK follows from the other course. An empty user is the
+    // current user name. The entry written becomes the current entry.
+    OpResult SaveEntry(int entryId, const EntryFields& fields, const std::string& user = std::string());
+    // Deletes after archiving; the entry that followed becomes current.
     OpResult DeleteEntry(int entryId);
+    // Deletes the day with its entries (archived first).
+    OpResult DeleteDay(int dayId);
+    // Deletes the trip with its days and entries (archived first); the trip
+    // under way is ended first, so nothing is written into it afterwards.
+    OpResult DeleteTrip(int tripId);
+    // Puts an entry into another day without changing what it says.
+    OpResult MoveEntryToDay(int entryId, int dayId);
+    OpResult StoreSound(int entryId, const db::Bytes& wav);
+    OpResult DeleteSound(int entryId);
+    bool PlaySound(int entryId, platform::Sound& player);
 
-    // ---- Writing entries (0 success, -1 failure unless said otherwise) ----
-    int AddNewEntry();
-    // Stores the current entry row; an empty user stands for the current user name.
-    // An entry without a time is refused; one without a day gets the day of its time.
-    int UpdateEntry(const std::string& user = std::string());
-    // Puts the current entry row into the day of entryTime (made when missing); the
-    // boundary's clock is the day's end, by default Logbook/DefaultEndOfDayHour.
-    // False (reported) when the entry could not be given a day.
-    bool AssignEntryToDay(const outside::CSystemTime& entryTime,
-                          const std::optional<outside::CSystemTime>& boundary = std::nullopt);
-    // Copies the entry the record set stands on into the history.
-    int ArchiveEntry(db::Recordset& entries);
-    int MarkEntryEdited();
-    [[nodiscard]] bool StoreSound(const db::Bytes& wav);
-    [[nodiscard]] bool DeleteSound();
-    bool PlaySound(platform::Sound& player);
+    // ---- Reading records by ID: read-only, never the document's cursors ----
+    // A record set holding only this row (empty when it is gone).
+    std::shared_ptr<db::Recordset> ReadEntry(int entryId);
+    std::shared_ptr<db::Recordset> ReadDay(int dayId);
+    std::shared_ptr<db::Recordset> ReadTrip(int tripId);
+    // The entry's fields as SaveEntry takes them; empty when the entry is gone.
+    std::optional<EntryFields> LoadEntry(int entryId);
+    // The day of an entry and the trip of a day; 0 for none.
+    int DayOfEntry(int entryId);
+    int TripOfDay(int dayId);
     // The history rows of one entry, read-only; empty when they cannot be read.
     std::shared_ptr<db::Recordset> OpenHistoryForEntry(int entryId);
-
-    // ---- Deleting (0 or the error code) ----
-    int DeleteEntry(db::Recordset& entries, bool flush);
-    int DeleteCurrentEntry();
-    int DeleteDay(db::Recordset& days, db::Recordset& entries, bool flush);
-    int DeleteTrip();
 
     // ---- Derived values ----
     // The day whose date is the calendar date of dayReference, 0 when none.
     int FindDay(const outside::CSystemTime& dayReference);
-    outside::CSystemTime GetDayEndTime();
+    // The end of day dayId (its date with the end-of-day clock); today's when it cannot be read.
+    outside::CSystemTime GetDayEndTime(int dayId);
     int FindEntry(const outside::CSystemTime& from, const outside::CSystemTime& to);
     bool DeadReckon(const outside::CSystemTime& when, outside::CPosition& position, bool project);
     bool CalcEtmal(const outside::CSystemTime& end, outside::CPosition& endPosition, double& result, bool projectStart,
@@ -225,8 +230,9 @@ public:
     // Why the last CalcEtmal gave no run.
     enum class EtmalProblem { None, NoEndPosition, NoStartPosition, Failed };
     EtmalProblem GetEtmalProblem() const { return m_etmalProblem; }
-    double GetLastSog();
-    double GetLastCog();
+    // FueG and KueG of the last entry in time order; empty when it has none or they cannot be read.
+    std::optional<double> GetLastSog();
+    std::optional<double> GetLastCog();
     outside::CSystemTime GetLastEntryTime();
     // 0 with the variation (degrees, east positive); 1 for a declination beyond 90 degrees
     // (the variation holds it); kGeoMagFailed when the model cannot be read or computed.
@@ -284,8 +290,28 @@ private:
     // Logbooks written before entries kept their zone gain the column "ZeitOffset"
     // (entries and history) when they are opened; their old entries stay NULL.
     void AddZoneColumns();
-    // The day row of a time's calendar date, made (in the active trip) when there is none.
-    int FindOrMakeDay(const outside::CSystemTime& entryTime, const std::optional<outside::CSystemTime>& boundary);
+    // Track points were keyed by their local time, so a repeated hour (the end of
+    // summer time) lost its points; the key goes, the time keeps an index.
+    void AllowRepeatedTrackTimes();
+    // Inside a transaction: the day row of a time's calendar date, made in trip
+    // (0: none) when there is none.
+    int FindOrMakeDay(const outside::CSystemTime& entryTime, int trip);
+    // Inside a transaction: copies the entries matching "where" into the history.
+    void ArchiveEntries(const std::string& where, const std::vector<db::Value>& params);
+    // After a committed write: snapshots read again, the file written through.
+    void AfterWrite();
+    // After deleting: the current entry, or when it went the entry next (0: the last one).
+    void AfterDeleting(int next);
+    // Inside a transaction: Settings.CurrentTrip (NULL for 0), and a trip's totals from its days.
+    void WriteActiveTrip(int id);
+    void WriteTripTotals(int tripId);
+    // After a failed write: the record sets read the file again.
+    void AfterFailedWrite();
+    // The entry that follows a place in time order, else the last one; 0 when none.
+    int EntryAfter(const db::Value& zeit, std::int64_t id);
+    // Automatic entries may be written at 23:59, the skipper's new ones not.
+    enum class Origin { Skipper, Automatic };
+    OpResult WriteEntry(int entryId, const EntryFields& fields, const std::string& user, Origin origin);
     [[nodiscard]] bool CopyTemplateIfMissing(bool whenReadOnly);
     // The error convention: trace, operation error with context, context error.
     void Trace(const std::string& operation);
@@ -294,11 +320,12 @@ private:
     // Context errors of the filter and export code.
     void ContextError(const std::string& context);
     void SetBusy(bool busy) { m_busy = busy; }
-    OpResult WriteTrip(const TripFields& fields, bool start);
+    OpResult WriteTrip(int tripId, const TripFields& fields);
     // A database failure of a typed operation, as a result.
     OpResult Failed(const char* context);
     // A refusal, kept as the last error and logged.
     OpResult Refuse(Refusal why, const std::string& detail);
+    std::optional<double> LastEntryNumber(const char* column, const char* context);
     // The entry time of a row as a time ("no time" when NULL).
     static outside::CSystemTime TimeOf(const db::Value& v) { return v.AsTime(); }
 
@@ -306,7 +333,8 @@ private:
     bool m_readOnly = false;
     bool m_refusedInUse = false;
     bool m_hasZoneColumns = false;
-    bool m_hasTextIndex = false;  // the remarks' full-text table answers searches
+    bool m_hasTextIndex = false;
+    bool m_hasTrack = false;  // the logbook has its "Track" table  // the remarks' full-text table answers searches
     EtmalProblem m_etmalProblem = EtmalProblem::None;
     bool m_locked = true;
     bool m_busy = false;
@@ -323,8 +351,10 @@ private:
 
     // Automatic entries (logbooknmea.cpp).
     void ReadAutoEntrySettings();
+    // The fields of an automatic entry from the attached monitors, at the time for a new entry.
+    EntryFields AutomaticEntryFields();
     bool MonitorText(nmea::CNmeaMonDoc::Formatter item, std::string& text) const;
-    bool MonitorNumber(nmea::CNmeaMonDoc::Formatter item, double& value) const;
+    std::optional<double> MonitorNumber(nmea::CNmeaMonDoc::Formatter item) const;
     bool MonitorPosition(outside::CPosition& position) const;
     AutoEntrySettings AutoEntryRule() const;
     void LogAutoEntryDecision(const AutoEntrySample& sample, const AveragingState& before,

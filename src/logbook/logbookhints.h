@@ -6,6 +6,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace logbook {
 
@@ -28,8 +31,15 @@ enum class LogbookChange : int {
 };
 
 struct LogbookHint {
+    LogbookHint() = default;
+    LogbookHint(LogbookChange c, std::int64_t r = 0, std::vector<std::string> f = {})
+        : change(c), record(r), fields(std::move(f)) {}
+
     LogbookChange change = LogbookChange::EntryStored;
     std::int64_t record = 0;  // the ID the hint is about, 0 for none
+    // The columns written (EntryStored, DaySaved, TripSaved); empty for a new,
+    // deleted or otherwise wholly changed record.
+    std::vector<std::string> fields;
 };
 
 }  // namespace logbook

@@ -1,6 +1,7 @@
 // CLogbookDoc: compaction, clearing of voice notes and trip totals.
 #include "logbookdoc.h"
 #include "logbookinternal.h"
+#include "rowwrite.h"
 
 #include "base/application.h"
 #include "base/paths.h"
@@ -30,32 +31,28 @@ bool CLogbookDoc::ClearAllSounds() {
     }
 }
 
+void CLogbookDoc::WriteTripTotals(int tripId) {
+    // A day without a run (the first of a trip, a harbour day not closed) would
+    // pull the average down as if the boat had stood still.
+    const Value sum = m_connection->QueryValue("SELECT COALESCE(sum(Etmal), 0) FROM Tage WHERE Reise = ?", {tripId});
+    const Value average =
+        m_connection->QueryValue("SELECT avg(Etmal) FROM Tage WHERE Reise = ? AND Etmal IS NOT NULL", {tripId});
+    detail::RowWrite row(*m_connection, tables::Reisen);
+    row.Set(col::GesamtStrecke, Value(sum.AsDouble(0.0)));
+    row.Set(col::Durchschnitts_Etmal, average.IsNull() ? Value() : Value(average.AsDouble()));
+    row.Update(tripId);
+}
+
 bool CLogbookDoc::RecalcTripTotals(int tripId) {
     try {
-        db::Recordset days;
-        db::Recordset::Options o;
-        o.where = Filter::eq(col::Reise, tripId);
-        days.Open(m_connection, tables::Tage, o);
-        double sum = 0.0;
-        long count = 0;
-        for (days.MoveFirst(); !days.IsEOF(); days.MoveNext()) {
-            const Value etmal = days.GetField(col::Etmal);
-            // A day without a run (the first of a trip, a harbour day not closed) would
-            // pull the average down as if the boat had stood still.
-            if (etmal.IsNull()) continue;
-            sum += etmal.AsDouble(0.0);
-            ++count;
-        }
-        SelectTrip(tripId);
-        m_trips->SetField(col::GesamtStrecke, static_cast<double>(static_cast<float>(sum)));
-        m_trips->SetField(col::Durchschnitts_Etmal,
-                          count ? Value(static_cast<double>(static_cast<float>(sum / count))) : Value());
-        m_trips->Update();
-        days.Close();
+        db::Transaction transaction(*m_connection);
+        WriteTripTotals(tripId);
+        transaction.Commit();
+        AfterWrite();
         return true;
     } catch (...) {
-        if (m_trips) m_trips->CancelUpdate();
         LastErrorWithText(30796);
+        AfterFailedWrite();
         return false;
     }
 }

@@ -201,14 +201,13 @@ bool CLogbookDoc::MonitorText(CNmeaMonDoc::Formatter item, std::string& text) co
     return false;
 }
 
-bool CLogbookDoc::MonitorNumber(CNmeaMonDoc::Formatter item, double& value) const {
+std::optional<double> CLogbookDoc::MonitorNumber(CNmeaMonDoc::Formatter item) const {
     std::string text;
-    if (!MonitorText(item, text)) return false;
+    if (!MonitorText(item, text)) return std::nullopt;
     char* end = nullptr;
     const double v = std::strtod(text.c_str(), &end);
-    if (end == text.c_str()) return false;
-    value = v;
-    return true;
+    if (end == text.c_str() || !std::isfinite(v)) return std::nullopt;
+    return v;
 }
 
 bool CLogbookDoc::MonitorPosition(CPosition& position) const {
@@ -269,10 +268,8 @@ void CLogbookDoc::OnNmeaData(CNmeaMonDoc*) {
     CPosition gps;
     bool haveGps = false;
     if (sample.activeTrip && rule.interval != 0) {
-        double hdg = 0.0;
-        MonitorNumber(&CNmeaMonDoc::GetSoG, sample.sog);
-        MonitorNumber(&CNmeaMonDoc::GetTrackDegreesTrue, sample.cog);
-        MonitorNumber(&CNmeaMonDoc::GetTrueHdg, hdg);
+        sample.sog = MonitorNumber(&CNmeaMonDoc::GetSoG);
+        sample.cog = MonitorNumber(&CNmeaMonDoc::GetTrackDegreesTrue);
         haveGps = MonitorPosition(gps);
         CPosition logged;
         if (DeadReckon(sample.now, logged, false) && haveGps) {
@@ -322,8 +319,9 @@ AutoEntrySettings CLogbookDoc::AutoEntryRule() const {
 
 void CLogbookDoc::LogAutoEntryDecision(const AutoEntrySample& sample, const AveragingState& before,
                                        const AutoEntryDecision& decision) {
-    const double deltaCog = AngleDifference(sample.lastCog, sample.cog);
-    const double deltaSog = sample.lastSog - sample.sog;
+    // The log shows 0 for a quantity without two values to compare.
+    const double deltaCog = sample.lastCog && sample.cog ? AngleDifference(*sample.lastCog, *sample.cog) : 0.0;
+    const double deltaSog = sample.lastSog && sample.sog ? *sample.lastSog - *sample.sog : 0.0;
     const auto averages = [&](const char* label, const AveragingState& a) {
         base::Log(Printf("%s -> DeltaCoG: %f, DeltaSoG: %f, m_AveageSoG: %f, m_AverageCoG: %f, m_nAverageSteps: %d\n",
                         label, deltaCog, deltaSog, a.sog, a.cog, a.steps),
@@ -381,37 +379,11 @@ bool CLogbookDoc::UpdateFromNmea(bool write, bool notify) {
         if (!write) {
             UpdateAllViews(nullptr, {LogbookChange::ConfirmAutoEntry});
         } else {
-            if (AddNewEntry() != 0) throw base::FrameworkError("no new entry", -1);
-            CSystemTime t;
-            if (!GetTimeForNewEntry(t)) {
-                m_entries->CancelUpdate();
-                base::Log("Warning: Exit UpdateFromNmea bc. no time for new entry\n", 1);
-                m_updateGuard = false;
-                return false;
-            }
-            m_entries->SetField(col::Zeit, db::Value(t));
-            CPosition p;
-            if (MonitorPosition(p)) {
-                double variation = 0.0;
-                if (GetMagneticVariation(p, t, variation) == 0) m_entries->SetField(col::Mw, variation);
-            }
-            m_entries->SetField(col::Position, position);
-            AssignEntryToDay(t);
-            double value = 0.0;
-            if (MonitorNumber(&CNmeaMonDoc::GetSoG, value)) m_entries->SetField(col::FueG, value);
-            if (MonitorNumber(&CNmeaMonDoc::GetTrackDegreesTrue, value)) m_entries->SetField(col::KueG, value);
-            if (MonitorNumber(&CNmeaMonDoc::GetTrueHdg, value)) m_entries->SetField(col::RwK, value);
-            std::string angle, speed;
-            if (MonitorText(&CNmeaMonDoc::GetTrueWindAngle, angle)) {
-                std::string wind = angle;
-                if (MonitorText(&CNmeaMonDoc::GetWindSpeedKnots, speed)) wind += "/" + speed + "kn";
-                m_entries->SetField(col::Wind, wind);
-            }
-            if (UpdateEntry("SYSTEM") != 0) throw base::FrameworkError(m_lastError, -1);
-            StepBackDayRow();
+            // The same operation as the skipper's: every rule of an entry applies.
+            const OpResult saved = WriteEntry(0, AutomaticEntryFields(), "SYSTEM", Origin::Automatic);
+            if (!saved) throw base::FrameworkError(saved.detail, -1);
         }
     } catch (...) {
-        if (m_entries) m_entries->CancelUpdate();
         base::Log("Warning: Exit UpdateFromNmea bc. exception caught\n", 1);
         m_updateGuard = false;
         return false;
@@ -421,22 +393,39 @@ bool CLogbookDoc::UpdateFromNmea(bool write, bool notify) {
     return true;
 }
 
+EntryFields CLogbookDoc::AutomaticEntryFields() {
+    EntryFields f;
+    CSystemTime t;
+    GetTimeForNewEntry(t);
+    f.time = t;
+    CPosition p;
+    if (MonitorPosition(p)) {
+        double variation = 0.0;
+        if (GetMagneticVariation(p, t, variation) == 0) f.variation = variation;
+    }
+    if (std::string text; MonitorText(&CNmeaMonDoc::GetOsPosition, text)) f.position = text;
+    f.sog = MonitorNumber(&CNmeaMonDoc::GetSoG);
+    f.cog = MonitorNumber(&CNmeaMonDoc::GetTrackDegreesTrue);
+    f.trueCourse = MonitorNumber(&CNmeaMonDoc::GetTrueHdg);
+    std::string angle, speed;
+    if (MonitorText(&CNmeaMonDoc::GetTrueWindAngle, angle)) {
+        f.wind = angle;
+        if (MonitorText(&CNmeaMonDoc::GetWindSpeedKnots, speed)) *f.wind += "/" + speed + "kn";
+    }
+    return f;
+}
+
 void CLogbookDoc::AddTrackPoint(const CPosition& position) {
-    if (!m_track || !m_tracking) return;
+    if (!m_isOpen || !m_tracking || !m_hasTrack) return;
     double lat = 0.0, lon = 0.0;
     position.GetLatLong(lat, lon);
     if (!position.GetValid() || !std::isfinite(lat) || !std::isfinite(lon)) return;
     try {
-        const int trip = GetActiveTrip();
-        m_track->AddNew();
-        m_track->SetField(col::Zeit, db::Value(detail::Now()));
-        m_track->SetField(col::Reise, trip > 0 ? db::Value(trip) : db::Value());
-        m_track->SetField(col::Latitude, lat);
-        m_track->SetField(col::Longitude, lon);
-        m_track->Update();
+        // Only into a trip that exists: a point of no trip, or of a deleted one, would show in no list.
+        m_connection->Execute(
+            "INSERT INTO Track (Zeit, Reise, Latitude, Longitude) SELECT ?, ID, ?, ? FROM Reisen WHERE ID = ?",
+            {db::Value(detail::Now()), lat, lon, GetActiveTrip()});
     } catch (...) {
-        // Two points in one second share a key; the later one is dropped.
-        m_track->CancelUpdate();
         Trace("AddTrackPoint");
     }
 }

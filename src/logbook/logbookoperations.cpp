@@ -1,13 +1,13 @@
-// CLogbookDoc: the typed operations through which windows, pages and the
-// command line change trips, days and entries. Each validates its fields,
-// writes the record sets, tells the views and answers with an OpResult; a
-// refused or failed operation leaves no half-written row behind (rows saved
-// before a failure stay: the logbook has no transactions).
+// CLogbookDoc: the typed operations on trips and days (entries are in
+// logbookentries.cpp). Each names its record by ID, validates its fields,
+// writes in one transaction, tells the views and answers with an OpResult; a
+// refused or failed operation leaves the logbook as it was.
 #include "logbookdoc.h"
 
 #include "base/errors.h"
 #include "courses.h"
 #include "logbookinternal.h"
+#include "rowwrite.h"
 #include "logbook/columns.h"
 
 #include <cmath>
@@ -49,56 +49,75 @@ OpResult CLogbookDoc::Refuse(Refusal why, const std::string& detail) {
     return OpResult::Refused(why, detail);
 }
 
-OpResult CLogbookDoc::WriteTrip(const TripFields& fields, bool start) {
+OpResult CLogbookDoc::WriteTrip(int tripId, const TripFields& fields) {
+    const bool start = tripId == 0;
     if (!m_isOpen || !m_trips) return Refuse(Refusal::NotOpen, "the logbook is not open");
     if (!Within(fields.totalNm, 0.0, kTripNumberMax)) return Refuse(Refusal::OutOfRange, col::GesamtStrecke);
     if (!Within(fields.averageRunNm, 0.0, kTripNumberMax)) return Refuse(Refusal::OutOfRange, col::Durchschnitts_Etmal);
-    if (!start && !m_trips->HasCurrent()) return Refuse(Refusal::NoSuchRecord, "no current trip");
-    int id = 0;
+    int id = tripId;
+    std::vector<std::string> written;
     try {
-        if (start) m_trips->AddNew();
-        m_trips->SetField(col::Reise, fields.name);
-        m_trips->SetField(col::Bemerkungen, fields.remarks);
-        m_trips->SetField(col::Reisebericht, fields.report);
-        m_trips->SetField(col::Schiffsname, fields.shipsName);
-        if (fields.totalNm) m_trips->SetField(col::GesamtStrecke, *fields.totalNm);
-        if (fields.averageRunNm) m_trips->SetField(col::Durchschnitts_Etmal, *fields.averageRunNm);
-        m_trips->Update();
-        id = IdOf(m_trips->GetField(col::ID));
-    } catch (...) {
-        try {
-            m_trips->CancelUpdate();
-        } catch (...) {
-            Trace("CancelUpdate of a trip");
+        db::Transaction transaction(*m_connection);
+        detail::RowWrite row(*m_connection, tables::Reisen);
+        row.Set(col::Reise, fields.name);
+        row.Set(col::Bemerkungen, fields.remarks);
+        row.Set(col::Reisebericht, fields.report);
+        row.Set(col::Schiffsname, fields.shipsName);
+        if (fields.totalNm) row.Set(col::GesamtStrecke, *fields.totalNm);
+        if (fields.averageRunNm) row.Set(col::Durchschnitts_Etmal, *fields.averageRunNm);
+        if (start) {
+            id = static_cast<int>(row.Insert());
+            // The new trip is the one under way, in the same transaction.
+            WriteActiveTrip(id);
+        } else if (!row.Update(tripId)) {
+            return Refuse(Refusal::NoSuchRecord, "the trip is gone");
+        } else {
+            written = row.Columns();
         }
-        return Failed(start ? "StartTrip" : "SaveTrip");
+        transaction.Commit();
+    } catch (...) {
+        OpResult failed = Failed(start ? "StartTrip" : "SaveTrip");
+        AfterFailedWrite();
+        return failed;
     }
+    AfterWrite();
     if (base::Application()) {
         // The name also names the equipment database: only the first one is taken.
         const base::CSettings& settings = base::GetApplication().Settings();
         if (settings.GetDefaultShipsName().empty()) settings.SetDefaultShipsName(fields.shipsName);
     }
-    if (start) {
-        SetActiveTrip(id);
-    } else {
-        SetTitle();  // a renamed trip under way renames the window
-    }
-    UpdateAllViews(nullptr, {LogbookChange::TripSaved, id});
+    if (start) SelectTrip(id);
+    SetTitle();  // a trip started or renamed under way names the window
+    UpdateAllViews(nullptr, {LogbookChange::TripSaved, id, std::move(written)});
     return OpResult::Done(id);
 }
 
-OpResult CLogbookDoc::StartTrip(const TripFields& fields) { return WriteTrip(fields, true); }
+OpResult CLogbookDoc::StartTrip(const TripFields& fields) { return WriteTrip(0, fields); }
 
-OpResult CLogbookDoc::SaveTrip(const TripFields& fields) { return WriteTrip(fields, false); }
+OpResult CLogbookDoc::SaveTrip(int tripId, const TripFields& fields) {
+    if (tripId <= 0) return Refuse(Refusal::NoSuchRecord, "no trip");
+    return WriteTrip(tripId, fields);
+}
 
 OpResult CLogbookDoc::EndTrip(TripTotals totals) {
     if (!m_isOpen) return Refuse(Refusal::NotOpen, "the logbook is not open");
     const int trip = GetActiveTrip();
     if (trip == 0) return Refuse(Refusal::NoActiveTrip, "no trip is under way");
-    if (totals == TripTotals::Recompute && !RecalcTripTotals(trip)) return OpResult::Refused(Refusal::Database, m_lastError);
-    SetActiveTrip(0);
-    if (GetActiveTrip() != 0) return OpResult::Refused(Refusal::Database, "the trip stays active");
-    UpdateAllViews(nullptr, {LogbookChange::TripSaved, trip});
+    try {
+        db::Transaction transaction(*m_connection);
+        if (totals == TripTotals::Recompute) WriteTripTotals(trip);
+        WriteActiveTrip(0);
+        transaction.Commit();
+    } catch (...) {
+        OpResult failed = Failed("EndTrip");
+        AfterFailedWrite();
+        return failed;
+    }
+    AfterWrite();
+    SetTitle();
+    std::vector<std::string> written;
+    if (totals == TripTotals::Recompute) written = {col::GesamtStrecke, col::Durchschnitts_Etmal};
+    UpdateAllViews(nullptr, {LogbookChange::TripSaved, trip, std::move(written)});
     return OpResult::Done(trip);
 }
 
@@ -106,100 +125,101 @@ OpResult CLogbookDoc::SaveDay(int dayId, const DayFields& fields) {
     if (!m_isOpen || !m_days) return Refuse(Refusal::NotOpen, "the logbook is not open");
     if (!Within(fields.runNm, 0.0, kDayNumberMax)) return Refuse(Refusal::OutOfRange, col::Etmal);
     if (!Within(fields.toGoNm, 0.0, kDayNumberMax)) return Refuse(Refusal::OutOfRange, col::Strecke_bis_Ziel);
+    std::vector<std::string> written;
     try {
-        SetCurrentDay(dayId);
-        m_days->MoveFirst();
-        if (!m_days->Find(Filter::eq(col::ID, dayId))) return Refuse(Refusal::NoSuchRecord, "the day is gone");
-        if (fields.datum) m_days->SetField(col::Datum, Value(*fields.datum));
-        m_days->SetField(col::Etmal, NumberOrNull(fields.runNm));
-        m_days->SetField(col::Strecke_bis_Ziel, NumberOrNull(fields.toGoNm));
+        db::Transaction transaction(*m_connection);
+        detail::RowWrite row(*m_connection, tables::Tage);
+        if (fields.datum) row.Set(col::Datum, Value(*fields.datum));
+        row.Set(col::Etmal, NumberOrNull(fields.runNm));
+        row.Set(col::Strecke_bis_Ziel, NumberOrNull(fields.toGoNm));
         const std::pair<const char*, const std::string*> texts[] = {
             {col::Diesel, &fields.diesel},         {col::Wasser, &fields.water},  {col::BilgeCheck, &fields.bilge},
             {col::LichtCheck, &fields.lights},     {col::OelCheck, &fields.oil},  {col::BatterieCheck, &fields.battery},
             {col::GasCheck, &fields.gas},          {col::VentileCheck, &fields.valves}};
-        for (const auto& [column, text] : texts) m_days->SetField(column, *text);
-        m_days->SetField(col::EndDayPosition, TextOrNull(fields.endPosition));
-        m_days->SetField(col::Remark, TextOrNull(fields.remark));
-        m_days->Update();
-        m_daysRO->Requery();
+        for (const auto& [column, text] : texts) row.Set(column, *text);
+        row.Set(col::EndDayPosition, TextOrNull(fields.endPosition));
+        row.Set(col::Remark, TextOrNull(fields.remark));
+        if (!row.Update(dayId)) return Refuse(Refusal::NoSuchRecord, "the day is gone");
+        written = row.Columns();
+        transaction.Commit();
     } catch (...) {
-        try {
-            m_days->CancelUpdate();
-        } catch (...) {
-            Trace("CancelUpdate of a day");
-        }
-        return Failed("SaveDay");
+        OpResult failed = Failed("SaveDay");
+        AfterFailedWrite();
+        return failed;
     }
-    UpdateAllViews(nullptr, {LogbookChange::DaySaved, dayId});
+    AfterWrite();
+    UpdateAllViews(nullptr, {LogbookChange::DaySaved, dayId, std::move(written)});
     return OpResult::Done(dayId);
 }
 
-OpResult CLogbookDoc::SaveEntry(const EntryFields& given, bool isNew, const std::string& user) {
-    if (!m_isOpen || !m_entries) return Refuse(Refusal::NotOpen, "the logbook is not open");
-    if (!given.time) return Refuse(Refusal::NoTime, col::Zeit);
-    // 23:59 belongs to the automatic end-of-day entry.
-    if (isNew && given.time->GetHour() == 23 && given.time->GetMinute() == 59)
-        return Refuse(Refusal::ReservedTime, col::Zeit);
-    if (!isNew && !m_entries->HasCurrent()) return Refuse(Refusal::NoSuchRecord, "no current entry");
-    if (given.engine && (*given.engine < 0 || *given.engine > kEngineMax)) return Refuse(Refusal::OutOfRange, col::Maschine);
-    EntryFields fields = given;
-    const CourseFill fill = FillCourses(fields.trueCourse, fields.magneticCourse, fields.variation, fields.deviation);
-    if (fill.mgk) fields.magneticCourse = fill.mgk;
-    if (fill.rwk) fields.trueCourse = fill.rwk;
-
-    if ((isNew ? AddNewEntry() : MarkEntryEdited()) != 0) return OpResult::Refused(Refusal::Database, m_lastError);
-    const auto cancel = [this] {
-        try {
-            if (m_entries->GetEditMode() != db::Recordset::EditMode::None) m_entries->CancelUpdate();
-        } catch (...) {
-            Trace("CancelUpdate of an entry");
-        }
-    };
+OpResult CLogbookDoc::DeleteDay(int dayId) {
+    if (!m_isOpen) return Refuse(Refusal::NotOpen, "the logbook is not open");
+    int next = 0;
     try {
-        db::Recordset& e = *m_entries;
-        e.SetField(col::Zeit, Value(*fields.time));
-        e.SetField(col::Position, TextOrNull(fields.position));
-        const std::pair<const char*, const std::optional<double>*> numbers[] = {
-            {col::Logge, &fields.log},        {col::KueG, &fields.cog},           {col::FueG, &fields.sog},
-            {col::FdW, &fields.stw},          {col::RwK, &fields.trueCourse},     {col::MgK, &fields.magneticCourse},
-            {col::Mw, &fields.variation},     {col::Dev, &fields.deviation},      {col::Abtrift, &fields.leeway},
-            {col::Luftdruck, &fields.pressure}, {col::Motorstunden, &fields.engineHours}};
-        for (const auto& [column, v] : numbers) e.SetField(column, NumberOrNull(*v));
-        const std::pair<const char*, const std::optional<std::string>*> texts[] = {
-            {col::Strom, &fields.current},     {col::Wind, &fields.wind},            {col::Wetter, &fields.weather},
-            {col::See, &fields.sea},           {col::Bewoelkung, &fields.clouds},    {col::Segel, &fields.sails},
-            {col::Bemerkungen, &fields.remarks}, {col::Diesel, &fields.diesel},      {col::MotorBemerkungen, &fields.engineRemarks},
-            {col::Wetterbericht, &fields.weatherReport}, {col::Bild, &fields.picture}};
-        for (const auto& [column, v] : texts) e.SetField(column, TextOrNull(*v));
-        e.SetField(col::Maschine, fields.engine ? Value(*fields.engine) : Value());
+        db::Transaction transaction(*m_connection);
+        if (m_connection->QueryValue("SELECT count(*) FROM Tage WHERE ID = ?", {dayId}).AsInt() == 0)
+            return Refuse(Refusal::NoSuchRecord, "the day is gone");
+        const Value last = m_connection->QueryValue("SELECT max(Zeit) FROM Eintraege WHERE Tag = ?", {dayId});
+        ArchiveEntries("Tag = ?", {dayId});
+        m_connection->Execute("DELETE FROM Eintraege WHERE Tag = ?", {dayId});
+        m_connection->Execute("DELETE FROM Tage WHERE ID = ?", {dayId});
+        next = last.IsNull() ? 0 : EntryAfter(last, 0);
+        transaction.Commit();
     } catch (...) {
-        cancel();
-        return Failed("SaveEntry");
+        OpResult failed = Failed("DeleteCurrentEntry");
+        AfterFailedWrite();
+        return failed;
     }
-    // The entry belongs to the day of its time; an entry without a day could not be found again.
-    if (!AssignEntryToDay(*fields.time)) {
-        cancel();
-        // AssignEntryToDay has told the skipper already.
-        return OpResult::Refused(Refusal::Database, std::string());
-    }
-    if (UpdateEntry(user) != 0) {
-        const std::string error = m_lastError;
-        cancel();
-        return OpResult::Refused(Refusal::Database, error);
-    }
-    return OpResult::Done(GetCurrentEntry());
+    AfterDeleting(next);
+    UpdateAllViews(nullptr, {LogbookChange::DayDeleted, dayId});
+    return OpResult::Done(dayId);
 }
 
-OpResult CLogbookDoc::DeleteEntry(int entryId) {
-    if (!m_isOpen || !m_entries) return Refuse(Refusal::NotOpen, "the logbook is not open");
+OpResult CLogbookDoc::DeleteTrip(int tripId) {
+    if (!m_isOpen) return Refuse(Refusal::NotOpen, "the logbook is not open");
+    int next = 0;
     try {
-        m_entries->MoveFirst();
-        if (!m_entries->Find(Filter::eq(col::ID, entryId))) return Refuse(Refusal::NoSuchRecord, "the entry is gone");
+        db::Transaction transaction(*m_connection);
+        if (m_connection->QueryValue("SELECT count(*) FROM Reisen WHERE ID = ?", {tripId}).AsInt() == 0)
+            return Refuse(Refusal::NoSuchRecord, "the trip is gone");
+        // The trip under way ends first: no entry, day or track point may follow it.
+        if (GetActiveTrip() == tripId) WriteActiveTrip(0);
+        const std::string ofTrip = "Tag IN (SELECT ID FROM Tage WHERE Reise = ?)";
+        const Value last = m_connection->QueryValue("SELECT max(Zeit) FROM Eintraege WHERE " + ofTrip, {tripId});
+        ArchiveEntries(ofTrip, {tripId});
+        m_connection->Execute("DELETE FROM Eintraege WHERE " + ofTrip, {tripId});
+        m_connection->Execute("DELETE FROM Tage WHERE Reise = ?", {tripId});
+        m_connection->Execute("DELETE FROM Reisen WHERE ID = ?", {tripId});
+        next = last.IsNull() ? 0 : EntryAfter(last, 0);
+        transaction.Commit();
     } catch (...) {
-        return Failed("DeleteCurrentEntry");
+        OpResult failed = Failed("DeleteCurrentEntry");
+        AfterFailedWrite();
+        return failed;
     }
-    if (DeleteEntry(*m_entries, true) != 0) return OpResult::Refused(Refusal::Database, m_lastError);
-    return OpResult::Done(entryId);
+    AfterDeleting(next);
+    SetTitle();  // the trip under way may be the one that went
+    UpdateAllViews(nullptr, {LogbookChange::TripDeleted, tripId});
+    return OpResult::Done(tripId);
+}
+
+void CLogbookDoc::WriteActiveTrip(int id) {
+    m_settings->SetField(col::CurrentTrip, id < 1 ? Value() : Value(id));
+    m_settings->Update();
+}
+
+void CLogbookDoc::AfterDeleting(int next) {
+    AfterWrite();
+    // The current entry stays when it is still there; else the one that followed the deleted rows.
+    const int current = IdOf(m_settings->GetField(col::CurrentEntry));
+    if (current != 0 && m_connection->QueryValue("SELECT count(*) FROM Eintraege WHERE ID = ?", {current}).AsInt() > 0)
+        next = current;
+    if (next == 0) next = EntryAfter(Value(), 0);
+    if (next != 0) {
+        SelectEntry(next);
+    } else {
+        SetCurrentEntry(0);
+    }
 }
 
 }  // namespace logbook

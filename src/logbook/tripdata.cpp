@@ -142,7 +142,7 @@ std::int64_t CTripData::ForEachTrackPoint(int trip, const std::function<void(con
     constexpr double kDeg = 57.29577951308232;
     db::Statement s(*m_connection,
                     "SELECT CAST(strftime('%s', Zeit) AS INTEGER), Latitude, Longitude FROM Track "
-                    "WHERE Reise = ? ORDER BY Zeit");
+                    "WHERE Reise = ? ORDER BY Zeit, rowid");
     s.Bind(1, db::Value(trip));
     std::int64_t n = 0;
     while (s.Step()) {

@@ -75,8 +75,10 @@ TEST_F(LogbookDocTest, SelectingAnEntryPositionsDayAndTrip) {
     EXPECT_EQ(CurrentRowId(), 12);
     EXPECT_EQ(doc.GetCurrentEntry(), 12);
 
-    doc.SetCurrentTrip(2);
+    doc.SetCurrentTrip(2);  // the trip's first entry becomes current
     EXPECT_EQ(CurrentRowId(), 14);
+    EXPECT_EQ(doc.GetCurrentEntry(), 14);
+    EXPECT_EQ(doc.GetCurrentTrip(), 2);
 
     doc.SetCurrentDay(1);
     doc.SyncDayAndTrip();
@@ -137,10 +139,6 @@ TEST_F(LogbookDocTest, MovesStopAtTheLastRow) {
     doc.SelectTrip(3);
     doc.MoveToNextTrip();
     EXPECT_EQ(doc.GetCurrentTrip(), 3);
-
-    doc.SelectDay(3);
-    doc.StepBackDayRow();
-    EXPECT_EQ(doc.GetDays()->GetField("ID").AsInt(), 4);
 }
 
 TEST_F(LogbookDocTest, ActiveTripAndTitle) {
@@ -178,9 +176,9 @@ TEST_F(LogbookDocTest, TitleFollowsTheActiveTripNotTheCurrentOne) {
     doc.SetTitle();
     EXPECT_NE(doc.GetTitle().find(": \"Skagerrak\""), std::string::npos) << doc.GetTitle();
 
-    doc.SelectTrip(2);
-    ASSERT_EQ(doc.DeleteTrip(), 0) << doc.GetLastError();
+    ASSERT_TRUE(doc.DeleteTrip(2).Ok()) << doc.GetLastError();
     EXPECT_EQ(doc.GetTitle().find("Skagerrak"), std::string::npos) << doc.GetTitle();
+    EXPECT_EQ(doc.GetActiveTrip(), 0);  // the trip under way was the one deleted
 }
 
 TEST_F(LogbookDocTest, EmptyTripsGiveATraceError) {

@@ -40,15 +40,22 @@ protected:
         OpenLogbook("INSERT INTO Reisen (ID, Reise) VALUES (1, 'Ostsee'), (2, 'Vorher');"
                     "UPDATE Settings SET CurrentTrip = 1;" + sql);
     }
-    // A new entry at t, put into its day and stored, as the input view does.
+    // A new entry at t, stored as the input view stores it.
     int Store(const CSystemTime& t, const std::string& remark = "") {
-        EXPECT_EQ(doc.AddNewEntry(), 0);
-        auto e = doc.GetEntries();
-        e->SetField("Zeit", db::Value(t));
-        if (!remark.empty()) e->SetField("Bemerkungen", remark);
-        doc.AssignEntryToDay(t);
-        EXPECT_EQ(doc.UpdateEntry(), 0) << doc.GetLastError();
-        return static_cast<int>(e->GetField("ID").AsInt());
+        logbook::EntryFields f;
+        f.time = t;
+        if (!remark.empty()) f.remarks = remark;
+        const logbook::OpResult stored = doc.SaveEntry(0, f);
+        EXPECT_TRUE(stored.Ok()) << stored.detail;
+        return stored.id;
+    }
+    // The stored entry with another remark, written back.
+    logbook::OpResult Edit(int id, const std::string& remark, const std::string& user = "") {
+        std::optional<logbook::EntryFields> f = doc.LoadEntry(id);
+        EXPECT_TRUE(f.has_value()) << id;
+        if (!f) return logbook::OpResult::Refused(logbook::Refusal::NoSuchRecord);
+        f->remarks = remark;
+        return doc.SaveEntry(id, *f, user);
     }
 };
 
@@ -65,12 +72,11 @@ TEST_F(LogbookEntriesTest, EntriesBeforeAndAfterMidnightGoToTwoDays) {
     EXPECT_EQ(Query("SELECT Datum FROM Tage WHERE ID = " + std::to_string(dayOf(early))).AsText(), "2024-06-02 12:00:00");
     EXPECT_EQ(Count("SELECT count(*) FROM Tage WHERE Reise = 1"), 2);
 
-    // Another boundary for a day not yet there; an existing day keeps its own.
-    doc.AddNewEntry();
-    doc.GetEntries()->SetField("Zeit", db::Value(CSystemTime(2024, 6, 3, 9, 0, 0)));
-    doc.AssignEntryToDay({2024, 6, 3, 9, 0, 0}, CSystemTime(2024, 1, 1, 20, 0, 0));
-    EXPECT_EQ(Query("SELECT max(Datum) FROM Tage").AsText(), "2024-06-03 20:00:00");
-    EXPECT_EQ(doc.FindDay({2024, 6, 3, 0, 0, 0}), static_cast<int>(Count("SELECT max(ID) FROM Tage")));
+    // An existing day keeps the boundary it has; a day is found by its date alone.
+    doc.GetConnection()->Execute("UPDATE Tage SET Datum = '2024-06-02 20:00:00' WHERE ID = ?", {db::Value(static_cast<std::int64_t>(dayOf(early)))});
+    const int evening = Store({2024, 6, 2, 21, 0, 0});
+    EXPECT_EQ(dayOf(evening), dayOf(early));
+    EXPECT_EQ(doc.FindDay({2024, 6, 2, 0, 0, 0}), static_cast<int>(dayOf(early)));
     EXPECT_EQ(doc.FindDay({2024, 6, 4, 12, 0, 0}), 0);
     EXPECT_FALSE(doc.IsBusy());
 }
@@ -80,15 +86,12 @@ TEST_F(LogbookEntriesTest, UpdateEntryStampsTheRowAndTellsTheViews) {
          "INSERT INTO Eintraege (ID, Tag, Zeit) VALUES (70, 7, '2024-05-01 10:00:00'), (80, 8, '2024-05-02 10:00:00');");
     app->SetUserName("Wache");
     clock.now = CSystemTime(2026, 6, 1, 14, 15, 16);
-    doc.SelectEntry(70);
-    doc.GetEntries()->SetField("Bemerkungen", "spaeter ergaenzt");
-    ASSERT_EQ(doc.UpdateEntry(), 0) << doc.GetLastError();
+    ASSERT_TRUE(Edit(70, "spaeter ergaenzt").Ok()) << doc.GetLastError();
     EXPECT_EQ(Query("SELECT Benutzer FROM Eintraege WHERE ID = 70").AsText(), "Wache");
     EXPECT_EQ(Query("SELECT Eintragszeit FROM Eintraege WHERE ID = 70").AsText(), "2026-06-01 14:15:16");
     // The day of an earlier trip stays in it; a day without trip joins the active one.
     EXPECT_EQ(Count("SELECT Reise FROM Tage WHERE ID = 7"), 2);
-    doc.SelectEntry(80);
-    ASSERT_EQ(doc.UpdateEntry("SYSTEM"), 0);
+    ASSERT_TRUE(Edit(80, "", "SYSTEM").Ok());
     EXPECT_EQ(Query("SELECT Benutzer FROM Eintraege WHERE ID = 80").AsText(), "SYSTEM");
     EXPECT_EQ(Count("SELECT Reise FROM Tage WHERE ID = 8"), 1);
     EXPECT_EQ(Count("SELECT CurrentEntry FROM Settings"), 80);
@@ -103,25 +106,21 @@ TEST_F(LogbookEntriesTest, HistoryKeepsEditedAndDeletedEntries) {
          " (1, 1, '2024-06-01 08:00:00', 'vorher', '270/12kn', x'01'), (2, 1, '2024-06-01 09:00:00', 'b', NULL, NULL),"
          " (3, 2, '2024-06-02 09:00:00', 'c', NULL, NULL), (4, 2, '2024-06-02 10:00:00', 'd', NULL, NULL);"
          "UPDATE Settings SET CurrentEntry = 1;");
-    ASSERT_EQ(doc.MarkEntryEdited(), 0) << doc.GetLastError();
-    doc.GetEntries()->SetField("Bemerkungen", "nachher");
-    ASSERT_EQ(doc.UpdateEntry(), 0);
+    ASSERT_TRUE(Edit(1, "nachher").Ok()) << doc.GetLastError();
     EXPECT_EQ(Count("SELECT Bearbeitet FROM Eintraege WHERE ID = 1"), 1);
     EXPECT_EQ(Query("SELECT Bemerkungen FROM History WHERE Aktuell = 1").AsText(), "vorher");
     EXPECT_EQ(Query("SELECT Wind FROM History WHERE Aktuell = 1").AsText(), "270/12kn");
     EXPECT_EQ(doc.OpenHistoryForEntry(1)->RecordCount(), 1);
     EXPECT_EQ(doc.OpenHistoryForEntry(2)->RecordCount(), 0);
 
-    doc.SelectEntry(2);
-    ASSERT_EQ(doc.DeleteCurrentEntry(), 0) << doc.GetLastError();
+    ASSERT_TRUE(doc.DeleteEntry(2).Ok()) << doc.GetLastError();
     EXPECT_EQ(Count("SELECT count(*) FROM Eintraege WHERE ID = 2"), 0);
     EXPECT_EQ(Query("SELECT Bemerkungen FROM History WHERE Aktuell = 2").AsText(), "b");
     EXPECT_EQ(hints.hints.back().first, logbook::LogbookChange::EntryDeleted);
 
-    // A day: its entries go, each into the history; the entries' filter comes back.
+    // A day: its entries go, each into the history; the entries' filter stays.
     doc.GetEntries()->SetFilter(db::Filter::ne("ID", 999));
-    doc.SelectDay(2);
-    ASSERT_EQ(doc.DeleteDay(*doc.GetDays(), *doc.GetEntries(), true), 0) << doc.GetLastError();
+    ASSERT_TRUE(doc.DeleteDay(2).Ok()) << doc.GetLastError();
     EXPECT_EQ(Count("SELECT count(*) FROM Tage WHERE ID = 2"), 0);
     EXPECT_EQ(Count("SELECT count(*) FROM Eintraege WHERE Tag = 2"), 0);
     EXPECT_EQ(Count("SELECT count(*) FROM History WHERE Aktuell IN (3, 4)"), 2);
@@ -129,8 +128,7 @@ TEST_F(LogbookEntriesTest, HistoryKeepsEditedAndDeletedEntries) {
     EXPECT_EQ(hints.hints.back().first, logbook::LogbookChange::DayDeleted);
 
     doc.GetEntries()->SetFilter(db::Filter());
-    doc.SelectTrip(1);
-    ASSERT_EQ(doc.DeleteTrip(), 0) << doc.GetLastError();
+    ASSERT_TRUE(doc.DeleteTrip(1).Ok()) << doc.GetLastError();
     EXPECT_EQ(Count("SELECT count(*) FROM Eintraege"), 0);
     EXPECT_EQ(Count("SELECT count(*) FROM Reisen WHERE ID = 1"), 0);
     EXPECT_EQ(Count("SELECT CurrentEntry FROM Settings"), 0);
@@ -143,13 +141,14 @@ TEST_F(LogbookEntriesTest, VoiceNotesAreStoredAndPlayed) {
     Open("INSERT INTO Tage (ID, Reise, Datum) VALUES (1, 1, '2024-06-01 12:00:00');"
          "INSERT INTO Eintraege (ID, Tag, Zeit) VALUES (1, 1, '2024-06-01 08:00:00');");
     platform::FakeSound sound;
-    EXPECT_FALSE(doc.PlaySound(sound));
-    ASSERT_TRUE(doc.StoreSound({'R', 'I', 'F', 'F'}));
+    EXPECT_FALSE(doc.PlaySound(1, sound));
+    ASSERT_TRUE(doc.StoreSound(1, {'R', 'I', 'F', 'F'}).Ok());
     EXPECT_EQ(Count("SELECT length(Sound) FROM Eintraege WHERE ID = 1"), 4);
-    EXPECT_TRUE(doc.PlaySound(sound));
+    EXPECT_TRUE(doc.PlaySound(1, sound));
     ASSERT_EQ(sound.played.size(), 1u);
     EXPECT_EQ(sound.played[0].size(), 4u);
-    ASSERT_TRUE(doc.DeleteSound());
+    EXPECT_EQ(doc.StoreSound(9, {'R'}).refusal, logbook::Refusal::NoSuchRecord);
+    ASSERT_TRUE(doc.DeleteSound(1).Ok());
     EXPECT_TRUE(Query("SELECT Sound FROM Eintraege WHERE ID = 1").IsNull());
 }
 
@@ -275,19 +274,16 @@ TEST_F(LogbookEntriesTest, LastValuesEntryByTimeAndDayEnd) {
     Open("INSERT INTO Tage (ID, Reise, Datum) VALUES (1, 1, '2024-06-01 12:00:00');"
          "INSERT INTO Eintraege (ID, Tag, Zeit, KueG, FueG) VALUES (1, 1, '2024-06-01 08:00:00', 10, 5),"
          " (2, 1, '2024-06-01 09:00:00', 355, NULL), (3, 1, '2024-06-01 07:00:00', 20, 7);");
-    EXPECT_DOUBLE_EQ(doc.GetLastCog(), 355.0);
-    EXPECT_DOUBLE_EQ(doc.GetLastSog(), 0.0);
+    EXPECT_EQ(doc.GetLastCog(), std::optional<double>(355.0));
+    EXPECT_EQ(doc.GetLastSog(), std::nullopt);  // NULL is no value, not 0 knots
     EXPECT_EQ(doc.GetLastEntryTime(), CSystemTime(2024, 6, 1, 9, 0, 0));
     EXPECT_EQ(doc.FindEntry({2024, 6, 1, 7, 30, 0}, {2024, 6, 1, 9, 0, 0}), 1);
     EXPECT_EQ(doc.FindEntry({2024, 6, 1, 9, 0, 1}, {2024, 6, 2, 0, 0, 0}), 0);
 
-    doc.SelectDay(1);
-    EXPECT_EQ(doc.GetDayEndTime(), CSystemTime(2024, 6, 1, 12, 0, 0));
+    EXPECT_EQ(doc.GetDayEndTime(1), CSystemTime(2024, 6, 1, 12, 0, 0));
     app->Settings().SetDefaultEndOfDayHour(0);
-    EXPECT_EQ(doc.GetDayEndTime(), CSystemTime(2024, 6, 2, 0, 0, 0));
-    doc.GetDays()->MoveLast();
-    doc.GetDays()->MoveNext();  // no current day: today's
-    EXPECT_EQ(doc.GetDayEndTime(), CSystemTime(2026, 6, 2, 0, 0, 0));
+    EXPECT_EQ(doc.GetDayEndTime(1), CSystemTime(2024, 6, 2, 0, 0, 0));
+    EXPECT_EQ(doc.GetDayEndTime(99), CSystemTime(2026, 6, 2, 0, 0, 0));  // no such day: today's
 
     doc.GetConnection()->Execute("DELETE FROM Eintraege");
     doc.GetEntriesReadOnly()->Requery();
@@ -337,10 +333,7 @@ TEST_F(LogbookEntriesTest, EntriesKeepTheZoneTheirTimeWasWrittenIn) {
     // The zone changes; the entry is edited: its time keeps the zone it was written in,
     // and so does its earlier version in the history.
     clock.utcOffsetMinutes = 60;
-    doc.SelectEntry(summer);
-    ASSERT_EQ(doc.MarkEntryEdited(), 0);
-    doc.GetEntries()->SetField("Bemerkungen", std::string("edited at +1"));
-    ASSERT_EQ(doc.UpdateEntry(), 0) << doc.GetLastError();
+    ASSERT_TRUE(Edit(summer, "edited at +1").Ok()) << doc.GetLastError();
     EXPECT_EQ(Count("SELECT ZeitOffset FROM Eintraege WHERE ID = " + std::to_string(summer)), 120);
     EXPECT_EQ(Count("SELECT ZeitOffset FROM History WHERE Aktuell = " + std::to_string(summer)), 120);
     // Its day is the date of its own time, not of that time seen from the new zone.
@@ -360,17 +353,14 @@ TEST_F(LogbookEntriesTest, EntriesKeepTheZoneTheirTimeWasWrittenIn) {
 
 TEST_F(LogbookEntriesTest, NoEntryIsStoredWithoutATimeOrWithoutADay) {
     Open();
-    ASSERT_EQ(doc.AddNewEntry(), 0);
-    doc.GetEntries()->SetField("Bemerkungen", std::string("no time"));
-    EXPECT_EQ(doc.UpdateEntry(), -1);
-    EXPECT_NE(doc.GetLastError().find("no time"), std::string::npos) << doc.GetLastError();
-    doc.GetEntries()->CancelUpdate();
+    logbook::EntryFields f;
+    f.remarks = "no time";
+    EXPECT_EQ(doc.SaveEntry(0, f).refusal, logbook::Refusal::NoTime);
     EXPECT_EQ(Count("SELECT count(*) FROM Eintraege"), 0);
 
     // A time but no day: the day of its date is found or made, in the active trip.
-    ASSERT_EQ(doc.AddNewEntry(), 0);
-    doc.GetEntries()->SetField("Zeit", db::Value(CSystemTime(2024, 6, 3, 10, 0, 0)));
-    ASSERT_EQ(doc.UpdateEntry(), 0) << doc.GetLastError();
+    f.time = CSystemTime(2024, 6, 3, 10, 0, 0);
+    ASSERT_TRUE(doc.SaveEntry(0, f).Ok()) << doc.GetLastError();
     EXPECT_EQ(Query("SELECT Datum FROM Tage WHERE ID = (SELECT Tag FROM Eintraege)").AsText(), "2024-06-03 12:00:00");
     EXPECT_EQ(Count("SELECT Reise FROM Tage"), 1);
 }

@@ -214,6 +214,66 @@ TEST_F(LogbookNmeaTest, TrackPointsEvery30Metres) {
     EXPECT_EQ(TrackPoints(), 4);
 }
 
+// The end of summer time: the computer's clock gives the same local hour twice.
+// Every point of both hours is kept, and the points read back in the order sailed.
+TEST_F(LogbookNmeaTest, TrackKeepsEveryPointWhenTheLocalHourRepeats) {
+    Open(0, 0, "2026-10-25 02:00:00");
+    app->Settings().SetTracking(true);
+    app->Settings().SetMinMovement4Tracking(30);
+    int n = 0;
+    for (int offset : {120, 60}) {
+        clock.utcOffsetMinutes = offset;
+        for (int i = 0; i < 10; ++i, ++n) {
+            clock.now = CSystemTime(2026, 10, 25, 2, 30, 0) + i * 5.0;  // local time, the same in both hours
+            clock.monotonicMs += offset == 60 && i == 0 ? 3600000 : 5000;
+            const CSystemTime fix = clock.now - offset * 60.0;
+            port->Feed(Rmc(fix, East(100.0 * n), 0.0, 0.0) + "\r\n");
+        }
+    }
+    EXPECT_EQ(TrackPoints(), 20);
+    EXPECT_EQ(Query("SELECT count(DISTINCT Zeit) FROM Track").AsInt(), 10);
+}
+
+// A logbook of the previous version keys its track by time: it opens with its
+// points, and from then on takes repeated times.
+TEST_F(LogbookNmeaTest, OldTrackTableOpensWithItsPoints) {
+    MakeLogbookFromTemplate("DROP TABLE Track;"
+                            "CREATE TABLE Track (Zeit DATETIME PRIMARY KEY, Reise INTEGER, Latitude FLOAT, Longitude FLOAT);"
+                            "INSERT INTO Reisen (ID, Reise) VALUES (1, 'Ostsee'); UPDATE Settings SET CurrentTrip = 1;"
+                            "INSERT INTO Track VALUES ('2026-06-01 10:00:00', 1, 0.95, 0.18), ('2026-06-01 09:00:00', 1, 0.94, 0.18);");
+    ASSERT_TRUE(doc.OnNewDocument());
+    EXPECT_EQ(TrackPoints(), 2);
+    EXPECT_EQ(Query("SELECT count(*) FROM pragma_table_info('Track') WHERE pk > 0").AsInt(), 0);
+    clock.now = CSystemTime(2026, 6, 1, 10, 0, 0);
+    doc.AddTrackPoint(CPosition::FromDegrees(54.0, 10.0));
+    EXPECT_EQ(Query("SELECT count(*) FROM Track WHERE Zeit = '2026-06-01 10:00:00'").AsInt(), 2);
+    EXPECT_EQ(Query("SELECT group_concat(Zeit, ',') FROM (SELECT Zeit FROM Track ORDER BY rowid LIMIT 2)").AsText(),
+              "2026-06-01 09:00:00,2026-06-01 10:00:00");
+}
+
+// The trip under way is deleted during a passage: the replay writes no entry, day or track point afterwards.
+TEST_F(LogbookNmeaTest, NothingIsWrittenIntoADeletedTrip) {
+    Open(6, 90);
+    doc.SetAutoEntryInterval(1);
+    doc.SetAutoEntryPersistent(true);
+    app->Settings().SetTracking(true);
+    app->Settings().SetMinMovement4Tracking(30);
+    const CSystemTime t0(2026, 6, 1, 10, 14, 0);
+    for (int s = 0; s <= 120; s += 5) At(t0 + s, East(926 + s * 10.0), 6.0, 90.0);
+    ASSERT_GT(Entries(), 0);  // the quarter-hour entry
+    ASSERT_GT(TrackPoints(), 0);
+    const long long points = TrackPoints();
+    ASSERT_TRUE(doc.DeleteTrip(1).Ok()) << doc.GetLastError();
+    EXPECT_EQ(doc.GetActiveTrip(), 0);
+    const CSystemTime t1(2026, 6, 1, 10, 29, 0);
+    for (int s = 0; s <= 180; s += 5) At(t1 + s, East(5000 + s * 10.0), 3.0, 180.0);
+    EXPECT_EQ(Query("SELECT count(*) FROM Eintraege").AsInt(), 0);
+    EXPECT_EQ(Query("SELECT count(*) FROM Tage").AsInt(), 0);
+    EXPECT_EQ(TrackPoints(), points);  // the deleted trip's earlier points stay as they were
+    EXPECT_EQ(Query("SELECT count(*) FROM Track WHERE Reise IS NULL OR Reise NOT IN (SELECT ID FROM Reisen)").AsInt(),
+              points);
+}
+
 TEST_F(LogbookNmeaTest, MonitorOnTheLogbooksPortIsAttachedAndOpenedOnce) {
     Open(0, 0);
     doc.DetachAllMonitors();

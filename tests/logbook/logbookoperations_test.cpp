@@ -97,13 +97,13 @@ TEST_F(LogbookOperationsTest, SavingEntriesFillsCoursesAndFindsTheDay) {
     entry.variation = -5.0;
     entry.deviation = -8.0;
     entry.wind = "SW 4";
-    EXPECT_EQ(doc.SaveEntry(entry, true).refusal, Refusal::NoTime);
+    EXPECT_EQ(doc.SaveEntry(0, entry).refusal, Refusal::NoTime);
     entry.time = CSystemTime(2024, 6, 1, 23, 59, 0);
-    EXPECT_EQ(doc.SaveEntry(entry, true).refusal, Refusal::ReservedTime);
+    EXPECT_EQ(doc.SaveEntry(0, entry).refusal, Refusal::ReservedTime);
     EXPECT_EQ(Count("SELECT count(*) FROM Eintraege"), 0);
 
     entry.time = CSystemTime(2024, 6, 1, 9, 30, 0);
-    const logbook::OpResult stored = doc.SaveEntry(entry, true);
+    const logbook::OpResult stored = doc.SaveEntry(0, entry);
     ASSERT_TRUE(stored.Ok()) << stored.detail;
     const std::string row = "FROM Eintraege WHERE ID = " + std::to_string(stored.id);
     EXPECT_DOUBLE_EQ(Query("SELECT MgK " + row).AsDouble(), 23.0);
@@ -115,7 +115,7 @@ TEST_F(LogbookOperationsTest, SavingEntriesFillsCoursesAndFindsTheDay) {
     // An edit keeps the earlier version and may clear a field.
     entry.wind.reset();
     entry.remarks = "Reff 1";
-    const logbook::OpResult edited = doc.SaveEntry(entry, false);
+    const logbook::OpResult edited = doc.SaveEntry(stored.id, entry);
     ASSERT_TRUE(edited.Ok()) << edited.detail;
     EXPECT_EQ(edited.id, stored.id);
     EXPECT_TRUE(Query("SELECT Wind " + row).IsNull());
@@ -125,12 +125,14 @@ TEST_F(LogbookOperationsTest, SavingEntriesFillsCoursesAndFindsTheDay) {
 
     // 23:59 stays open to an edit of an existing entry.
     entry.time = CSystemTime(2024, 6, 1, 23, 59, 0);
-    EXPECT_TRUE(doc.SaveEntry(entry, false).Ok());
+    EXPECT_TRUE(doc.SaveEntry(stored.id, entry).Ok());
 
     ASSERT_TRUE(doc.DeleteEntry(stored.id).Ok());
     EXPECT_EQ(Count("SELECT count(*) " + row), 0);
     EXPECT_EQ(hints.hints.back().first, LogbookChange::EntryDeleted);
     EXPECT_EQ(doc.DeleteEntry(stored.id).refusal, Refusal::NoSuchRecord);
+    EXPECT_EQ(doc.SaveEntry(stored.id, entry).refusal, Refusal::NoSuchRecord);
+    EXPECT_EQ(Count("SELECT count(*) FROM Eintraege"), 0);
     EXPECT_FALSE(doc.IsBusy());
 }
 

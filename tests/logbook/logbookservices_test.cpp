@@ -255,9 +255,10 @@ TEST_F(LogbookServicesTest, AutomaticBackupCompressesAConsistentCopy) {
     fs::create_directories(folder);
     app->Settings().SetBackupLogbookDir(folder);
     app->Settings().SetBackupLogbookCommand("brisval-compress");
-    doc.SelectEntry(3);
-    doc.GetEntries()->SetField("Bemerkungen", "nach dem Sturm");
-    ASSERT_EQ(doc.UpdateEntry(), 0);
+    auto fields = doc.LoadEntry(3);
+    ASSERT_TRUE(fields.has_value());
+    fields->remarks = "nach dem Sturm";
+    ASSERT_TRUE(doc.SaveEntry(3, *fields).Ok());
     doc.GetAutoBackup().Finish();
     ASSERT_EQ(shell.started.size(), 1u);
     const auto& run = shell.started[0];

@@ -84,9 +84,9 @@ TEST_F(UpgradeTest, LogbookWithoutEntryZonesGainsTheColumnAndItsEntriesHaveNone)
         logbook::CLogbookDoc doc;
         ASSERT_TRUE(doc.OnNewDocument());
         // Its old entry is archived with no zone when edited.
-        doc.SelectEntry(1);
-        ASSERT_EQ(doc.MarkEntryEdited(), 0);
-        ASSERT_EQ(doc.UpdateEntry(), 0) << doc.GetLastError();
+        const auto fields = doc.LoadEntry(1);
+        ASSERT_TRUE(fields.has_value());
+        ASSERT_TRUE(doc.SaveEntry(1, *fields).Ok()) << doc.GetLastError();
     }
     const std::string templ = programDir + "Data/Std/Logbuch.mdb";
     for (const char* table : {"Eintraege", "History"}) EXPECT_EQ(Columns(table), Columns(table, templ)) << table;

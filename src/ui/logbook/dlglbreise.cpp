@@ -60,8 +60,8 @@ CDlgLbReise::CDlgLbReise(logbook::CLogbookDoc& doc, bool noCancel, QWidget* pare
     connect(m_statistics, &QPushButton::clicked, this, &CDlgLbReise::OnTripStatistics);
     connect(m_grid, &uidb::CDataGrid::rowChanged, this, &CDlgLbReise::OnRowChange);
 
-    auto trips = m_doc.GetTrips();
-    m_grid->Bind(trips);
+    // A snapshot of the trips of its own: choosing a row moves no cursor of the document.
+    m_grid->Bind(m_doc.CloneTrips());
     m_grid->SetColumnVisible(col::ID, false);
     for (const auto& [field, text] : {std::pair{col::Reise, 30824}, std::pair{col::GesamtStrecke, 30825},
                                       std::pair{col::Bemerkungen, 30826}, std::pair{col::Reisebericht, 30827},
@@ -76,29 +76,29 @@ CDlgLbReise::CDlgLbReise(logbook::CLogbookDoc& doc, bool noCancel, QWidget* pare
 }
 
 void CDlgLbReise::Refresh() {
-    m_grid->Rebind();
+    m_grid->Bind(m_doc.CloneTrips());
     m_grid->SetMultipleLines(true);
-    auto trips = m_doc.GetTrips();
-    const bool any = trips && trips->RecordCount() > 0;
+    uidb::RecordsetModel* model = m_grid->Model();
+    const bool any = model->rowCount() > 0;
+    int row = m_selected > 0 ? model->RowOfId(m_selected) : -1;
+    if (row < 0 && any) row = 0;
+    m_selected = row < 0 ? 0 : static_cast<int>(model->ValueAt(row, col::ID).AsInt(0));
     m_deleteTrip->setEnabled(any);
     m_export->setEnabled(any);
     m_editTrip->setEnabled(any && m_selected > 0);
-    if (!any) return;
-    try {
-        if (m_selected > 0) {
-            trips->MoveFirst();
-            if (!trips->Find(db::Filter::eq(col::ID, m_selected))) trips->MoveFirst();
-        }
-        m_grid->SelectRowQuietly(m_grid->Model()->CurrentSourceRow());
-    } catch (...) {
-        if (platform::Ui* ui = GetUi()) ui->ShowMessage(30785, {CurrentErrorText()});
-    }
+    m_grid->SelectRowQuietly(row);
 }
 
 void CDlgLbReise::OnRowChange(int row) {
-    if (!m_grid->Model()->MoveSourceTo(row)) return;
-    m_selected = static_cast<int>(m_grid->Model()->ValueAt(row, col::ID).AsInt(0));
-    m_editTrip->setEnabled(m_selected > 0);
+    const int id = static_cast<int>(m_grid->Model()->ValueAt(row, col::ID).AsInt(0));
+    if (id <= 0) return;
+    m_selected = id;
+    m_editTrip->setEnabled(true);
+}
+
+std::string CDlgLbReise::SelectedName() const {
+    const int row = m_grid->Model()->RowOfId(m_selected);
+    return row < 0 ? std::string() : m_grid->Model()->ValueAt(row, col::Reise).AsText();
 }
 
 void CDlgLbReise::OnNewTrip() {
@@ -109,23 +109,26 @@ void CDlgLbReise::OnNewTrip() {
 }
 
 void CDlgLbReise::OnEditTrip() {
-    CDlgNewTrip dialog(m_doc, CDlgNewTrip::Mode::Edit, this);
+    if (m_selected <= 0) return;
+    CDlgNewTrip dialog(m_doc, CDlgNewTrip::Mode::Edit, this, m_selected);
     if (ExecDialog(dialog) == QDialog::Accepted) Refresh();
 }
 
 void CDlgLbReise::OnDeleteTrip() {
     platform::Ui* ui = GetUi();
     if (!ui || !ui->AskYesNo(30879)) return;
-    if (m_doc.DeleteTrip() != 0) ui->ShowMessage(30878);
-    m_selected = m_doc.GetCurrentTrip();
+    if (m_selected <= 0) return;
+    if (!m_doc.DeleteTrip(m_selected)) ui->ShowMessage(30878);
+    m_selected = 0;
     Refresh();
 }
 
 void CDlgLbReise::OnExportTrack() {
     platform::Ui* ui = GetUi();
-    auto trips = m_doc.GetTrips();
-    if (!ui || !trips || !trips->HasCurrent()) return;
-    const std::string name = trips->GetField(col::Reise).AsText();
+    if (!ui || m_selected <= 0) return;
+    const std::string name = SelectedName();
+    // The export writes the document's current trip: the one chosen here.
+    m_doc.SelectTrip(m_selected);
     std::string folder = app::GetApp().Settings().GetBackupLogbookDir();
     if (!folder.empty() && folder.back() != '/') folder += '/';
     // No track points while the user chooses the file.
@@ -148,10 +151,9 @@ void CDlgLbReise::OnExportTrack() {
 
 void CDlgLbReise::OnExportTrip() {
     platform::Ui* ui = GetUi();
-    auto trips = m_doc.GetTrips();
-    if (!ui || !trips || !trips->HasCurrent()) return;
-    const int trip = static_cast<int>(trips->GetField(col::ID).AsInt());
-    std::string name = trips->GetField(col::Reise).AsText();
+    if (!ui || m_selected <= 0) return;
+    const int trip = m_selected;
+    std::string name = SelectedName();
     for (char& c : name)
         if (c == '/' || c == '\\') c = '-';  // a trip's name is no folder
     std::string folder = app::GetApp().Settings().GetBackupLogbookDir();
@@ -182,21 +184,19 @@ void CDlgLbReise::OnExportTrip() {
 }
 
 void CDlgLbReise::OnTripStatistics() {
-    auto trips = m_doc.GetTrips();
-    if (!trips || !trips->HasCurrent()) return;
-    const int trip = static_cast<int>(trips->GetField(col::ID).AsInt());
+    if (m_selected <= 0) return;
+    const int trip = m_selected;
     // Modeless beside the trips (the skipper may compare several); a child of
     // this dialog, so the dialog's modality does not lock it out.
     auto* window = new CTripStatisticsWindow(logbook::CLogbookDoc::GetLogbookPath(), trip,
-                                             QString::fromStdString(trips->GetField(col::Reise).AsText()), this);
+                                             QString::fromStdString(SelectedName()), this);
     window->setModal(false);
     window->show();
     m_lastStatistics = window;
 }
 
 void CDlgLbReise::accept() {
-    // The trips are written by the trip data dialog; here the choice only moves the cursor.
-    m_doc.SetCurrentTrip(m_selected);
+    // The trips are written by the trip data dialog; the caller reads the choice from SelectedTrip().
     QDialog::accept();
 }
 

@@ -41,6 +41,8 @@ public:
 
 private:
     void OnRowChange(int row);
+    // The name of the selected trip as the list shows it.
+    std::string SelectedName() const;
     void Refresh();
 
     logbook::CLogbookDoc& m_doc;

@@ -21,6 +21,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace col = logbook::col;
 namespace tables = logbook::tables;
 
@@ -150,13 +152,7 @@ CDlgLbTage::CDlgLbTage(logbook::CLogbookDoc& doc, Mode mode, int dayId, QWidget*
 
     try {
         SetupGrid();
-        auto days = m_doc.GetDays();
-        if (m_selectedDay >= 0 && days && days->RecordCount() > 0) {
-            days->MoveFirst();
-            if (!days->Find(db::Filter::eq(col::ID, m_selectedDay))) days->MoveFirst();
-        }
-        m_grid->SelectRowQuietly(m_grid->Model()->CurrentSourceRow());
-        if (days && days->HasCurrent()) m_selectedDay = static_cast<int>(days->GetField(col::ID).AsInt());
+        ShowSelectedRow();
         LoadDay();
     } catch (...) {
         base::Log(Msg(30798, {QStringLiteral("Initialising days data dialog"), QString::fromStdString(CurrentErrorText())})
@@ -165,10 +161,10 @@ CDlgLbTage::CDlgLbTage(logbook::CLogbookDoc& doc, Mode mode, int dayId, QWidget*
     }
     SetBrowseState();
     if (m_mode == Mode::DayEnd) {
-        auto days = m_doc.GetDays();
         try {
-            if (days && days->HasCurrent() && days->GetField(col::Etmal).IsNull()) {
-                const outside::CSystemTime end = m_doc.GetDayEndTime();
+            auto day = m_doc.ReadDay(m_selectedDay);
+            if (day->HasCurrent() && day->GetField(col::Etmal).IsNull()) {
+                const outside::CSystemTime end = m_doc.GetDayEndTime(m_selectedDay);
                 m_time->SetValue(end);
                 CalcEtmalUpTo(end);
             }
@@ -205,7 +201,8 @@ bool CDlgLbTage::eventFilter(QObject* watched, QEvent* event) {
 
 void CDlgLbTage::SetupGrid() {
     uidb::LoadGridLayout(kViewWord, *m_grid);
-    m_grid->Bind(m_doc.GetDays());
+    // A snapshot of the days of its own: choosing a row moves no cursor of the document.
+    m_grid->Bind(m_doc.CloneDays());
     m_grid->SetColumnVisible(col::ID, false);
     m_grid->SetColumnVisible(col::Reise, false);
     for (const Heading& h : kHeadings) m_grid->SetCaption(h.field, Msg(h.text));
@@ -220,8 +217,21 @@ void CDlgLbTage::SetupGrid() {
     m_grid->HoldFields(true);
 }
 
+void CDlgLbTage::ShowSelectedRow() {
+    uidb::RecordsetModel* model = m_grid->Model();
+    int row = m_selectedDay > 0 ? model->RowOfId(m_selectedDay) : -1;
+    if (row < 0 && model->rowCount() > 0) row = 0;
+    m_selectedDay = row < 0 ? 0 : static_cast<int>(model->ValueAt(row, col::ID).AsInt(0));
+    m_grid->SelectRowQuietly(row);
+}
+
+void CDlgLbTage::Reload() {
+    m_grid->Bind(m_doc.CloneDays());
+    ShowSelectedRow();
+}
+
 void CDlgLbTage::LoadDay() {
-    auto days = m_doc.GetDays();
+    auto days = m_doc.ReadDay(m_selectedDay);
     if (!days || !days->HasCurrent()) return;
     const db::Value datum = days->GetField(col::Datum);
     if (datum.IsNull()) {
@@ -284,9 +294,10 @@ void CDlgLbTage::SetBrowseState() {
 
 void CDlgLbTage::OnRowChange(int row) {
     if (m_editing) return;
-    if (!m_grid->Model()->MoveSourceTo(row)) return;
+    const int id = static_cast<int>(m_grid->Model()->ValueAt(row, col::ID).AsInt(0));
+    if (id <= 0) return;
     try {
-        m_selectedDay = static_cast<int>(m_doc.GetDays()->GetField(col::ID).AsInt());
+        m_selectedDay = id;
         LoadDay();
     } catch (...) {
         if (platform::Ui* ui = GetUi()) ui->ShowMessage(30785, {CurrentErrorText()});
@@ -294,18 +305,8 @@ void CDlgLbTage::OnRowChange(int row) {
 }
 
 void CDlgLbTage::OnEdit() {
-    auto days = m_doc.GetDays();
-    if (!days || !days->HasCurrent()) return;
+    if (m_selectedDay <= 0) return;
     m_doc.SetLockFlag(true);
-    try {
-        if (m_doc.GetCurrentTrip() == 0) m_doc.SetCurrentTrip(static_cast<int>(days->GetField(col::Reise).AsInt(0)));
-        m_doc.SetCurrentDay(m_selectedDay);
-        // Making a trip current moves the days: back to the day being edited.
-        days->MoveFirst();
-        days->Find(db::Filter::eq(col::ID, m_selectedDay));
-    } catch (...) {
-        if (platform::Ui* ui = GetUi()) ui->ShowMessage(30785, {CurrentErrorText()});
-    }
     m_editing = true;
     m_grid->setEnabled(false);
     SetEditControlsEnabled(true);
@@ -360,7 +361,7 @@ void CDlgLbTage::OnCalcEtmal() {
                                     : *time;
     if (time->GetHour() == 0) {
         // Just after midnight the day that ends is the one of the row.
-        auto days = m_doc.GetDays();
+        auto days = m_doc.ReadDay(m_selectedDay);
         const db::Value datum = days && days->HasCurrent() ? days->GetField(col::Datum) : db::Value();
         if (!datum.IsNull()) end = datum.AsTime() + 86400.0;
     }
@@ -369,7 +370,7 @@ void CDlgLbTage::OnCalcEtmal() {
 
 void CDlgLbTage::OnOk() {
     if (!m_editing) {
-        m_doc.SetCurrentDay(m_selectedDay);
+        // The caller reads the chosen day from SelectedDay().
         Finish(QDialog::Accepted, false);
         return;
     }
@@ -387,8 +388,7 @@ void CDlgLbTage::OnOk() {
     }
     SetBrowseState();
     m_cancel->setDefault(true);
-    m_grid->Rebind();
-    m_grid->SelectRowQuietly(m_grid->Model()->CurrentSourceRow());
+    Reload();
     m_grid->setFocus();
 }
 
@@ -412,13 +412,14 @@ void CDlgLbTage::Finish(int result, bool saveLayout) {
 void CDlgLbTage::OnDelete() {
     platform::Ui* ui = GetUi();
     if (!ui || !ui->AskYesNo(30880)) return;
-    auto days = m_doc.GetDays();
-    auto entries = m_doc.GetEntries();
-    if (!days || !entries || m_doc.DeleteDay(*days, *entries, true) != 0) {
-        ui->ShowMessage(30878);
-    }
-    m_grid->Rebind();
-    m_grid->SelectRowQuietly(m_grid->Model()->CurrentSourceRow());
+    const int row = m_grid->Model()->RowOfId(m_selectedDay);
+    if (!m_doc.DeleteDay(m_selectedDay)) ui->ShowMessage(30878);
+    m_grid->Bind(m_doc.CloneDays());
+    // The row that took the deleted one's place, or the last.
+    const int rows = m_grid->Model()->rowCount();
+    const int next = rows == 0 ? -1 : std::min(std::max(row, 0), rows - 1);
+    m_selectedDay = next < 0 ? 0 : static_cast<int>(m_grid->Model()->ValueAt(next, col::ID).AsInt(0));
+    ShowSelectedRow();
     LoadDay();
     SetBrowseState();
 }

@@ -61,6 +61,8 @@ protected:
 public:
 
     bool IsEditing() const { return m_editing; }
+    // The day of the selected row; 0 when the list is empty.
+    int SelectedDay() const { return m_selectedDay; }
     uidb::CDataGrid* Grid() const { return m_grid; }
     uicontrols::CTimeEdit* DateEdit() const { return m_date; }
     uicontrols::CTimeEdit* TimeEdit() const { return m_time; }
@@ -80,6 +82,10 @@ public:
 private:
     void SetupGrid();
     void LoadDay();
+    // Selects the row of the selected day (the first row when it is gone).
+    void ShowSelectedRow();
+    // A new snapshot of the days, on the selected day.
+    void Reload();
     logbook::DayFields CollectDay() const;
     void SetBrowseState();
     void SetEditControlsEnabled(bool enabled);

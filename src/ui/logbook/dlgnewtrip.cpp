@@ -20,8 +20,8 @@ namespace tables = logbook::tables;
 
 namespace uilogbook {
 
-CDlgNewTrip::CDlgNewTrip(logbook::CLogbookDoc& doc, Mode mode, QWidget* parent)
-    : QDialog(parent), m_doc(doc), m_mode(mode), m_trip(new uicontrols::CExtEdit(this, 255)),
+CDlgNewTrip::CDlgNewTrip(logbook::CLogbookDoc& doc, Mode mode, QWidget* parent, int tripId)
+    : QDialog(parent), m_doc(doc), m_mode(mode), m_tripId(tripId > 0 ? tripId : doc.GetCurrentTrip()), m_trip(new uicontrols::CExtEdit(this, 255)),
       m_remarks(new uicontrols::CExtEdit(this, 255)), m_report(new uicontrols::CExtEdit(this, 255)),
       m_ship(new uicontrols::CExtEdit(this, 50)), m_total(new uicontrols::CNumEdit(this, 2, 0.0, 99999.0)),
       m_average(new uicontrols::CNumEdit(this, 2, 0.0, 99999.0)) {
@@ -51,7 +51,7 @@ CDlgNewTrip::CDlgNewTrip(logbook::CLogbookDoc& doc, Mode mode, QWidget* parent)
         return;
     }
     try {
-        auto trips = m_doc.GetTrips();
+        auto trips = m_doc.ReadTrip(m_tripId);
         if (trips && trips->HasCurrent()) {
             LoadText(*m_trip, trips->GetField(col::Reise));
             LoadText(*m_remarks, trips->GetField(col::Bemerkungen));
@@ -74,7 +74,7 @@ void CDlgNewTrip::accept() {
     fields.shipsName = m_ship->text().toStdString();
     fields.totalNm = m_total->GetValue();
     fields.averageRunNm = m_average->GetValue();
-    const logbook::OpResult result = m_mode == Mode::Start ? m_doc.StartTrip(fields) : m_doc.SaveTrip(fields);
+    const logbook::OpResult result = m_mode == Mode::Start ? m_doc.StartTrip(fields) : m_doc.SaveTrip(m_tripId, fields);
     if (!result) {
         ShowRefusal(result);
         return;

@@ -22,7 +22,8 @@ class CDlgNewTrip : public QDialog {
     Q_OBJECT
 public:
     enum class Mode { Edit = 0, Start = 1 };
-    CDlgNewTrip(logbook::CLogbookDoc& doc, Mode mode, QWidget* parent = nullptr);
+    // Edit mode edits tripId (0: the document's current trip).
+    CDlgNewTrip(logbook::CLogbookDoc& doc, Mode mode, QWidget* parent = nullptr, int tripId = 0);
 
     void accept() override;
     void ChooseReport();
@@ -37,6 +38,7 @@ public:
 private:
     logbook::CLogbookDoc& m_doc;
     Mode m_mode;
+    int m_tripId;
     uicontrols::CExtEdit* m_trip;
     uicontrols::CExtEdit* m_remarks;
     uicontrols::CExtEdit* m_report;

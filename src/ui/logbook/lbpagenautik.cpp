@@ -170,16 +170,18 @@ void CLBPageNautik::DoLoad(db::Recordset& entries) {
     LoadText(*m_position, entries.GetField(col::Position));
     for (const NumberField& f : kNumbers) LoadNumber(*Number(f.id), entries.GetField(f.field));
     LoadPlain(*m_remarks, entries.GetField(col::Bemerkungen));
+    m_shownDay = static_cast<int>(entries.GetField(col::Tag).AsInt(0));
+    m_shownTrip = m_doc.TripOfDay(m_shownDay);
     ShowTripAndDay();
 }
 
 void CLBPageNautik::ShowTripAndDay() {
     try {
-        auto trips = m_doc.GetTrips();
+        auto trips = m_doc.ReadTrip(m_shownTrip);
         const bool trip = trips && trips->HasCurrent();
         LoadText(*m_edits.value(1026), trip ? trips->GetField(col::Reise) : db::Value());
         LoadNumber(*Number(1028), trip ? trips->GetField(col::Durchschnitts_Etmal) : db::Value());
-        auto days = m_doc.GetDays();
+        auto days = m_doc.ReadDay(m_shownDay);
         const bool day = days && days->HasCurrent();
         LoadNumber(*Number(1035), day ? days->GetField(col::Strecke_bis_Ziel) : db::Value());
         LoadNumber(*Number(1034), day ? days->GetField(col::Etmal) : db::Value());
@@ -262,6 +264,9 @@ void CLBPageNautik::PrepareNewEntry() {
     m_modelFailureShown = false;
     // A new entry's time is written in the zone the computer has now.
     ShowZone(ShipZoneOffset());
+    // The new entry goes into the trip under way; its day follows from its time.
+    m_shownTrip = m_doc.GetActiveTrip();
+    m_shownDay = 0;
     Number(1034)->SetEmpty();
     ShowTripAndDay();
     m_position->setFocus();

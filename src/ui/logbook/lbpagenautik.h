@@ -74,6 +74,9 @@ private:
     QLabel* m_zone;
     // Message 30855 once per edit: the model does not come back while the skipper types.
     bool m_modelFailureShown = false;
+    // The trip and day whose figures the page shows beside the entry; 0 for none.
+    int m_shownTrip = 0;
+    int m_shownDay = 0;
 };
 
 }  // namespace uilogbook

@@ -46,8 +46,6 @@ void CLogbookInputView::OnNew() {
         OnCancel();
         return;
     }
-    // The page shows the trip the new entry goes into, not the shown entry's.
-    m_doc.SelectTrip(m_doc.GetActiveTrip());
     m_tabs->setCurrentIndex(0);
     m_newEntry = true;
     for (CLBTabPage* page : {static_cast<CLBTabPage*>(m_nautik), static_cast<CLBTabPage*>(m_maschine),
@@ -91,7 +89,8 @@ bool CLogbookInputView::OnSave() {
     logbook::EntryFields fields;
     for (CLBTabPage* page : Pages()) page->Collect(fields);
     m_doc.UpdateAllViews(this, {logbook::LogbookChange::IgnoreRowChanges});
-    const logbook::OpResult saved = m_doc.SaveEntry(fields, m_newEntry);
+    // The entry the pages show, whatever the dialogs and lists have made current meanwhile.
+    const logbook::OpResult saved = m_doc.SaveEntry(m_newEntry ? 0 : m_shownEntry, fields);
     if (!saved) {
         ShowRefusal(saved);
         m_doc.UpdateAllViews(this, {logbook::LogbookChange::WatchRowChanges});
@@ -99,11 +98,11 @@ bool CLogbookInputView::OnSave() {
     }
     m_editing = false;
     CLBTabPage::ClearProblem();
+    LoadCurrentEntry();
     SetViewingButtons();
     LockPages(true);
     m_doc.UpdateAllViews(this, {logbook::LogbookChange::WatchRowChanges});
     m_doc.SetLockFlag(m_recording);
-    m_doc.StepBackDayRow();
     m_record->setEnabled(CanRecord() && !m_playing);
     return true;
 }
@@ -125,7 +124,7 @@ void CLogbookInputView::OnCancel() {
 void CLogbookInputView::OnDelete() {
     platform::Ui* ui = GetUi();
     if (!ui || !ui->AskYesNo(30877)) return;
-    if (m_doc.DeleteCurrentEntry() != 0) {
+    if (!m_doc.DeleteEntry(m_shownEntry)) {
         ui->ShowMessage(30878);
         return;
     }
@@ -139,7 +138,7 @@ void CLogbookInputView::OnDelete() {
 void CLogbookInputView::OnEndTrip() {
     // The dialog shows the totals from the days; what the skipper confirms there is kept.
     m_doc.RecalcActiveTripTotals();
-    CDlgNewTrip dialog(m_doc, CDlgNewTrip::Mode::Edit, this);
+    CDlgNewTrip dialog(m_doc, CDlgNewTrip::Mode::Edit, this, m_doc.GetActiveTrip());
     if (ExecDialog(dialog) == QDialog::Accepted) {
         const logbook::OpResult ended = m_doc.EndTrip(logbook::TripTotals::AsStored);
         ShowRefusal(ended);
@@ -152,7 +151,7 @@ void CLogbookInputView::OnEndTrip() {
 }
 
 void CLogbookInputView::OnDay() {
-    CDlgLbTage dialog(m_doc, CDlgLbTage::Mode::DayEnd, m_doc.GetCurrentDay(), this);
+    CDlgLbTage dialog(m_doc, CDlgLbTage::Mode::DayEnd, m_doc.DayOfEntry(m_shownEntry), this);
     if (ExecDialog(dialog) == QDialog::Accepted) m_doc.RecalcActiveTripTotals();
     m_nautik->ShowTripAndDay();
     m_doc.RunAutomaticBackup();
@@ -190,8 +189,9 @@ void CLogbookInputView::OnRecordingFinished() {
     m_slider->show();
     if (recorded && m_sound) {
         const std::vector<std::uint8_t> wav = m_sound->GetRecording();
-        if (!wav.empty() && !m_doc.StoreSound(wav)) {
-            if (platform::Ui* ui = GetUi()) ui->ShowText(m_doc.GetLastError());
+        if (!wav.empty()) {
+            const logbook::OpResult stored = m_doc.StoreSound(m_shownEntry, wav);
+            if (!stored) ShowRefusal(stored);
         }
         m_sound->PlayWavFile(app::GetApp().Paths().GetProgramDir() + "beep.wav");
     }
@@ -215,7 +215,7 @@ void CLogbookInputView::OnPlay() {
     }
     m_play->setText(Msg(30511));
     m_record->setEnabled(false);
-    m_playing = m_doc.PlaySound(*m_sound);
+    m_playing = m_doc.PlaySound(m_shownEntry, *m_sound);
     if (!m_playing) OnPlaybackFinished();
 }
 
@@ -232,43 +232,44 @@ void CLogbookInputView::OnProgress(int percent) {
 
 void CLogbookInputView::OnTrips() {
     CDlgLbReise dialog(m_doc, false, this);
-    ExecDialog(dialog);
+    // While editing, the pages keep the entry being edited and what was typed.
+    if (ExecDialog(dialog) == QDialog::Accepted && !m_editing && dialog.SelectedTrip() > 0) {
+        m_doc.SetCurrentTrip(dialog.SelectedTrip());
+        m_doc.UpdateAllViews(this, {logbook::LogbookChange::RefreshGrid});
+    }
+    if (!m_editing) LoadCurrentEntry();
     m_nautik->ShowTripAndDay();
+    SetViewingButtonsUnlessEditing();
 }
 
 void CLogbookInputView::OnDays() {
-    CDlgLbTage dialog(m_doc, CDlgLbTage::Mode::Browse, m_doc.GetCurrentDay(), this);
-    ExecDialog(dialog);
+    CDlgLbTage dialog(m_doc, CDlgLbTage::Mode::Browse, m_doc.DayOfEntry(m_shownEntry), this);
+    if (ExecDialog(dialog) == QDialog::Accepted && !m_editing && dialog.SelectedDay() > 0) {
+        m_doc.SelectDayAndEntry(dialog.SelectedDay());
+        m_doc.UpdateAllViews(this, {logbook::LogbookChange::RefreshGrid});
+    }
     // While editing, the pages keep what the user typed.
     if (!m_editing) LoadCurrentEntry();
+    m_nautik->ShowTripAndDay();
+    SetViewingButtonsUnlessEditing();
+}
+
+void CLogbookInputView::SetViewingButtonsUnlessEditing() {
+    // A trip deleted or a day removed in the dialogs changes what may follow.
+    if (!m_editing && !m_recording) SetViewingButtons();
 }
 
 std::optional<outside::CSystemTime> CLogbookInputView::ChooseDay() {
-    auto entries = m_doc.GetEntries();
-    auto days = m_doc.GetDays();
-    if (!entries || !days) return std::nullopt;
-    // Choosing a day moves the entries to that day: the entry being edited must
-    // stay the one that is saved.
-    std::optional<db::Recordset::Bookmark> mark;
+    // The dialog only names a day: the entry being edited stays the one that is saved.
+    CDlgLbTage dialog(m_doc, CDlgLbTage::Mode::Browse, m_doc.DayOfEntry(m_shownEntry), this);
+    if (ExecDialog(dialog) != QDialog::Accepted || dialog.SelectedDay() <= 0) return std::nullopt;
     try {
-        if (entries->HasCurrent()) mark = entries->GetBookmark();
-    } catch (...) {
-        // Without a mark the chosen day decides which entry is shown.
-        base::Log("Exception while marking the edited entry\n\tErrordesc.: " + CurrentErrorText() + "\n", 1);
-    }
-    CDlgLbTage dialog(m_doc, CDlgLbTage::Mode::Browse, m_doc.GetCurrentDay(), this);
-    const bool chosen = ExecDialog(dialog) == QDialog::Accepted;
-    std::optional<outside::CSystemTime> date;
-    try {
-        if (chosen && days->HasCurrent()) {
-            const db::Value datum = days->GetField(col::Datum);
-            if (!datum.IsNull()) date = datum.AsTime();
-        }
-        if (mark) entries->SetBookmark(*mark);
+        const db::Value datum = m_doc.ReadDay(dialog.SelectedDay())->GetField(col::Datum);
+        if (!datum.IsNull()) return datum.AsTime();
     } catch (...) {
         base::Log(Msg(30786, {QString::fromStdString(CurrentErrorText())}).toStdString() + "\n", 1);
     }
-    return date;
+    return std::nullopt;
 }
 
 void CLogbookInputView::OnVoiceEntry() {

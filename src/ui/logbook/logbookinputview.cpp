@@ -203,17 +203,28 @@ bool CLogbookInputView::HasUnsavedChanges() {
 void CLogbookInputView::LoadPages() {
     // Cleared first: with no stored entry to show, the pages must not keep what was typed.
     for (CLBTabPage* page : Pages()) page->Clear();
-    auto entries = m_doc.GetEntries();
-    if (!entries) return;
-    for (CLBTabPage* page : Pages()) page->Load(*entries);
+    if (m_shownEntry == 0) return;
+    auto entry = m_doc.ReadEntry(m_shownEntry);
+    if (!entry || !entry->HasCurrent()) return;
+    for (CLBTabPage* page : Pages()) page->Load(*entry);
 }
 
 void CLogbookInputView::LoadCurrentEntry() {
-    auto entries = m_doc.GetEntries();
     bool current = false;
     try {
-        current = entries && entries->HasCurrent();
-        if (current) m_play->setEnabled(CanPlay() && !m_recording && !entries->GetField(col::Sound).IsNull());
+        int id = m_doc.GetCurrentEntry();
+        auto entry = m_doc.ReadEntry(id);
+        if (!entry->HasCurrent()) {
+            // A current entry that is gone: the entry the document stands on.
+            auto entries = m_doc.GetEntries();
+            id = entries && entries->HasCurrent() ? static_cast<int>(entries->GetField(col::ID).AsInt(0)) : 0;
+            entry = m_doc.ReadEntry(id);
+        }
+        current = entry->HasCurrent();
+        if (current) {
+            m_shownEntry = id;
+            m_play->setEnabled(CanPlay() && !m_recording && !entry->GetField(col::Sound).IsNull());
+        }
     } catch (...) {
         current = false;
     }
@@ -224,21 +235,13 @@ void CLogbookInputView::LoadCurrentEntry() {
     if (m_list) m_list->RefreshGrid();
 }
 
-void CLogbookInputView::Reposition(logbook::LogbookChange change) {
+void CLogbookInputView::Reposition(logbook::LogbookChange) {
     using logbook::LogbookChange;
     try {
-        const int id = m_doc.GetCurrentEntry();
+        // The document has made the entry written, or the one after the deleted rows, current.
         m_doc.UpdateAllViews(this, {LogbookChange::IgnoreRowChanges});
-        if (change == LogbookChange::EntryDeleted) {
-            m_doc.MoveToNextEntry();
-        } else if (change == LogbookChange::DayDeleted) {
-            m_doc.MoveToNextDay();
-        } else if (change == LogbookChange::TripDeleted) {
-            m_doc.MoveToNextTrip();
-        } else {
-            m_doc.SelectEntry(id);
-        }
-        LoadCurrentEntry();
+        m_doc.SelectEntry(m_doc.GetCurrentEntry());
+        if (!m_editing) LoadCurrentEntry();
         m_doc.UpdateAllViews(this, {LogbookChange::WatchRowChanges});
     } catch (...) {
         base::Log(Msg(30786, {QString::fromStdString(CurrentErrorText())}).toStdString() + "\n", 1);

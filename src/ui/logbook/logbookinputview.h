@@ -67,6 +67,7 @@ public:
 
     logbook::CLogbookDoc& Document() const { return m_doc; }
     bool IsEditing() const { return m_editing; }
+    int ShownEntry() const { return m_shownEntry; }
     bool IsNewEntry() const { return m_newEntry; }
     bool IsRecording() const { return m_recording; }
     bool IsPlaying() const { return m_playing; }
@@ -102,6 +103,7 @@ private:
     void OnEntryDue();
     void ConfirmAutoEntry();
     void SetViewingButtons();
+    void SetViewingButtonsUnlessEditing();
     void SetEditingButtons();
     void LockPages(bool locked);
     void FocusFirstControl();
@@ -149,6 +151,8 @@ private:
     std::optional<NmeaValues> m_proposal;        // due, the question not yet asked
     std::optional<NmeaValues> m_proposedValues;  // for the entry the proposal opens
     std::optional<outside::CSystemTime> m_proposedSlot;  // the due minute last proposed
+    // The entry the pages show, and the one Save writes when it is not a new one.
+    int m_shownEntry = 0;
     bool m_editing = false;
     bool m_newEntry = true;
     bool m_recording = false;

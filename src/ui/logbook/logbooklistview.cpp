@@ -173,12 +173,11 @@ void CLogbookListView::SetGridEnabled(bool enabled) { m_entries->setEnabled(enab
 void CLogbookListView::OnRowChange(int row) {
     base::Log("Enter OnRowColChange eventhandler\n", 2);
     if (m_ignoreRowChange || m_doc.IsBusy()) return;
-    auto entries = m_doc.GetEntries();
     try {
-        if (!entries || entries->RecordCount() == 0) return;
-        if (!m_entries->Model()->MoveSourceTo(row)) return;
-        const int id = static_cast<int>(entries->GetField(col::ID).AsInt());
-        m_doc.SetCurrentEntry(id);
+        // The document moves its own cursor to the entry of the row.
+        const int id = static_cast<int>(m_entries->Model()->ValueAt(row, col::ID).AsInt(0));
+        if (id <= 0) return;
+        m_doc.SelectEntry(id);
         m_doc.UpdateAllViews(this, {logbook::LogbookChange::LoadCurrentEntry, id});
     } catch (...) {
         base::Log(Msg(30798, {QStringLiteral("DeleteCurrentEntry"), QString::fromStdString(CurrentErrorText())})

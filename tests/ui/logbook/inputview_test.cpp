@@ -173,13 +173,13 @@ TEST_F(InputViewTest, EngineRemarksAreKeptWhileAnEngineValueIsInvalid) {
     EXPECT_EQ(fields.engineRemarks, std::optional<std::string>("Keilriemen gewechselt"));
     // The logbook refuses the invalid engine value and keeps the stored one.
     view->Nautik()->Collect(fields);
-    EXPECT_EQ(doc->SaveEntry(fields, false).refusal, logbook::Refusal::OutOfRange);
+    EXPECT_EQ(doc->SaveEntry(10, fields).refusal, logbook::Refusal::OutOfRange);
     EXPECT_EQ(Field(10, "Maschine").AsInt(), 1500);
     // The remarks are still on the page and go in with a valid value.
     page.Engine()->setText(QStringLiteral("1600"));
     fields = {};
     for (uilogbook::CLBTabPage* p : std::initializer_list<uilogbook::CLBTabPage*>{view->Nautik(), &page}) p->Collect(fields);
-    ASSERT_TRUE(doc->SaveEntry(fields, false).Ok());
+    ASSERT_TRUE(doc->SaveEntry(10, fields).Ok());
     EXPECT_EQ(Field(10, "MotorBemerkungen").AsText(), "Keilriemen gewechselt");
     EXPECT_EQ(Field(10, "Maschine").AsInt(), 1600);
 }
