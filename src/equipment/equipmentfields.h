@@ -6,6 +6,8 @@
 // saves it.
 #pragma once
 
+#include "base/opresult.h"
+
 #include "outside/systemtime.h"
 
 #include <cstdint>
@@ -54,28 +56,8 @@ struct CheckCategoryFields {
     std::string testPlan;  // path of a test-plan document
 };
 
-// Why an operation wrote nothing.
-enum class Refusal {
-    None,
-    NotOpen,       // the equipment database is not open
-    NoSuchRecord,  // the row is gone
-    OutOfRange,    // a number outside what its column allows; detail names the field
-    IdInUse,       // another check category has this ID
-    Database,      // the database failed; detail holds its text
-};
-
-// The outcome of a writing operation. On failure detail holds the database's
-// text (Refusal::Database) or the name of the field refused; the document's
-// last-error text says the same for the log.
-struct [[nodiscard]] OpResult {
-    Refusal refusal = Refusal::None;
-    std::string detail;
-    std::int64_t id = 0;  // the record written, 0 for none
-
-    bool Ok() const { return refusal == Refusal::None; }
-    explicit operator bool() const { return Ok(); }
-    static OpResult Done(std::int64_t id) { return OpResult{Refusal::None, {}, id}; }
-    static OpResult Refused(Refusal why, std::string detail = {}) { return OpResult{why, std::move(detail), 0}; }
-};
+// The result of the document's operations, shared with the other documents.
+using Refusal = base::Refusal;
+using OpResult = base::OpResult;
 
 }  // namespace equipment

@@ -9,6 +9,8 @@
 // Units as in the logbook: nautical miles, knots, degrees; times are ship's time.
 #pragma once
 
+#include "base/opresult.h"
+
 #include "outside/systemtime.h"
 
 #include <cstdint>
@@ -74,30 +76,8 @@ struct EntryFields {
 // the skipper has just confirmed.
 enum class TripTotals { Recompute, AsStored };
 
-// Why an operation wrote nothing.
-enum class Refusal {
-    None,
-    NotOpen,         // the logbook is not open
-    NoActiveTrip,    // ending or writing needs a trip under way
-    NoSuchRecord,    // the trip, day or entry is gone
-    NoTime,          // an entry or a day without its time
-    ReservedTime,    // 23:59 belongs to the end-of-day entry
-    OutOfRange,      // a number outside what its column allows
-    Database,        // the database failed; detail holds its text
-};
-
-// The outcome of a writing operation. On failure detail holds the database's
-// text (Refusal::Database) or the name of the field refused; the document's
-// last-error text says the same for the log.
-struct [[nodiscard]] OpResult {
-    Refusal refusal = Refusal::None;
-    std::string detail;
-    int id = 0;  // the record written, 0 for none
-
-    bool Ok() const { return refusal == Refusal::None; }
-    explicit operator bool() const { return Ok(); }
-    static OpResult Done(int id) { return OpResult{Refusal::None, {}, id}; }
-    static OpResult Refused(Refusal why, std::string detail = {}) { return OpResult{why, std::move(detail), 0}; }
-};
+// The result of the document's operations, shared with the other documents.
+using Refusal = base::Refusal;
+using OpResult = base::OpResult;
 
 }  // namespace logbook

@@ -294,6 +294,11 @@ void CEquipmentView::Refused(const equipment::OpResult& result) {
         case equipment::Refusal::NoSuchRecord:
         case equipment::Refusal::OutOfRange:
         case equipment::Refusal::Database:
+        case equipment::Refusal::NoActiveTrip:
+        case equipment::Refusal::NoTime:
+        case equipment::Refusal::ReservedTime:
+        case equipment::Refusal::TooLong:
+        case equipment::Refusal::BadText:
             ui->ShowMessage(30784, {result.detail.empty() ? m_doc.GetLastError() : result.detail});
             return;
     }

@@ -131,6 +131,9 @@ void ShowRefusal(const logbook::OpResult& result) {
         case Refusal::NoActiveTrip: ui->ShowText(Tr("DOC_NO_ACTIVE_TRIP").toStdString()); return;
         case Refusal::NoSuchRecord: ui->ShowText(Tr("DOC_RECORD_GONE").toStdString()); return;
         case Refusal::NoTime: ui->ShowText(Tr("DOC_NO_TIME").toStdString()); return;
+        case Refusal::IdInUse:
+        case Refusal::TooLong:
+        case Refusal::BadText:
         case Refusal::OutOfRange:
             ui->ShowText(qtTrId("DOC_OUT_OF_RANGE").arg(QString::fromStdString(result.detail)).toStdString());
             return;

@@ -36,6 +36,11 @@ QString RefusalText(const waypoints::OpResult& r) {
         case waypoints::Refusal::NoSuchRecord: return qtTrId("WPT_REFUSED_GONE");
         case waypoints::Refusal::NotOpen:
         case waypoints::Refusal::Database:
+        case waypoints::Refusal::NoActiveTrip:
+        case waypoints::Refusal::NoTime:
+        case waypoints::Refusal::ReservedTime:
+        case waypoints::Refusal::OutOfRange:
+        case waypoints::Refusal::IdInUse:
         case waypoints::Refusal::None: break;
     }
     return QString::fromStdString(r.detail);
