@@ -1,5 +1,6 @@
 // Salvage of a large damaged logbook: 20 000 entries and 300 000 track points
-// with every 40th track leaf and one interior page of the entries overwritten.
+// with every 40th track leaf and one interior page of the entries overwritten,
+// and every 25th track leaf starting with a bogus rowid (the largest of all).
 // The salvage must take time in proportion to the file, whatever the damage.
 #include "logbookgen.h"
 
@@ -24,7 +25,7 @@ std::string DamagedLogbook() {
     static const std::string path = [] {
         const std::string large = bench::MakeLargeLogbook(kTemplate, Dir(), 20000);
         const std::string damaged = Dir() + "damaged.mdb";
-        std::vector<long long> pages;
+        std::vector<long long> pages, bogus;
         long long pageSize = 0;
         {
             db::Connection c;
@@ -38,6 +39,9 @@ std::string DamagedLogbook() {
                                 " OR pageno = (SELECT min(pageno) FROM dbstat WHERE name = 'Eintraege' AND pagetype = 'internal'"
                                 " AND pageno <> (SELECT rootpage FROM sqlite_master WHERE name = 'Eintraege'))");
             while (st.Step()) pages.push_back(st.Column(0).AsInt());
+            db::Statement b(c, "SELECT pageno FROM dbstat WHERE name = 'Track' AND pagetype = 'leaf' AND pageno % 25 = 0"
+                               " AND pageno % 40 <> 0");
+            while (b.Step()) bogus.push_back(b.Column(0).AsInt());
         }
         fs::copy_file(large, damaged, fs::copy_options::overwrite_existing);
         std::fstream f(damaged, std::ios::in | std::ios::out | std::ios::binary);
@@ -45,6 +49,19 @@ std::string DamagedLogbook() {
         for (long long p : pages) {
             f.seekp((p - 1) * pageSize);
             f.write(junk.data(), static_cast<std::streamsize>(junk.size()));
+        }
+        for (long long p : bogus) {
+            // The first cell: payload size (one byte here), then a three-byte rowid made the largest.
+            unsigned char head[10];
+            f.seekg((p - 1) * pageSize);
+            f.read(reinterpret_cast<char*>(head), sizeof head);
+            const long long cell = (p - 1) * pageSize + ((head[8] << 8) | head[9]);
+            unsigned char rowid[4];
+            f.seekg(cell);
+            f.read(reinterpret_cast<char*>(rowid), sizeof rowid);
+            if (rowid[0] >= 0x80 || rowid[1] < 0x80 || rowid[2] < 0x80 || rowid[3] >= 0x80) continue;
+            f.seekp(cell + 1);
+            f.write("\xff\xff\x7f", 3);
         }
         return damaged;
     }();

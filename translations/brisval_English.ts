@@ -1773,6 +1773,10 @@ The damaged file is kept as %s.</translation>
         <source>The logbook %s carries no version number (its DbVersion is empty), so this program cannot tell how to read it. It has been left as it was; a backup can be restored, or the version set with a database tool.</source>
         <translation>The logbook %s carries no version number (its DbVersion is empty), so this program cannot tell how to read it. It has been left as it was; a backup can be restored, or the version set with a database tool.</translation>
     </message>
+    <message id="DISK_FULL_NOTICE">
+        <source>The disk is full: the logbook cannot store what it receives until there is room again. Nothing stored earlier is lost.</source>
+        <translation>The disk is full: the logbook cannot store what it receives until there is room again. Nothing stored earlier is lost.</translation>
+    </message>
     <message id="EXP_BUTTON">
         <source>Export GPX/CSV…</source>
         <translation>Export GPX/CSV…</translation>

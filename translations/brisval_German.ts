@@ -1773,6 +1773,10 @@ Die beschädigte Datei liegt unter %s.</translation>
         <source>The logbook %s carries no version number (its DbVersion is empty), so this program cannot tell how to read it. It has been left as it was; a backup can be restored, or the version set with a database tool.</source>
         <translation>Das Logbuch %s trägt keine Versionsnummer (DbVersion ist leer); daher weiß dieses Programm nicht, wie es zu lesen ist. Es wurde unverändert gelassen; eine Sicherung kann wiederhergestellt oder die Version mit einem Datenbankwerkzeug gesetzt werden.</translation>
     </message>
+    <message id="DISK_FULL_NOTICE">
+        <source>The disk is full: the logbook cannot store what it receives until there is room again. Nothing stored earlier is lost.</source>
+        <translation>Die Festplatte ist voll: das Logbuch kann Empfangenes erst wieder speichern, wenn Platz ist. Bereits Gespeichertes geht nicht verloren.</translation>
+    </message>
     <message id="EXP_BUTTON">
         <source>Export GPX/CSV…</source>
         <translation>GPX/CSV exportieren…</translation>

@@ -220,8 +220,14 @@ bool CLogbookBackupRestore::InstallRestored() {
             ui->ShowText(ui->FormatText("SAFE_IN_USE", {db}));
             return false;
         }
-        // The logbook that is about to be replaced is kept, with what its log holds.
-        const bool kept = m_guard.copy ? m_guard.copy(db, db + ".sik") : logbook::MakeSafetyCopy(db, db + ".sik");
+        // The logbook that is about to be replaced is kept, with what its log holds;
+        // one SQLite cannot read whole (the reason for many a restore) is kept as it is.
+        bool kept = m_guard.copy ? m_guard.copy(db, db + ".sik") : logbook::MakeSafetyCopy(db, db + ".sik");
+        if (!kept) {
+            std::string keptAs;
+            kept = logbook::KeepDamagedCopy(db, GetApp().GetClock()->Now(), keptAs);
+            if (kept) Log("The logbook could not be read whole; it is kept as " + keptAs + "\n", 1);
+        }
         if (!kept) {
             Log("Backup before restore failed\n", 1);
             ui->ShowMessage(32794);

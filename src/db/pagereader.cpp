@@ -1,8 +1,13 @@
 // Reading table rows from an SQLite file's pages, past damage, for a salvage.
 #include "pagereader.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstring>
-#include <fstream>
 
 namespace db {
 
@@ -81,11 +86,20 @@ bool DecodeRecord(const std::string& record, std::vector<PageValue>& values) {
 }
 
 PageReader::PageReader(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return;
-    m_file.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (m_file.size() < 100 || std::memcmp(m_file.data(), "SQLite format 3", 16) != 0) return;
-    std::uint32_t size = Get16(&m_file[16]);
+    // Mapped, not read: a large logbook costs address space, not memory.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && st.st_size >= 100) {
+        void* map = ::mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+        if (map != MAP_FAILED) {
+            m_file = static_cast<const unsigned char*>(map);
+            m_size = static_cast<std::size_t>(st.st_size);
+        }
+    }
+    ::close(fd);
+    if (!m_file || std::memcmp(m_file, "SQLite format 3", 16) != 0) return;
+    std::uint32_t size = Get16(m_file + 16);
     if (size == 1) size = 65536;
     if (size < 512 || size > 65536 || (size & (size - 1)) != 0) return;
     const std::uint32_t reserved = m_file[20];
@@ -93,12 +107,16 @@ PageReader::PageReader(const std::string& path) {
     m_pageSize = size;
     m_usable = size - reserved;
     // The pages the file still holds, whatever its header says: a truncated file has fewer.
-    m_pageCount = static_cast<std::uint32_t>(m_file.size() / size);
+    m_pageCount = static_cast<std::uint32_t>(std::min<std::size_t>(m_size / size, 0xffffffffu));
+}
+
+PageReader::~PageReader() {
+    if (m_file) ::munmap(const_cast<unsigned char*>(m_file), m_size);
 }
 
 const unsigned char* PageReader::Page(std::uint32_t n) const {
     if (n == 0 || n > m_pageCount) return nullptr;
-    return m_file.data() + static_cast<std::size_t>(n - 1) * m_pageSize;
+    return m_file + static_cast<std::size_t>(n - 1) * m_pageSize;
 }
 
 bool PageReader::Payload(const unsigned char* local, const unsigned char* pageEnd, std::uint64_t size,

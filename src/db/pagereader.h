@@ -7,6 +7,7 @@
 // values, never as text to run.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -31,8 +32,11 @@ struct PageScanStats {
 
 class PageReader {
 public:
-    // Reads the whole file; Ok() is false when it is too short or has no SQLite header.
+    // Maps the file for reading; Ok() is false when it is too short or has no SQLite header.
     explicit PageReader(const std::string& path);
+    ~PageReader();
+    PageReader(const PageReader&) = delete;
+    PageReader& operator=(const PageReader&) = delete;
     bool Ok() const { return m_pageSize != 0; }
     std::uint32_t PageCount() const { return m_pageCount; }
 
@@ -45,7 +49,8 @@ private:
     // The payload of a cell, with its overflow chain; false when the chain broke (what was read is kept).
     bool Payload(const unsigned char* cell, const unsigned char* pageEnd, std::uint64_t size, std::string& out) const;
 
-    std::vector<unsigned char> m_file;
+    const unsigned char* m_file = nullptr;
+    std::size_t m_size = 0;
     std::uint32_t m_pageSize = 0;
     std::uint32_t m_usable = 0;
     std::uint32_t m_pageCount = 0;

@@ -156,6 +156,10 @@ SalvageReport SalvageLogbook(const std::string& path, const std::string& templat
         const std::string templateVersion = VersionOf(fresh);
         // The kept copy is read, never the file that is about to be replaced.
         report.tables = db::SalvageTables(report.keptAs, fresh, SalvagedTables(), {"Settings"});
+        long long saved = 0;
+        for (const auto& t : report.tables) saved += t.table == "Settings" ? 0 : t.rows;
+        // An empty logbook in place of the damaged one would only look like a salvage.
+        if (saved == 0) throw base::FrameworkError("No entry, day, trip or track point of the damaged logbook could be read", 5);
         const std::string damagedVersion = VersionOf(report.keptAs);
         {
             db::Connection c;

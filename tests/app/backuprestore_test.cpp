@@ -43,6 +43,13 @@ protected:
             return r.status;
         };
     }
+    // A whole backup to target with the programs in use; true when it succeeded.
+    bool BackUp(const std::string& target) {
+        app::CLogbookBackupRestore br(nullptr);
+        if (!br.StartBackup(target)) return false;
+        br.Poll();
+        return br.LastSucceeded();
+    }
     bool Shown(const std::string& prefix) const {
         return std::any_of(ui.shownTexts.begin(), ui.shownTexts.end(),
                            [&](const std::string& t) { return t.rfind(prefix, 0) == 0; });
@@ -168,12 +175,7 @@ TEST_F(BackupTest, BackupAndRestoreWithTheRealProgramsGoThroughGzip) {
     MakeRealLogbook(7);
     UseRealPrograms();
     const std::string archive = (base / "logbook.gz").string();
-    {
-        app::CLogbookBackupRestore br(nullptr);
-        ASSERT_TRUE(br.StartBackup(archive));
-        br.Poll();
-        ASSERT_TRUE(br.LastSucceeded());
-    }
+    ASSERT_TRUE(BackUp(archive));
     EXPECT_EQ(support::RunProgram("gzip", {"-t", archive}).status, 0);
     support::Sql(db, "DELETE FROM Eintraege WHERE ID > 2;");
 
@@ -191,17 +193,29 @@ TEST_F(BackupTest, BackupAndRestoreWithTheRealProgramsGoThroughGzip) {
     EXPECT_TRUE(fs::is_empty(docRoot + "Data/.brisval-tmp"));
 }
 
+TEST_F(BackupTest, ARestoreOverAnUnreadableLogbookKeepsItAsItWas) {
+    MakeRealLogbook(3);
+    UseRealPrograms();
+    const std::string archive = (base / "logbook.gz").string();
+    ASSERT_TRUE(BackUp(archive));
+    WriteFile(db, "logbook bytes");  // no database any more
+    clock.now = outside::CSystemTime(2026, 12, 14, 1, 2, 3);
+    app::CLogbookBackupRestore br(nullptr);
+    br.SetFileGuard({logbook::MakeSafetyCopy, db::IsOpenElsewhere});
+    ui.answers = {true};
+    ASSERT_TRUE(br.StartRestore(archive));
+    br.Poll();
+    EXPECT_TRUE(br.LastSucceeded());
+    EXPECT_EQ(support::Scalar(db, "SELECT count(*) FROM Eintraege"), "3");
+    EXPECT_EQ(ReadFile(db + ".damaged-20261214-010203"), "logbook bytes");
+}
+
 TEST_F(BackupTest, ADamagedOrForeignArchiveRestoresNothing) {
     MakeRealLogbook(3);
     WriteFile(db + ".sik", "an earlier safety copy");
     UseRealPrograms();
     const std::string good = (base / "good.gz").string();
-    {
-        app::CLogbookBackupRestore br(nullptr);
-        ASSERT_TRUE(br.StartBackup(good));
-        br.Poll();
-        ASSERT_TRUE(br.LastSucceeded());
-    }
+    ASSERT_TRUE(BackUp(good));
     std::string damaged = ReadFile(good);
     damaged[damaged.size() / 2] ^= 0x40;
     WriteFile((base / "damaged.gz").string(), damaged);

@@ -2,6 +2,7 @@
 // is no logbook, compaction and the restore's safety copy: nothing is lost and
 // nothing replaced without a copy.
 #include "logbooktestfixture.h"
+#include "runprogram.h"
 
 #include "app/backuprestore.h"
 #include "base/tempfiles.h"
@@ -9,6 +10,8 @@
 #include "logbook/compactcommand.h"
 #include "logbook/logbooksalvage.h"
 
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -540,6 +543,58 @@ TEST_F(SalvageTest, ALogbookWithoutAVersionIsNamedInWordsAndLeftAlone) {
     EXPECT_NE(std::find(ui.shownTexts.begin(), ui.shownTexts.end(), "SAFE_NO_VERSION: " + logbookPath), ui.shownTexts.end());
     EXPECT_EQ(ReadFile(logbookPath), before);
     EXPECT_TRUE(DamagedCopies().empty());
+}
+
+// The disk as good as full for this process and the programs it starts: no
+// file may grow past bytes, and a write beyond fails as on a full disk.
+class FullDisk {
+public:
+    explicit FullDisk(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        m_oldHandler = signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{bytes, m_old.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        signal(SIGXFSZ, m_oldHandler);
+    }
+
+private:
+    rlimit m_old{};
+    sighandler_t m_oldHandler = SIG_DFL;
+};
+
+TEST_F(SalvageTest, AFullDiskLeavesTheLogbookItsNotesAndTheEarlierBackupAsTheyWere) {
+    MakeFullLogbook();
+    RunSql("UPDATE Eintraege SET Sound = x'52494646' WHERE ID <= 3; UPDATE Reisen SET GesamtStrecke = 0;", false);
+    const std::string archive = dataDir + "../logbook.gz";
+    WriteFile(archive, "the earlier archive");
+    app->Settings().SetBackupLogbookCommand(support::BuiltProgram("brisval-compress"));
+    shell.run = [](const std::string& program, const std::vector<std::string>& args) -> std::optional<int> {
+        const support::ProgramRun r = support::RunProgram(program, args);
+        return r.status < 0 ? std::nullopt : std::optional<int>(r.status);
+    };
+    const auto size = static_cast<rlim_t>(fs::file_size(logbookPath));
+    {
+        FullDisk disk(size / 2);
+        EXPECT_FALSE(logbook::RunCompactCommand(nullptr, true, nullptr));
+    }
+    {
+        FullDisk disk(4096);  // less than the archive needs
+        app::CLogbookBackupRestore backup(nullptr);
+        EXPECT_TRUE(backup.StartBackup(archive));
+        backup.Poll();
+        EXPECT_FALSE(backup.LastSucceeded());
+    }
+    EXPECT_TRUE(ui.HasMessage(30030));
+    EXPECT_EQ(ReadFile(archive), "the earlier archive");
+    EXPECT_EQ(Query("PRAGMA quick_check").AsText(), "ok");
+    EXPECT_EQ(Count("Eintraege"), kEntries);
+    EXPECT_EQ(Count("Track"), kTrackPoints);
+    EXPECT_EQ(Query("SELECT count(*) FROM Eintraege WHERE Sound IS NOT NULL").AsInt(), 3);
+    EXPECT_TRUE(fs::is_empty(dataDir + ".brisval-tmp"));
+    EXPECT_FALSE(fs::exists(archive + ".part"));
 }
 
 }  // namespace

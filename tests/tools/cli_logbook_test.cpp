@@ -17,7 +17,17 @@ using support::ReadFile;
 using support::Scalar;
 using support::Sql;
 
-class CliLogbookTest : public support::CliFolderTest {};
+class CliLogbookTest : public support::CliFolderTest {
+protected:
+    // A trip under way with one entry at the start of the recorded log.
+    static void StartTripForReplay(const std::string& db) {
+        Sql(db, "INSERT INTO Reisen (ID, Reise) VALUES (1, 'A');"
+                "INSERT INTO Tage (ID, Reise, Datum) VALUES (1, 1, '2018-08-20 12:00:00');"
+                "INSERT INTO Eintraege (ID, Tag, Zeit, Position, FueG, KueG) VALUES"
+                " (1, 1, '2018-08-20 09:40:00', '52°51.000''N 005°18.600''E', 0, 0);"
+                "UPDATE Settings SET CurrentTrip = 1, CurrentEntry = 1;");
+    }
+};
 
 TEST_F(CliLogbookTest, ExportTrackAndCompact) {
     ASSERT_EQ(Cli({"logbook", "info", "--data", data}), 0);  // makes the logbook from the template
@@ -145,11 +155,7 @@ TEST_F(CliLogbookTest, ReplayWritesAutomaticEntriesAndTrack) {
     EXPECT_NE(out.find("no active trip: nothing written"), std::string::npos) << out;
     const std::string db = data + "/Logbuch.mdb";
     EXPECT_EQ(Scalar(db, "SELECT count(*) FROM Track"), "0");
-    Sql(db, "INSERT INTO Reisen (ID, Reise) VALUES (1, 'A');"
-            "INSERT INTO Tage (ID, Reise, Datum) VALUES (1, 1, '2018-08-20 12:00:00');"
-            "INSERT INTO Eintraege (ID, Tag, Zeit, Position, FueG, KueG) VALUES"
-            " (1, 1, '2018-08-20 09:40:00', '52°51.000''N 005°18.600''E', 0, 0);"
-            "UPDATE Settings SET CurrentTrip = 1, CurrentEntry = 1;");
+    StartTripForReplay(db);
     ASSERT_EQ(Cli({"nmea", "replay", log, "--data", data, "--interval", "1"}), 0);
     EXPECT_NE(out.find("1 automatic entries written"), std::string::npos) << out;
     EXPECT_EQ(Scalar(db, "SELECT Benutzer FROM Eintraege WHERE ID > 1"), "SYSTEM");
@@ -161,11 +167,8 @@ TEST_F(CliLogbookTest, AReplayOnAFullDiskFailsOnceAndLoudlyAndLosesNothing) {
     const std::string log = std::string(BRISVAL_TEST_DATA_DIR) + "/nmea/bundg_zeus_9.log";
     ASSERT_EQ(Cli({"logbook", "info", "--data", data}), 0);
     const std::string db = data + "/Logbuch.mdb";
-    Sql(db, "INSERT INTO Reisen (ID, Reise) VALUES (1, 'A');"
-            "INSERT INTO Tage (ID, Reise, Datum) VALUES (1, 1, '2018-08-20 12:00:00');"
-            "INSERT INTO Eintraege (ID, Tag, Zeit, Position, FueG, KueG) VALUES"
-            " (1, 1, '2018-08-20 09:40:00', '52°51.000''N 005°18.600''E', 0, 0);"
-            "UPDATE Settings SET CurrentTrip = 1, CurrentEntry = 1; PRAGMA wal_checkpoint(TRUNCATE);");
+    StartTripForReplay(db);
+    Sql(db, "PRAGMA wal_checkpoint(TRUNCATE);");
     // The log may grow by a few pages, the logbook file not at all.
     const auto size = fs::file_size(db);
     const support::ProgramRun run = support::RunProgramOnFullDisk(
