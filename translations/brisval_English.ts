@@ -1725,6 +1725,58 @@ The damaged file is kept as %s.</translation>
         <source>The logbook %s was written by a later version of the program (logbook version %s; this program knows up to %s). It is opened read-only: nothing in it is changed, converted or compacted.</source>
         <translation>The logbook %s was written by a later version of the program (logbook version %s; this program knows up to %s). It is opened read-only: nothing in it is changed, converted or compacted.</translation>
     </message>
+    <message id="BACKUP_TARGET_IS_LOGBOOK">
+        <source>%s is one of the logbook's own files and cannot hold its backup. Choose another name or folder; nothing has been written.</source>
+        <translation>%s is one of the logbook's own files and cannot hold its backup. Choose another name or folder; nothing has been written.</translation>
+    </message>
+    <message id="BACKUP_FAILED">
+        <source>The backup of the logbook to %s failed: %s. An earlier file of that name has been left as it was.</source>
+        <translation>The backup of the logbook to %s failed: %s. An earlier file of that name has been left as it was.</translation>
+    </message>
+    <message id="RESTORE_FAILED">
+        <source>The logbook could not be restored from %s: %s. The logbook has been left as it was.</source>
+        <translation>The logbook could not be restored from %s: %s. The logbook has been left as it was.</translation>
+    </message>
+    <message id="RESTORE_NOT_A_LOGBOOK">
+        <source>%s does not hold a sound logbook (%s). Nothing has been restored; the logbook has been left as it was.</source>
+        <translation>%s does not hold a sound logbook (%s). Nothing has been restored; the logbook has been left as it was.</translation>
+    </message>
+    <message id="ARCHIVE_WHY_START">
+        <source>the program %s could not be started</source>
+        <translation>the program %s could not be started</translation>
+    </message>
+    <message id="ARCHIVE_WHY_STATUS">
+        <source>the program %s ended with status %s</source>
+        <translation>the program %s ended with status %s</translation>
+    </message>
+    <message id="ARCHIVE_WHY_CRASHED">
+        <source>the program %s ended without a status</source>
+        <translation>the program %s ended without a status</translation>
+    </message>
+    <message id="ARCHIVE_WHY_NO_FILE">
+        <source>the program %s wrote no file</source>
+        <translation>the program %s wrote no file</translation>
+    </message>
+    <message id="SAFE_HEALTHY">
+        <source>The logbook %s is not damaged: every page of it can be read. It has not been salvaged and is unchanged.</source>
+        <translation>The logbook %s is not damaged: every page of it can be read. It has not been salvaged and is unchanged.</translation>
+    </message>
+    <message id="SAFE_SALVAGED_LOST">
+        <source>    lost: %s unreadable rows, %s unreadable pages; %s rows saved without their later columns</source>
+        <translation>    lost: %s unreadable rows, %s unreadable pages; %s rows saved without their later columns</translation>
+    </message>
+    <message id="SAFE_SALVAGED_EXTRA">
+        <source>    column %s of %s is not one of this program's and was not copied</source>
+        <translation>    column %s of %s is not one of this program's and was not copied</translation>
+    </message>
+    <message id="SAFE_NO_VERSION">
+        <source>The logbook %s carries no version number (its DbVersion is empty), so this program cannot tell how to read it. It has been left as it was; a backup can be restored, or the version set with a database tool.</source>
+        <translation>The logbook %s carries no version number (its DbVersion is empty), so this program cannot tell how to read it. It has been left as it was; a backup can be restored, or the version set with a database tool.</translation>
+    </message>
+    <message id="DISK_FULL_NOTICE">
+        <source>The disk is full: the logbook cannot store what it receives until there is room again. Nothing stored earlier is lost.</source>
+        <translation>The disk is full: the logbook cannot store what it receives until there is room again. Nothing stored earlier is lost.</translation>
+    </message>
     <message id="EXP_BUTTON">
         <source>Export GPX/CSV…</source>
         <translation>Export GPX/CSV…</translation>

@@ -1725,6 +1725,58 @@ Die beschädigte Datei liegt unter %s.</translation>
         <source>The logbook %s was written by a later version of the program (logbook version %s; this program knows up to %s). It is opened read-only: nothing in it is changed, converted or compacted.</source>
         <translation>Das Logbuch %s wurde von einer neueren Programmversion geschrieben (Logbuch-Version %s; dieses Programm kennt bis %s). Es wird nur zum Lesen geöffnet: nichts darin wird geändert, umgewandelt oder komprimiert.</translation>
     </message>
+    <message id="BACKUP_TARGET_IS_LOGBOOK">
+        <source>%s is one of the logbook's own files and cannot hold its backup. Choose another name or folder; nothing has been written.</source>
+        <translation>%s gehört zum Logbuch selbst und kann seine Sicherung nicht aufnehmen. Bitte einen anderen Namen oder Ordner wählen; es wurde nichts geschrieben.</translation>
+    </message>
+    <message id="BACKUP_FAILED">
+        <source>The backup of the logbook to %s failed: %s. An earlier file of that name has been left as it was.</source>
+        <translation>Die Sicherung des Logbuchs nach %s ist fehlgeschlagen: %s. Eine frühere Datei dieses Namens ist unverändert.</translation>
+    </message>
+    <message id="RESTORE_FAILED">
+        <source>The logbook could not be restored from %s: %s. The logbook has been left as it was.</source>
+        <translation>Das Logbuch konnte nicht aus %s wiederhergestellt werden: %s. Das Logbuch ist unverändert.</translation>
+    </message>
+    <message id="RESTORE_NOT_A_LOGBOOK">
+        <source>%s does not hold a sound logbook (%s). Nothing has been restored; the logbook has been left as it was.</source>
+        <translation>%s enthält kein intaktes Logbuch (%s). Es wurde nichts wiederhergestellt; das Logbuch ist unverändert.</translation>
+    </message>
+    <message id="ARCHIVE_WHY_START">
+        <source>the program %s could not be started</source>
+        <translation>das Programm %s konnte nicht gestartet werden</translation>
+    </message>
+    <message id="ARCHIVE_WHY_STATUS">
+        <source>the program %s ended with status %s</source>
+        <translation>das Programm %s endete mit Status %s</translation>
+    </message>
+    <message id="ARCHIVE_WHY_CRASHED">
+        <source>the program %s ended without a status</source>
+        <translation>das Programm %s endete ohne Status</translation>
+    </message>
+    <message id="ARCHIVE_WHY_NO_FILE">
+        <source>the program %s wrote no file</source>
+        <translation>das Programm %s hat keine Datei geschrieben</translation>
+    </message>
+    <message id="SAFE_HEALTHY">
+        <source>The logbook %s is not damaged: every page of it can be read. It has not been salvaged and is unchanged.</source>
+        <translation>Das Logbuch %s ist nicht beschädigt: jede Seite ist lesbar. Es wurde nicht gerettet und ist unverändert.</translation>
+    </message>
+    <message id="SAFE_SALVAGED_LOST">
+        <source>    lost: %s unreadable rows, %s unreadable pages; %s rows saved without their later columns</source>
+        <translation>    verloren: %s unlesbare Zeilen, %s unlesbare Seiten; %s Zeilen ohne ihre hinteren Spalten gerettet</translation>
+    </message>
+    <message id="SAFE_SALVAGED_EXTRA">
+        <source>    column %s of %s is not one of this program's and was not copied</source>
+        <translation>    Spalte %s von %s kennt dieses Programm nicht; sie wurde nicht kopiert</translation>
+    </message>
+    <message id="SAFE_NO_VERSION">
+        <source>The logbook %s carries no version number (its DbVersion is empty), so this program cannot tell how to read it. It has been left as it was; a backup can be restored, or the version set with a database tool.</source>
+        <translation>Das Logbuch %s trägt keine Versionsnummer (DbVersion ist leer); daher weiß dieses Programm nicht, wie es zu lesen ist. Es wurde unverändert gelassen; eine Sicherung kann wiederhergestellt oder die Version mit einem Datenbankwerkzeug gesetzt werden.</translation>
+    </message>
+    <message id="DISK_FULL_NOTICE">
+        <source>The disk is full: the logbook cannot store what it receives until there is room again. Nothing stored earlier is lost.</source>
+        <translation>Die Festplatte ist voll: das Logbuch kann Empfangenes erst wieder speichern, wenn Platz ist. Bereits Gespeichertes geht nicht verloren.</translation>
+    </message>
     <message id="EXP_BUTTON">
         <source>Export GPX/CSV…</source>
         <translation>GPX/CSV exportieren…</translation>

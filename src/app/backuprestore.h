@@ -2,10 +2,13 @@
 // the configured external programs, and the watch that finishes them.
 //
 // Backup:  <BackupLogbookCommand> -z <data folder>/Logbuch.mdb <target>
-// Restore: <RestoreLogbookCommand> <archive> <data folder>/Logbuch.mdb
-// Programs get an argument list, never a shell command line. Before a restore
-// the database is kept as "Logbuch.mdb.sik"; whenever the restore does not
-// produce a database, that copy is put back so no logbook is ever lost.
+// Restore: <RestoreLogbookCommand> <archive> <temporary file>
+// Programs get an argument list, never a shell command line. A backup never
+// removes an earlier archive itself: the program replaces it once the new one
+// is complete, and the logbook's own files are refused as targets. A restore
+// leaves the logbook and its "Logbuch.mdb.sik" untouched until the restored
+// file has been opened and checked; only then is the logbook kept as
+// "Logbuch.mdb.sik" and replaced.
 //
 // States: idle -> backup running -> idle, idle -> restore running -> idle.
 // Poll() is called every 500 ms by the main frame's timer.
@@ -16,6 +19,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,13 +49,19 @@ public:
     // consistent copy of the open logbook that is compressed instead of the live
     // file and removed when the backup ends. False when it did not start.
     [[nodiscard]] bool StartBackup(const std::string& target, const std::string& snapshot = {});
-    // Starts a restore from archive (chosen by the user), after asking. False when it did not start.
-    [[nodiscard]] bool StartRestore(const std::string& archive);
+    // Starts a restore from archive (chosen by the user), after asking unless ask
+    // is false (a scheduled restore: nobody is there to answer). False when it did not start.
+    [[nodiscard]] bool StartRestore(const std::string& archive, bool ask = true);
+    // Whether the last backup or restore that ended did all it should.
+    bool LastSucceeded() const { return m_lastOk; }
+    // Whether path is one of the logbook's own files (the logbook, its log,
+    // index or safety copy, anything named after it in the data folder).
+    bool IsLogbookFile(const std::string& path) const;
     void Poll();
     void SetFileGuard(LogbookFileGuard guard) { m_guard = std::move(guard); }
 
     bool BackupRunning() const { return !m_backupTarget.empty(); }
-    bool RestoreRunning() const { return !m_restoreDatabase.empty(); }
+    bool RestoreRunning() const { return !m_restoreTemp.empty(); }
 
     // Told the target of a backup that finished well, so the user hears of it.
     std::function<void(const std::string& target)> backupDone;
@@ -60,16 +70,30 @@ public:
     static constexpr double kGraceSeconds = 5.0;
 
 private:
-    void FinishBackup(bool ok);
-    void FinishRestore(bool ok);
-    void PutSafetyCopyBack();
+    void FinishBackup(bool ok, const std::string& why);
+    void FinishRestore(bool ok, const std::string& why);
+    // Puts the checked restored file in place of the logbook; false (message shown) when it did not.
+    bool InstallRestored();
+    std::string ProgramFailure(const std::string& program, const std::optional<int>& exitCode) const;
 
     std::function<void()> m_openLogbook;
     LogbookFileGuard m_guard;
     std::unique_ptr<platform::Process> m_process;
     std::string m_backupTarget;
     std::string m_snapshot;
-    std::string m_restoreDatabase;
+    std::string m_program;
+    std::string m_restoreTemp;
+    std::string m_archive;
+    struct FileStamp {
+        bool exists = false;
+        long long size = 0;
+        long long mtimeNs = 0;
+        unsigned long long inode = 0;
+        bool operator==(const FileStamp&) const = default;
+    };
+    static FileStamp StampOf(const std::string& path);
+    FileStamp m_targetBefore;
+    bool m_lastOk = false;
     outside::CSystemTime m_start{0.0};
 };
 

@@ -1,6 +1,7 @@
 #include "connection.h"
 
 #include "base/errors.h"
+#include "base/tempfiles.h"
 #include "db/filesafety.h"
 #include "db/rowstore.h"
 #include "outside/fileutil.h"
@@ -43,15 +44,23 @@ bool ReplaceDatabaseFile(const std::string& from, const std::string& to) {
     const std::string part = to + ".part";
     // Removing the log under a reader would cut off what it committed there.
     if (IsOpenElsewhere(to)) return false;
-    if (!fs::copy_file(from, part, fs::copy_options::overwrite_existing, ec) || ec) {
+    fs::remove(part, ec);  // never written through a link left under that name
+    // The copy is on the disk before it takes the old file's name: a power cut
+    // leaves the old file or the new one, never a half-written one.
+    if (!fs::copy_file(from, part, fs::copy_options::none, ec) || ec || !base::SyncFile(part)) {
         fs::remove(part, ec);
         return false;
     }
+    fs::rename(part, to, ec);
+    if (ec) {
+        fs::remove(part, ec);
+        return false;
+    }
+    // The old file's log would be replayed into the new one.
     fs::remove(to + "-wal", ec);
     fs::remove(to + "-shm", ec);
-    fs::rename(part, to, ec);
-    if (ec) fs::remove(part, ec);
-    return !ec;
+    base::SyncFolder(fs::path(to).parent_path().string());
+    return true;
 }
 
 // ---- Statement ----
@@ -417,10 +426,13 @@ void Connection::VacuumInto(const std::string& path) { Execute("VACUUM INTO ?", 
 
 void Connection::BackupTo(const std::string& path) {
     if (!m_db) throw base::SourcedError("SQLite", "the database is not open", SQLITE_MISUSE);
+    // Written beside the target and renamed over it once on the disk: an earlier
+    // copy under that name (a safety copy) stays whole until then.
+    const std::string part = path + ".part";
     std::error_code ec;
-    std::filesystem::remove(path, ec);
+    std::filesystem::remove(part, ec);
     sqlite3* dest = nullptr;
-    int rc = sqlite3_open_v2(path.c_str(), &dest, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc = sqlite3_open_v2(part.c_str(), &dest, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc == SQLITE_OK) {
         sqlite3_backup* b = sqlite3_backup_init(dest, "main", m_db, "main");
         if (b) {
@@ -431,12 +443,24 @@ void Connection::BackupTo(const std::string& path) {
             rc = sqlite3_errcode(dest);
         }
         // The copy stands alone: no write-ahead log beside it.
-        if (rc == SQLITE_OK) sqlite3_exec(dest, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
+        if (rc == SQLITE_OK && sqlite3_exec(dest, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr) != SQLITE_OK)
+            rc = sqlite3_errcode(dest);
     }
-    const std::string msg = dest ? sqlite3_errmsg(dest) : sqlite3_errstr(rc);
-    sqlite3_close_v2(dest);
+    std::string msg = dest ? sqlite3_errmsg(dest) : sqlite3_errstr(rc);
+    if (sqlite3_close_v2(dest) != SQLITE_OK && rc == SQLITE_OK) rc = SQLITE_IOERR;
+    if (rc == SQLITE_OK && !base::SyncFile(part)) {
+        rc = SQLITE_IOERR;
+        msg = "the copy could not be written to the disk";
+    }
+    if (rc == SQLITE_OK) {
+        std::filesystem::rename(part, path, ec);
+        if (ec) {
+            rc = SQLITE_CANTOPEN;
+            msg = "the copy could not take the name of " + path;
+        }
+    }
     if (rc != SQLITE_OK) {
-        std::filesystem::remove(path, ec);
+        for (const char* s : {"", "-journal", "-wal", "-shm"}) std::filesystem::remove(part + s, ec);
         throw base::SourcedError("SQLite", msg + ": " + path, rc & 0xff);
     }
 }

@@ -37,10 +37,11 @@ struct ColumnInfo {
     bool soleKey = false;  // the table's primary key on its own: no two rows share a value
 };
 
-// Copies a closed database file over another one (through a temporary file
-// and a rename, so the target is never half-written); a write-ahead log left
-// beside the target is removed first, or it would be replayed into the copy.
-// False, and nothing changed, while another process has the target open.
+// Copies a closed database file over another one: written beside the target,
+// synced, then renamed over it, so the target is never half-written; a
+// write-ahead log left beside the target is removed with it, or it would be
+// replayed into the copy. False, and nothing changed, on any failure and while
+// another process has the target open.
 [[nodiscard]] bool ReplaceDatabaseFile(const std::string& from, const std::string& to);
 
 // "name" quoted as an SQL identifier.
@@ -116,7 +117,7 @@ public:
 
     // A compacted copy of the database in a new file (which must not exist).
     void VacuumInto(const std::string& path);
-    // A consistent copy of the database as it is now, replacing the file at path.
+    // A consistent copy of the database as it is now, written beside path and renamed over it when whole.
     void BackupTo(const std::string& path);
 
     // Throws the current error of the connection as SourcedError.

@@ -1,7 +1,9 @@
 #include "filesafety.h"
 
 #include "base/errors.h"
+#include "base/tempfiles.h"
 #include "db/connection.h"
+#include "db/pagereader.h"
 
 #include <sqlite3.h>
 
@@ -61,58 +63,6 @@ std::vector<Column> ColumnsOf(sqlite3* db, const std::string& table) {
 
 bool SameName(const std::string& a, const std::string& b) { return sqlite3_stricmp(a.c_str(), b.c_str()) == 0; }
 
-// The first rowid at or after from that a seek can reach; nullopt at the end;
-// an error when the seek meets an unreadable page.
-enum class Probe { Row, End, Bad };
-Probe ProbeRowid(sqlite3* db, const std::string& table, sqlite3_int64 from, sqlite3_int64& found) {
-    Stmt st(db, "SELECT rowid FROM " + QuoteIdent(table) + " WHERE rowid >= ? ORDER BY rowid LIMIT 1");
-    if (!st.st) return Probe::Bad;
-    sqlite3_bind_int64(st.st, 1, from);
-    const int rc = sqlite3_step(st.st);
-    if (rc == SQLITE_ROW) {
-        found = sqlite3_column_int64(st.st, 0);
-        return Probe::Row;
-    }
-    return rc == SQLITE_DONE ? Probe::End : Probe::Bad;
-}
-
-// The next rowid behind an unreadable stretch that starts after last: doubling
-// steps until a seek succeeds, then halving back to the first readable one.
-std::optional<sqlite3_int64> NextReadable(sqlite3* db, const std::string& table, sqlite3_int64 last) {
-    constexpr sqlite3_int64 kMax = std::numeric_limits<sqlite3_int64>::max();
-    sqlite3_int64 bad = 0;  // the largest step known to fail
-    sqlite3_int64 good = 0;
-    sqlite3_int64 found = 0;
-    for (sqlite3_int64 gap = 1;; gap *= 2) {
-        if (last > kMax - gap) return std::nullopt;
-        const Probe p = ProbeRowid(db, table, last + gap, found);
-        if (p == Probe::End) return std::nullopt;
-        if (p == Probe::Row) {
-            good = gap;
-            break;
-        }
-        bad = gap;
-        if (gap > kMax / 4) return std::nullopt;
-    }
-    if (bad == 0) return found;
-    sqlite3_int64 lo = last + bad;   // a seek here fails
-    sqlite3_int64 hi = last + good;  // a seek here reaches found
-    while (hi - lo > 1) {
-        const sqlite3_int64 mid = lo + (hi - lo) / 2;
-        sqlite3_int64 at = 0;
-        const Probe p = ProbeRowid(db, table, mid, at);
-        if (p == Probe::Row) {
-            hi = mid;
-            found = at;
-        } else if (p == Probe::End) {
-            break;
-        } else {
-            lo = mid;
-        }
-    }
-    return found;
-}
-
 }  // namespace
 
 bool IsOpenElsewhere(const std::string& path) {
@@ -130,43 +80,112 @@ bool IsOpenElsewhere(const std::string& path) {
 }
 
 void CopyConsistently(const std::string& from, const std::string& to) {
-    const std::string part = to + ".part";
-    std::error_code ec;
-    fs::remove(part, ec);
-    Handle src;
-    int rc = sqlite3_open_v2(from.c_str(), &src.db, SQLITE_OPEN_READONLY, nullptr);
-    if (rc != SQLITE_OK) Throw(src.db, rc, from);
-    sqlite3_busy_timeout(src.db, 2000);
-    {
-        Handle dest;
-        rc = sqlite3_open_v2(part.c_str(), &dest.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-        if (rc != SQLITE_OK) Throw(dest.db, rc, part);
-        sqlite3_backup* b = sqlite3_backup_init(dest.db, "main", src.db, "main");
-        if (!b) {
-            const int err = sqlite3_errcode(dest.db);
-            std::string msg = sqlite3_errmsg(dest.db);
-            sqlite3_close_v2(dest.db);
-            dest.db = nullptr;
-            fs::remove(part, ec);
-            throw base::SourcedError("SQLite", msg + ": " + from, err & 0xff);
+    Connection source;
+    source.Open(from, Connection::Mode::ReadOnly);
+    source.BackupTo(to);
+}
+
+namespace {
+
+struct SourceTable {
+    std::uint32_t root = 0;
+    std::vector<std::string> columns;  // in the order the rows store them
+    int rowidColumn = -1;              // the column that is the rowid (stored as NULL)
+};
+
+// The damaged file's tables as SQLite reads its schema, untrusted: only names
+// and root pages are taken from it.
+bool ReadSchemaWithSqlite(const std::string& path, const std::vector<std::string>& tables,
+                          std::vector<SourceTable>& out) {
+    Handle in;
+    if (sqlite3_open_v2(path.c_str(), &in.db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) return false;
+    sqlite3_db_config(in.db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_db_config(in.db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    out.assign(tables.size(), SourceTable{});
+    for (std::size_t t = 0; t < tables.size(); ++t) {
+        {
+            Stmt root(in.db, "SELECT rootpage FROM sqlite_schema WHERE type = 'table' AND name = ? COLLATE NOCASE");
+            if (!root.st) return false;
+            sqlite3_bind_text(root.st, 1, tables[t].c_str(), -1, SQLITE_TRANSIENT);
+            if (sqlite3_step(root.st) != SQLITE_ROW) continue;
+            out[t].root = static_cast<std::uint32_t>(sqlite3_column_int64(root.st, 0));
         }
-        rc = sqlite3_backup_step(b, -1);
-        sqlite3_backup_finish(b);
-        if (rc == SQLITE_DONE) rc = Exec(dest.db, "PRAGMA journal_mode=DELETE") == SQLITE_OK ? SQLITE_OK : SQLITE_ERROR;
-        if (rc != SQLITE_OK) {
-            const std::string msg = sqlite3_errmsg(src.db);
-            sqlite3_close_v2(dest.db);
-            dest.db = nullptr;
-            fs::remove(part, ec);
-            throw base::SourcedError("SQLite", msg + ": " + from, rc & 0xff);
+        Stmt info(in.db, "SELECT name, type, pk, (SELECT count(*) FROM pragma_table_info(?1) WHERE pk > 0) "
+                         "FROM pragma_table_info(?1) ORDER BY cid");
+        if (!info.st) return false;
+        sqlite3_bind_text(info.st, 1, tables[t].c_str(), -1, SQLITE_TRANSIENT);
+        while (sqlite3_step(info.st) == SQLITE_ROW) {
+            const auto* n = reinterpret_cast<const char*>(sqlite3_column_text(info.st, 0));
+            const auto* type = reinterpret_cast<const char*>(sqlite3_column_text(info.st, 1));
+            // A sole INTEGER PRIMARY KEY column is the rowid itself.
+            if (sqlite3_column_int(info.st, 2) == 1 && sqlite3_column_int(info.st, 3) == 1 && type &&
+                sqlite3_stricmp(type, "INTEGER") == 0)
+                out[t].rowidColumn = static_cast<int>(out[t].columns.size());
+            out[t].columns.push_back(n ? n : "");
         }
     }
-    fs::rename(part, to, ec);
-    if (ec) {
-        fs::remove(part, ec);
-        throw base::SourcedError("SQLite", "the copy could not be written: " + to, SQLITE_CANTOPEN);
+    return true;
+}
+
+// When SQLite cannot read the schema: the table's root page from the schema
+// table's own pages, its columns as the program's schema orders them.
+void ReadSchemaFromPages(const PageReader& pages, sqlite3* target, const std::vector<std::string>& tables,
+                         std::vector<SourceTable>& out) {
+    out.assign(tables.size(), SourceTable{});
+    pages.ScanTable(1, [&](std::int64_t, const std::vector<PageValue>& v) {
+        if (v.size() < 4 || v[0].bytes != "table" || v[3].kind != PageValue::Kind::Int) return;
+        for (std::size_t t = 0; t < tables.size(); ++t)
+            if (sqlite3_stricmp(v[1].bytes.c_str(), tables[t].c_str()) == 0)
+                out[t].root = static_cast<std::uint32_t>(v[3].i);
+    });
+    for (std::size_t t = 0; t < tables.size(); ++t) {
+        if (out[t].root == 0) continue;
+        Stmt info(target, "SELECT name, type, pk FROM pragma_table_info(?) ORDER BY cid");
+        if (!info.st) continue;
+        sqlite3_bind_text(info.st, 1, tables[t].c_str(), -1, SQLITE_TRANSIENT);
+        while (sqlite3_step(info.st) == SQLITE_ROW) {
+            const auto* n = reinterpret_cast<const char*>(sqlite3_column_text(info.st, 0));
+            const auto* type = reinterpret_cast<const char*>(sqlite3_column_text(info.st, 1));
+            if (sqlite3_column_int(info.st, 2) == 1 && type && sqlite3_stricmp(type, "INTEGER") == 0)
+                out[t].rowidColumn = static_cast<int>(out[t].columns.size());
+            out[t].columns.push_back(n ? n : "");
+        }
     }
 }
+
+void BindPageValue(sqlite3_stmt* st, int index, const PageValue& v) {
+    switch (v.kind) {
+    case PageValue::Kind::Null: sqlite3_bind_null(st, index); break;
+    case PageValue::Kind::Int: sqlite3_bind_int64(st, index, v.i); break;
+    case PageValue::Kind::Real: sqlite3_bind_double(st, index, v.r); break;
+    case PageValue::Kind::Text:
+        sqlite3_bind_text64(st, index, v.bytes.data(), v.bytes.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+        break;
+    case PageValue::Kind::Blob: sqlite3_bind_blob64(st, index, v.bytes.data(), v.bytes.size(), SQLITE_TRANSIENT); break;
+    }
+}
+
+// A copy of the damaged file with its write-ahead log folded in, so committed
+// rows that never reached the file are read too. The original stays untouched.
+std::string WorkingCopy(const std::string& damaged, const std::string& target) {
+    const std::string work = base::NewTempPath(fs::path(target).parent_path().string(), "salvage", ".mdb");
+    std::error_code ec;
+    fs::copy_file(damaged, work, ec);
+    if (ec) throw base::FrameworkError("The damaged logbook cannot be copied for reading: " + work, 5);
+    if (fs::exists(damaged + "-wal", ec)) {
+        fs::copy_file(damaged + "-wal", work + "-wal", ec);
+        if (!ec) {
+            Handle h;
+            if (sqlite3_open_v2(work.c_str(), &h.db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+                sqlite3_db_config(h.db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+                Exec(h.db, "PRAGMA wal_checkpoint(TRUNCATE)");
+            }
+        }
+    }
+    return work;
+}
+
+}  // namespace
 
 std::vector<TableSalvage> SalvageTables(const std::string& damaged, const std::string& target,
                                         const std::vector<std::string>& tables,
@@ -175,99 +194,79 @@ std::vector<TableSalvage> SalvageTables(const std::string& damaged, const std::s
     Handle out;
     int rc = sqlite3_open_v2(target.c_str(), &out.db, SQLITE_OPEN_READWRITE, nullptr);
     if (rc != SQLITE_OK) Throw(out.db, rc, target);
-    Handle in;
-    const bool readable = sqlite3_open_v2(damaged.c_str(), &in.db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK;
 
-    for (const std::string& table : tables) {
+    const std::string work = WorkingCopy(damaged, target);
+    struct DropWork {
+        const std::string& path;
+        ~DropWork() {
+            std::error_code e;
+            for (const char* s : {"", "-wal", "-shm", "-journal"}) fs::remove(path + s, e);
+        }
+    } dropWork{work};
+    const PageReader pages(work);
+    std::vector<SourceTable> sources;
+    if (!ReadSchemaWithSqlite(work, tables, sources)) ReadSchemaFromPages(pages, out.db, tables, sources);
+
+    for (std::size_t t = 0; t < tables.size(); ++t) {
+        const std::string& table = tables[t];
+        const SourceTable& source = sources[t];
         TableSalvage ts;
         ts.table = table;
-        const std::vector<Column> source = readable ? ColumnsOf(in.db, table) : std::vector<Column>{};
-        ts.found = !source.empty();
-        if (!ts.found) {
+        ts.found = source.root != 0 && !source.columns.empty();
+        if (!ts.found || !pages.Ok()) {
+            ts.found = ts.found && pages.Ok();
             ts.complete = false;
             result.push_back(ts);
             continue;
         }
         if (Exec(out.db, "BEGIN") != SQLITE_OK) Throw(out.db, SQLITE_ERROR, target);
         try {
-            const std::vector<Column> existing = ColumnsOf(out.db, table);
-            if (existing.empty()) Throw(out.db, SQLITE_ERROR, "no table " + table + " in " + target);
-            for (const Column& c : source) {
-                bool has = false;
-                for (const Column& e : existing) has = has || SameName(c.name, e.name);
-                if (!has &&
-                    Exec(out.db, "ALTER TABLE " + QuoteIdent(table) + " ADD COLUMN " + QuoteIdent(c.name) + " " + c.type) !=
-                        SQLITE_OK)
-                    Throw(out.db, SQLITE_ERROR, target);
+            const std::vector<Column> own = ColumnsOf(out.db, table);
+            if (own.empty()) Throw(out.db, SQLITE_ERROR, "no table " + table + " in " + target);
+            // The program's columns, each with where the damaged file keeps it (-1: not at all).
+            std::vector<std::pair<std::string, int>> copied;
+            for (std::size_t i = 0; i < source.columns.size(); ++i) {
+                bool ours = false;
+                for (const Column& c : own) {
+                    if (!SameName(c.name, source.columns[i])) continue;
+                    copied.emplace_back(c.name, static_cast<int>(i));
+                    ours = true;
+                }
+                if (!ours) ts.extraColumns.push_back(source.columns[i]);
             }
             bool replace = false;
             for (const auto& r : replaceRowsOf) replace = replace || SameName(r, table);
             if (replace && Exec(out.db, "DELETE FROM " + QuoteIdent(table)) != SQLITE_OK) Throw(out.db, SQLITE_ERROR, target);
 
             std::string names, marks;
-            for (const Column& c : source) {
-                names += (names.empty() ? "" : ", ") + QuoteIdent(c.name);
+            for (const auto& [name, index] : copied) {
+                names += (names.empty() ? "" : ", ") + QuoteIdent(name);
                 marks += marks.empty() ? "?" : ", ?";
             }
             Stmt insert(out.db, "INSERT OR IGNORE INTO " + QuoteIdent(table) + " (" + names + ") VALUES (" + marks + ")");
             if (!insert.st) Throw(out.db, SQLITE_ERROR, target);
-            auto store = [&](sqlite3_stmt* row, int firstColumn) {
-                for (std::size_t i = 0; i < source.size(); ++i)
-                    sqlite3_bind_value(insert.st, static_cast<int>(i + 1), sqlite3_column_value(row, firstColumn + static_cast<int>(i)));
+            const PageScanStats stats = pages.ScanTable(source.root, [&](std::int64_t rowid, const std::vector<PageValue>& values) {
+                for (std::size_t i = 0; i < copied.size(); ++i) {
+                    const int at = copied[i].second;
+                    const int slot = static_cast<int>(i + 1);
+                    if (at == source.rowidColumn) {
+                        sqlite3_bind_int64(insert.st, slot, rowid);
+                    } else if (at < static_cast<int>(values.size())) {
+                        BindPageValue(insert.st, slot, values[static_cast<std::size_t>(at)]);
+                    } else {
+                        sqlite3_bind_null(insert.st, slot);  // a column added after the row was written
+                    }
+                }
                 const int irc = sqlite3_step(insert.st);
-                if (irc != SQLITE_DONE) Throw(out.db, irc, target);
+                if (irc != SQLITE_DONE && irc != SQLITE_CONSTRAINT) Throw(out.db, irc, target);
                 ts.rows += sqlite3_changes(out.db);
                 sqlite3_reset(insert.st);
                 sqlite3_clear_bindings(insert.st);
-            };
-            // A row whose own data is damaged (a long text or a voice note on a
-            // bad page): every column that still reads, the others left empty.
-            auto storeColumnwise = [&](sqlite3_int64 rowid) {
-                for (std::size_t i = 0; i < source.size(); ++i) {
-                    Stmt one(in.db, "SELECT " + QuoteIdent(source[i].name) + " FROM " + QuoteIdent(table) + " WHERE rowid = ?");
-                    if (!one.st) continue;
-                    sqlite3_bind_int64(one.st, 1, rowid);
-                    if (sqlite3_step(one.st) == SQLITE_ROW)
-                        sqlite3_bind_value(insert.st, static_cast<int>(i + 1), sqlite3_column_value(one.st, 0));
-                }
-                const int irc = sqlite3_step(insert.st);
-                if (irc != SQLITE_DONE) Throw(out.db, irc, target);
-                ts.rows += sqlite3_changes(out.db);
-                sqlite3_reset(insert.st);
-                sqlite3_clear_bindings(insert.st);
-            };
-
-            const std::string scanSql = "SELECT rowid, " + names + " FROM " + QuoteIdent(table) + " WHERE rowid >= ? ORDER BY rowid";
-            // Rowids are positive in the program's tables; the first scan takes any.
-            sqlite3_int64 from = std::numeric_limits<sqlite3_int64>::min();
-            bool fromIsRow = false;
-            std::optional<sqlite3_int64> last;
-            for (int round = 0; round < 1000000; ++round) {
-                Stmt scan(in.db, scanSql);
-                if (!scan.st) {
-                    ts.complete = false;
-                    break;
-                }
-                sqlite3_bind_int64(scan.st, 1, from);
-                bool progressed = false;
-                int step = SQLITE_OK;
-                while ((step = sqlite3_step(scan.st)) == SQLITE_ROW) {
-                    last = sqlite3_column_int64(scan.st, 0);
-                    store(scan.st, 1);
-                    progressed = true;
-                }
-                if (step == SQLITE_DONE) break;
-                ts.complete = false;
-                if (!progressed && fromIsRow) {
-                    // The row at from is reached but does not read whole.
-                    storeColumnwise(from);
-                    last = from;
-                }
-                const std::optional<sqlite3_int64> next = NextReadable(in.db, table, last.value_or(0));
-                if (!next || (last && *next <= *last)) break;
-                from = *next;
-                fromIsRow = true;
-            }
+            });
+            ts.partialRows = stats.partialRows;
+            ts.lostCells = stats.badCells;
+            ts.lostPages = stats.badPages;
+            ts.complete = stats.partialRows == 0 && stats.badCells == 0 && stats.badPages == 0;
             if (replace && ts.rows == 0) {
                 Exec(out.db, "ROLLBACK");  // the target keeps its own rows
             } else if (Exec(out.db, "COMMIT") != SQLITE_OK) {

@@ -9,9 +9,10 @@
 // - CopyConsistently: a copy through SQLite's backup API, so committed
 //   transactions still in the write-ahead log are part of it. Written beside the
 //   target and renamed over it, never half-written.
-// - SalvageTables: every row SQLite can still read of some tables, copied into
-//   another database. A damaged page ends a plain table scan; the scan then seeks
-//   past it by rowid, so rows behind the damage are saved too.
+// - SalvageTables: every row still on a readable page of some tables, copied
+//   into another database. The pages are read directly (PageReader), so a
+//   damaged page, a bogus rowid, a loop in the tree or a truncated file cost
+//   only the rows that are really gone.
 #pragma once
 
 #include <string>
@@ -26,16 +27,23 @@ void CopyConsistently(const std::string& from, const std::string& to);
 
 struct TableSalvage {
     std::string table;
-    bool found = false;     // the table is named in the damaged file's schema
-    long long rows = 0;     // rows written into the target
-    bool complete = true;   // no unreadable part was met
+    bool found = false;        // the table is named in the damaged file's schema
+    long long rows = 0;        // rows written into the target
+    long long partialRows = 0; // of those, rows that lost their later columns
+    long long lostCells = 0;   // rows on readable pages that could not be decoded: lost
+    long long lostPages = 0;   // pages of the table that could not be read: their rows are lost
+    bool complete = true;      // no unreadable part was met
+    // Columns of the damaged file that the program's table does not have: named, never copied.
+    std::vector<std::string> extraColumns;
 };
 
-// Copies into the tables of the same names in the database at target (which
-// must exist and hold them). Columns are matched by name; a column the target
-// lacks is added with the source's declared type. With replaceRows the target
-// table's own rows go, but only when at least one row was read. The source is
-// opened read-only and never changed. Throws when the target cannot be written.
+// Copies every row that is still on a readable page of the damaged file (and
+// its write-ahead log) into the tables of the same names in the database at
+// target, which holds the program's own schema and keeps it: columns are
+// matched by name, values copied with bound parameters, and nothing read from
+// the damaged file is ever run. With replaceRowsOf the target table's own rows
+// go, but only when at least one row was read. The damaged file is never
+// changed (it is read through a copy). Throws when the target cannot be written.
 std::vector<TableSalvage> SalvageTables(const std::string& damaged, const std::string& target,
                                         const std::vector<std::string>& tables,
                                         const std::vector<std::string>& replaceRowsOf);

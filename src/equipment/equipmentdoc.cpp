@@ -5,6 +5,7 @@
 #include "base/application.h"
 #include "base/diaglog.h"
 #include "base/errors.h"
+#include "outside/versioncompare.h"
 #include "base/paths.h"
 #include "base/settings.h"
 #include "equipment/columns.h"
@@ -44,7 +45,7 @@ outside::CSystemTime CEquipmentDoc::Now() const {
 
 bool CEquipmentDoc::NeedsUpgrade(const std::string& version) {
     // Only versions before the current one; "1.0" was never converted.
-    return !version.empty() && version != "1.0" && version < kCurrentVersion;
+    return !version.empty() && version != "1.0" && outside::CompareVersions(version, kCurrentVersion) < 0;
 }
 
 std::string CEquipmentDoc::MissingSchema(db::Connection& c) {

@@ -3,6 +3,7 @@
 #include "base/application.h"
 #include "logbook/archiveprogram.h"
 #include "base/errors.h"
+#include "base/tempfiles.h"
 #include "db/connection.h"
 #include "platform/shell.h"
 
@@ -15,12 +16,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string NewSnapshotPath() {
-    static int counter = 0;
-    std::error_code ec;
-    fs::path dir = fs::temp_directory_path(ec);
-    if (ec) dir = "/tmp";
-    return (dir / ("brisval-backup-" + std::to_string(::getpid()) + "-" + std::to_string(++counter) + ".mdb")).string();
+// Beside the logbook in a folder only the user can read; a copy left by a killed run goes at the next start.
+std::string NewSnapshotPath(const std::string& database) {
+    return base::NewTempPath(fs::path(database).parent_path().string(), "autobackup", ".mdb");
 }
 
 }  // namespace
@@ -53,13 +51,22 @@ void CAutoBackup::Request(const Job& job) {
 void CAutoBackup::Launch(Job job) {
     m_job = std::move(job);
     m_pending.reset();
-    m_snapshot = NewSnapshotPath();
     m_copyError.clear();
+    try {
+        m_snapshot = NewSnapshotPath(m_job.database);
+    } catch (const std::exception& e) {
+        m_snapshot.clear();
+        m_copyError = e.what();
+    }
     m_copyDone = false;
     m_state = State::Copying;
     const std::string database = m_job.database;
     const std::string snapshot = m_snapshot;
     m_worker = std::thread([this, database, snapshot] {
+        if (snapshot.empty()) {
+            m_copyDone.store(true, std::memory_order_release);
+            return;
+        }
         try {
             db::Connection source;
             source.Open(database, db::Connection::Mode::ReadOnly);

@@ -25,6 +25,7 @@
 #include "logbook/trackrecorder.h"
 #include "nmea/nmeamondoc.h"
 #include "nmea/nmeaobserver.h"
+#include "outside/versioncompare.h"
 #include "outside/position.h"
 #include "outside/systemtime.h"
 
@@ -110,8 +111,8 @@ public:
     bool IsOpen() const { return m_isOpen; }
     // A logbook of a later program version: opened read-only, never converted or compacted.
     bool IsReadOnlyLogbook() const { return m_readOnly; }
-    // Versions compare as text; the chain of this program ends at 1.9.
-    static bool IsNewerVersion(const std::string& version) { return version > "1.9"; }
+    // Versions compare as numbers ("1.10" is newer); the chain of this program ends at 1.9.
+    static bool IsNewerVersion(const std::string& version) { return outside::CompareVersions(version, "1.9") > 0; }
     // Builds the window title from the document name, the data folder and the
     // active trip's name; the argument is not used.
     void SetTitle(const std::string& ignored = std::string()) override;

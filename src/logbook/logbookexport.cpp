@@ -136,7 +136,7 @@ void CLogbookDoc::RunAutomaticBackup() {
         CAutoBackup::Job job;
         job.database = GetLogbookPath();
         job.program = a.Paths().GetBackupCommand();
-        job.target = base::WithSlash(folder) + "logbook.cab";
+        job.target = base::WithSlash(folder) + "logbook.gz";
         job.folder = folder;
         m_autoBackup.Request(job);
     } catch (...) {

@@ -7,6 +7,7 @@
 #include "base/paths.h"
 #include "base/settings.h"
 #include "base/errors.h"
+#include "base/tempfiles.h"
 #include "db/filesafety.h"
 #include "outside/fileutil.h"
 #include "platform/ui.h"
@@ -89,30 +90,20 @@ bool CLogbookDoc::CompactDatabase(bool clearSounds) {
         return false;
     }
     if (!wasOpen && !OpenConnection()) return false;
-    bool ok = true;
-    if (clearSounds) ok = ClearAllSounds();
     RecalcMissingTripTotals();
-    if (!wasOpen) {
-        m_busy = true;
-        CloseConnection();
-    }
-    if (!ok) {
-        m_busy = false;
-        return false;
-    }
-    if (wasOpen) {
-        m_busy = true;
-        CloseConnection();
-    }
+    m_busy = true;
+    CloseConnection();
     const std::string path = GetLogbookPath();
-    const std::string temp = GetDataDir() + "Logbuch2.mdb";
-    // The compacted copy is a whole second logbook: it never stays behind.
+    std::string temp;
+    // The compacted copy is a whole second logbook: it never stays behind, and
+    // one left by a killed run is removed at the next start.
     auto dropTemp = [&temp] {
         std::error_code ec;
-        for (const char* s : {"", "-wal", "-shm", "-journal"}) fs::remove(temp + s, ec);
+        if (!temp.empty())
+            for (const char* s : {"", "-wal", "-shm", "-journal"}) fs::remove(temp + s, ec);
     };
     try {
-        dropTemp();
+        temp = base::NewTempPath(GetDataDir(), "compact", ".mdb");
         if (db::IsOpenElsewhere(path)) {
             m_refusedInUse = true;
             throw base::FrameworkError("Another program has the logbook open: " + path, 5);
@@ -122,6 +113,16 @@ bool CLogbookDoc::CompactDatabase(bool clearSounds) {
             source.Open(path);
             source.VacuumInto(temp);
             source.Close();
+        }
+        if (clearSounds) {
+            // Only the copy loses its voice notes: a compaction that fails keeps them all.
+            db::Connection copy;
+            copy.Open(temp);
+            if (copy.ColumnExists(tables::Eintraege, col::Sound)) {
+                copy.Execute("UPDATE Eintraege SET Sound = NULL WHERE Sound IS NOT NULL");
+                copy.Execute("VACUUM");
+            }
+            copy.Close();
         }
         if (!db::ReplaceDatabaseFile(temp, path)) throw base::FrameworkError("The compacted logbook cannot be copied to " + path, 5);
         dropTemp();
@@ -136,7 +137,7 @@ bool CLogbookDoc::CompactDatabase(bool clearSounds) {
     }
     m_busy = false;
     if (wasOpen) return OpenConnection();
-    return ok;
+    return true;
 }
 
 }  // namespace logbook

@@ -2,11 +2,15 @@
 
 #include "base/application.h"
 #include "base/errors.h"
+#include "base/tempfiles.h"
 #include "db/connection.h"
+#include "outside/versioncompare.h"
 
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <cstring>
+#include <fstream>
 #include <ctime>
 #include <filesystem>
 
@@ -37,20 +41,54 @@ std::string DamagedCopyPath(const std::string& path, const outside::CSystemTime&
     return path + ".damaged-" + stamp;
 }
 
+namespace {
+bool SameContent(const std::string& a, const std::string& b) {
+    std::error_code ec;
+    const bool hasA = fs::exists(a, ec), hasB = fs::exists(b, ec);
+    if (hasA != hasB) return false;
+    if (!hasA) return true;
+    if (fs::file_size(a, ec) != fs::file_size(b, ec) || ec) return false;
+    std::ifstream fa(a, std::ios::binary), fb(b, std::ios::binary);
+    std::vector<char> ba(1 << 16), bb(1 << 16);
+    while (fa && fb) {
+        fa.read(ba.data(), static_cast<std::streamsize>(ba.size()));
+        fb.read(bb.data(), static_cast<std::streamsize>(bb.size()));
+        if (fa.gcount() != fb.gcount() || std::memcmp(ba.data(), bb.data(), static_cast<std::size_t>(fa.gcount())) != 0)
+            return false;
+    }
+    return !fa.bad() && !fb.bad();
+}
+}  // namespace
+
 bool KeepDamagedCopy(const std::string& path, const outside::CSystemTime& now, std::string& keptAs) {
     std::error_code ec;
-    const std::string base = DamagedCopyPath(path, now);
-    keptAs = base;
+    // The same damage needs one copy only: a second attempt reuses the first one's.
+    const std::string prefix = fs::path(path).filename().string() + ".damaged-";
+    for (const auto& e : fs::directory_iterator(fs::path(path).parent_path(), ec)) {
+        const std::string name = e.path().filename().string();
+        if (name.rfind(prefix, 0) != 0 || name.size() < 4 || name.compare(name.size() - 4, 4, "-wal") == 0 ||
+            name.compare(name.size() - 4, 4, "-shm") == 0)
+            continue;
+        const std::string other = e.path().string();
+        if (SameContent(path, other) && SameContent(path + "-wal", other + "-wal")) {
+            keptAs = other;
+            base::Log("The damaged logbook is kept already as " + keptAs + "\n", 1);
+            return true;
+        }
+    }
+    const std::string first = DamagedCopyPath(path, now);
+    keptAs = first;
     for (int n = 2; fs::exists(keptAs, ec) || fs::exists(keptAs + "-wal", ec); ++n) {
         if (n > 99) return false;
-        keptAs = base + "-" + std::to_string(n);
+        keptAs = first + "-" + std::to_string(n);
     }
-    if (!fs::copy_file(path, keptAs, fs::copy_options::none, ec) || ec) {
+    if (!fs::copy_file(path, keptAs, fs::copy_options::none, ec) || ec || !base::SyncFile(keptAs)) {
         fs::remove(keptAs, ec);
         return false;
     }
     if (fs::exists(path + "-wal", ec)) {
-        if (!fs::copy_file(path + "-wal", keptAs + "-wal", fs::copy_options::none, ec) || ec) {
+        if (!fs::copy_file(path + "-wal", keptAs + "-wal", fs::copy_options::none, ec) || ec ||
+            !base::SyncFile(keptAs + "-wal")) {
             fs::remove(keptAs + "-wal", ec);
             fs::remove(keptAs, ec);
             return false;
@@ -89,6 +127,12 @@ std::string VersionOf(const std::string& path) {
 
 SalvageReport SalvageLogbook(const std::string& path, const std::string& templatePath, const outside::CSystemTime& now) {
     SalvageReport report;
+    // A sound logbook has nothing to salvage: replacing it could only lose what a salvage does not copy.
+    if (std::string why; CheckLogbookFile(path, why)) {
+        report.result = SalvageReport::Result::Healthy;
+        report.error = "the logbook is not damaged";
+        return report;
+    }
     if (!KeepDamagedCopy(path, now, report.keptAs)) {
         report.result = SalvageReport::Result::KeepFailed;
         report.error = "the damaged logbook could not be copied beside itself";
@@ -112,11 +156,15 @@ SalvageReport SalvageLogbook(const std::string& path, const std::string& templat
         const std::string templateVersion = VersionOf(fresh);
         // The kept copy is read, never the file that is about to be replaced.
         report.tables = db::SalvageTables(report.keptAs, fresh, SalvagedTables(), {"Settings"});
+        long long saved = 0;
+        for (const auto& t : report.tables) saved += t.table == "Settings" ? 0 : t.rows;
+        // An empty logbook in place of the damaged one would only look like a salvage.
+        if (saved == 0) throw base::FrameworkError("No entry, day, trip or track point of the damaged logbook could be read", 5);
         const std::string damagedVersion = VersionOf(report.keptAs);
         {
             db::Connection c;
             c.Open(fresh);
-            const std::string version = damagedVersion > templateVersion ? damagedVersion : templateVersion;
+            const std::string version = outside::CompareVersions(damagedVersion, templateVersion) > 0 ? damagedVersion : templateVersion;
             // The rows now have the template's columns: an older version must not be upgraded again.
             c.Execute("UPDATE Settings SET DbVersion = ?", {version});
             c.Close();
@@ -134,11 +182,38 @@ SalvageReport SalvageLogbook(const std::string& path, const std::string& templat
     dropFresh();
     fs::remove(report.keptAs + "-shm", ec);  // left by reading the copy
     std::string counts;
-    for (const auto& t : report.tables)
-        counts += " " + t.table + "=" + std::to_string(t.rows) + (t.complete ? "" : "(incomplete)");
+    for (const auto& t : report.tables) {
+        counts += " " + t.table + "=" + std::to_string(t.rows);
+        if (!t.complete)
+            counts += "(" + std::to_string(t.partialRows) + " partly, " + std::to_string(t.lostCells) +
+                      " unreadable rows, " + std::to_string(t.lostPages) + " unreadable pages)";
+        for (const auto& c : t.extraColumns) counts += " [column " + t.table + "." + c + " not copied]";
+    }
     base::Log("Logbook salvaged:" + counts + "\n", 1);
     report.result = SalvageReport::Result::Done;
     return report;
+}
+
+bool CheckLogbookFile(const std::string& path, std::string& why) {
+    try {
+        db::Connection c;
+        c.Open(path, db::Connection::Mode::ReadOnly);
+        const std::string check = c.QueryValue("PRAGMA quick_check").AsText();
+        if (check != "ok") {
+            why = "the file is damaged (" + check + ")";
+            return false;
+        }
+        for (const char* table : {"Settings", "Eintraege", "Tage", "Reisen"}) {
+            if (!c.TableExists(table)) {
+                why = std::string("the file holds no logbook (no table ") + table + ")";
+                return false;
+            }
+        }
+        return true;
+    } catch (...) {
+        why = base::ClassifyException(std::current_exception(), nullptr).text;
+        return false;
+    }
 }
 
 bool MakeSafetyCopy(const std::string& from, const std::string& to) {

@@ -25,11 +25,12 @@ const std::vector<std::string>& SalvagedTables();
 std::string DamagedCopyPath(const std::string& path, const outside::CSystemTime& now);
 
 // Copies the logbook (and its write-ahead log when there is one) to the damaged
-// copy's name, a number added when that name is taken. False when it failed.
+// copy's name, a number added when that name is taken; an earlier copy of the
+// very same file (and log) is reused instead. False when it failed.
 [[nodiscard]] bool KeepDamagedCopy(const std::string& path, const outside::CSystemTime& now, std::string& keptAs);
 
 struct SalvageReport {
-    enum class Result { Done, KeepFailed, InUse, Failed };
+    enum class Result { Done, KeepFailed, InUse, Failed, Healthy };
     Result result = Result::Failed;
     std::string keptAs;
     std::string error;
@@ -40,10 +41,15 @@ struct SalvageReport {
     bool Complete() const;
 };
 
-// Keeps the damaged file, copies every readable row into a fresh logbook from
+// A logbook that SQLite reads whole is left alone (Healthy). Otherwise keeps
+// the damaged file, copies every readable row into a fresh logbook from
 // templatePath and puts that in place of path. The fresh logbook carries the
 // template's schema version, or the damaged one's when that is newer.
 [[nodiscard]] SalvageReport SalvageLogbook(const std::string& path, const std::string& templatePath, const outside::CSystemTime& now);
+
+// Whether the file is a sound logbook: SQLite reads every page of it and it has
+// a logbook's tables. False with the reason in words otherwise.
+[[nodiscard]] bool CheckLogbookFile(const std::string& path, std::string& why);
 
 // The restore's safety copy through SQLite's backup API (with what the log holds); false, logged, on failure.
 [[nodiscard]] bool MakeSafetyCopy(const std::string& from, const std::string& to);

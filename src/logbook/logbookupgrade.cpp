@@ -205,7 +205,13 @@ bool CLogbookDoc::OnNewDocument() {
         if (ui) ui->ShowText(ui->FormatText("SAFE_NOT_A_LOGBOOK", {path}));
         return false;
     }
-    if (version.empty() && state == VersionRead::Ok) return false;
+    if (version.empty() && state == VersionRead::Ok) {
+        // Without a version nothing tells how to read or convert it: said in words, left as it is.
+        base::GetApplication().CloseSplash();
+        base::Log("The logbook carries no version (DbVersion is empty), left unchanged: " + path + "\n", 1);
+        if (ui) ui->ShowText(ui->FormatText("SAFE_NO_VERSION", {path}));
+        return false;
+    }
     if (state == VersionRead::Ok) {
         // Pages no query of the opening touches (the track, old history) are checked too:
         // a damaged logbook is found before it is converted, compacted or written.
@@ -297,6 +303,7 @@ bool CLogbookDoc::RecoverDamagedLogbook(const std::string& problem) {
         case SalvageReport::Result::Failed:
             ui->ShowText(ui->FormatText("SAFE_SALVAGE_FAILED", {report.error, report.keptAs}));
             return false;
+        case SalvageReport::Result::Healthy: ui->ShowText(ui->FormatText("SAFE_HEALTHY", {path})); return false;
         case SalvageReport::Result::Done: break;
         }
         m_readOnly = IsNewerVersion(GetDbVersion());
@@ -311,6 +318,13 @@ bool CLogbookDoc::RecoverDamagedLogbook(const std::string& problem) {
             lines += (t.complete ? ui->FormatText("SAFE_SALVAGED_ROW", args)
                                  : ui->FormatText("SAFE_SALVAGED_ROW_PART", args)) +
                      "\n";
+            // What was lost is said as exactly as what was saved.
+            if (!t.complete)
+                lines += ui->FormatText("SAFE_SALVAGED_LOST", {std::to_string(t.lostCells), std::to_string(t.lostPages),
+                                                               std::to_string(t.partialRows)}) +
+                         "\n";
+            for (const auto& column : t.extraColumns)
+                lines += ui->FormatText("SAFE_SALVAGED_EXTRA", {column, TableLabel(*ui, t.table)}) + "\n";
         }
         ui->ShowInfoText(ui->FormatText("SAFE_SALVAGED", {lines, report.keptAs}));
         return true;

@@ -4,6 +4,7 @@
 #include "base/errors.h"
 #include "db/connection.h"
 #include "logbook/columns.h"
+#include "outside/versioncompare.h"
 
 #include <functional>
 
@@ -47,7 +48,7 @@ int CSchemaUpgrader::UpgradeFrom09() {
 
 int CSchemaUpgrader::Run(const std::string& v) {
     db::Connection& c = m_c;
-    const auto below = [&v](const char* x) { return v < x; };
+    const auto below = [&v](const char* x) { return outside::CompareVersions(v, x) < 0; };
     const auto step = [&](const char* version, const std::function<void()>& work) -> int {
         if (!below(version)) return 0;
         try {
@@ -106,7 +107,7 @@ int CSchemaUpgrader::Run(const std::string& v) {
         if (const int rc = step(version, work); rc != 0) return rc;
     }
     // A logbook of a later version keeps its version.
-    if (v > kCurrentVersion) return 0;
+    if (outside::CompareVersions(v, kCurrentVersion) > 0) return 0;
     try {
         c.Execute("UPDATE Settings SET DbVersion = ? WHERE rowid = (SELECT min(rowid) FROM Settings)",
                   {db::Value(std::string(kCurrentVersion))});

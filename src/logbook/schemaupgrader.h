@@ -1,7 +1,7 @@
 // CSchemaUpgrader: the chain of steps that brings a logbook's schema from any
 // older version to the current one, on an open connection and nothing else.
 //
-// Versions compare as text ("0.9" < "1.0" < ... < "1.9"); every step whose
+// Versions compare as numbers ("0.9" < "1.0" < ... < "1.9" < "1.10"); every step whose
 // version lies above the stored one runs, in order, and the version is
 // written last (in the first row of "Settings"). A logbook of a later version
 // keeps its version. The caller owns the transaction and the backup copy: on a

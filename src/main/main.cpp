@@ -61,15 +61,10 @@ int main(int argc, char** argv) {
     uilogbook::RegisterLogbookWindow(brisval);
     uiequipment::RegisterEquipmentWindow(brisval);
     uiwaypoints::RegisterWaypointWindow(brisval);
-    if (!brisval.InitInstance()) return 1;
-    for (const QString& m : parser.values(monitor)) {
-        const qsizetype comma = m.lastIndexOf(QLatin1Char(','));
-        const bool withTemplate = comma > 0 && !m.mid(comma + 1).contains(QLatin1Char('/'));
-        const QString source = withTemplate ? m.left(comma) : m;
-        const std::string templateName =
-            withTemplate ? m.mid(comma + 1).toStdString() : brisval.Core().Settings().GetNmeaTemplate(0);
-        brisval.OpenMonitor(source.toStdString(), templateName);
-    }
+    brisval.startMonitors = parser.values(monitor);
+    // A second start hands its monitors to the running program and ends without a word.
+    if (!brisval.InitInstance()) return brisval.HandedOver() ? 0 : 1;
+    for (const QString& m : brisval.startMonitors) brisval.OpenMonitorArgument(m);
     if (parser.isSet(quitAfter)) {
         QTimer::singleShot(parser.value(quitAfter).toInt(), &qapp, &QApplication::closeAllWindows);
     }

@@ -62,6 +62,7 @@ TEST_F(EquipmentTest, TheVersionDecidesAboutTheUpgrade) {
     } rows[] = {
         {nullptr, false, nullptr}, {"1.9", false, "1.9"}, {"1.0", false, "1.0"},
         {"1.5", true, "1.9"},      {"0.9", true, "1.9"},
+        {"1.10", false, "1.10"},  // a later program's, compared as numbers
     };
     for (const auto& r : rows) {
         const std::string path = dataDir + "/v" + (r.version ? r.version : "null") + "_equipment.mdb";

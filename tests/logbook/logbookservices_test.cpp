@@ -265,7 +265,10 @@ TEST_F(LogbookServicesTest, AutomaticBackupCompressesAConsistentCopy) {
     EXPECT_EQ(run.program, app->Paths().GetBackupCommand());
     ASSERT_EQ(run.args.size(), 3u);
     EXPECT_EQ(run.args[0], "-z");
-    EXPECT_EQ(run.args[2], folder + "/logbook.cab");
+    EXPECT_EQ(run.args[2], folder + "/logbook.gz");
+    // The copy lives where only the user can read it.
+    EXPECT_EQ(fs::path(run.args[1]).parent_path(), fs::path(dataDir + ".brisval-tmp"));
+    EXPECT_EQ(fs::status(fs::path(run.args[1]).parent_path()).permissions() & fs::perms::all, fs::perms::owner_all);
     const std::string copy = run.args[1];
     EXPECT_NE(copy, logbookPath);
     ASSERT_TRUE(fs::exists(copy));

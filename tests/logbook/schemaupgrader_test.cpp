@@ -59,6 +59,17 @@ TEST_F(SchemaUpgraderTest, AFailedStepReportsItsCodeAndALaterVersionStays) {
         EXPECT_EQ(logbook::CSchemaUpgrader(conn).Run("2.0"), 0);
     }
     EXPECT_EQ(Query("SELECT DbVersion FROM Settings").AsText(), "2.0");
+    // Versions are numbers: 1.10 comes after 1.9, never before it.
+    RunSql("UPDATE Settings SET DbVersion = '1.10';", false);
+    {
+        db::Connection conn;
+        conn.Open(logbookPath);
+        EXPECT_EQ(logbook::CSchemaUpgrader(conn).Run("1.10"), 0);
+    }
+    EXPECT_EQ(Query("SELECT DbVersion FROM Settings").AsText(), "1.10");
+    EXPECT_TRUE(logbook::CLogbookDoc::IsNewerVersion("1.10"));
+    EXPECT_FALSE(logbook::CLogbookDoc::IsNewerVersion("1.9"));
+    EXPECT_FALSE(logbook::CLogbookDoc::IsNewerVersion("1.09"));
 }
 
 }  // namespace

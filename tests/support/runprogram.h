@@ -19,6 +19,11 @@ std::string BuiltProgram(const std::string& name);
 // Runs program (a path, or a name looked up in PATH) with args and waits for it.
 ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& args);
 
+// Runs program as on a disk that fills up: no file may grow past limitBytes,
+// and a write beyond fails (EFBIG) instead of ending the program.
+ProgramRun RunProgramOnFullDisk(const std::string& program, const std::vector<std::string>& args,
+                                unsigned long long limitBytes);
+
 // The whole content of a file; empty when it cannot be read.
 std::string ReadFile(const std::string& path);
 

@@ -126,6 +126,92 @@ TEST_F(ArchiveTest, ForgedSizeStopsWithinOneBuffer) {
     EXPECT_FALSE(fs::exists(P("target.part")));
 }
 
+TEST_F(ArchiveTest, ArchivesAreStandardGzipAndEarlierOnesStillExpand) {
+    const std::string logbook = Read(std::string(BRISVAL_STAGE_DIR) + "/Data/Std/Logbuch.mdb");
+    Write(P("Logbuch.mdb"), logbook);
+    ASSERT_EQ(RunProgram("brisval-compress", {"-z", P("Logbuch.mdb"), P("logbook.gz")}), 0);
+    EXPECT_EQ(support::RunProgram("gzip", {"-t", P("logbook.gz")}).status, 0);
+    const support::ProgramRun zcat = support::RunProgram("zcat", {P("logbook.gz")});
+    EXPECT_EQ(zcat.status, 0);
+    EXPECT_TRUE(zcat.out == logbook);
+    // What gzip itself wrote expands too.
+    ASSERT_EQ(support::RunProgram("gzip", {"-k", "-9", P("Logbuch.mdb")}).status, 0);
+    ASSERT_EQ(RunProgram("brisval-expand", {P("Logbuch.mdb.gz"), P("from-gzip")}), 0);
+    EXPECT_TRUE(Read(P("from-gzip")) == logbook);
+    // An archive of the earlier format: header, size, checksum, one zlib stream.
+    std::string old(20, '\0');
+    std::memcpy(old.data(), "BRVZIP1\n", 8);
+    for (int i = 0; i < 8; ++i) old[8 + i] = static_cast<char>((logbook.size() >> (8 * i)) & 0xff);
+    const uLong crc = crc32(0L, reinterpret_cast<const Bytef*>(logbook.data()), static_cast<uInt>(logbook.size()));
+    for (int i = 0; i < 4; ++i) old[16 + i] = static_cast<char>((crc >> (8 * i)) & 0xff);
+    std::vector<Bytef> packed(compressBound(static_cast<uLong>(logbook.size())));
+    uLongf packedSize = static_cast<uLongf>(packed.size());
+    ASSERT_EQ(compress2(packed.data(), &packedSize, reinterpret_cast<const Bytef*>(logbook.data()),
+                        static_cast<uLong>(logbook.size()), 9),
+              Z_OK);
+    old.append(reinterpret_cast<const char*>(packed.data()), packedSize);
+    Write(P("old.cab"), old);
+    ASSERT_EQ(RunProgram("brisval-expand", {P("old.cab"), P("from-old")}), 0);
+    EXPECT_TRUE(Read(P("from-old")) == logbook);
+}
+
+TEST_F(ArchiveTest, APlantedLinkAtThePartFileIsNeverFollowed) {
+    Write(P("data"), "logbook");
+    Write(P("victim"), "not yours");
+    for (const std::vector<std::string>& run :
+         {std::vector<std::string>{"brisval-compress", "-z", P("data"), P("out.gz")},
+          std::vector<std::string>{"brisval-expand", P("out.gz"), P("back")}}) {
+        const std::string target = run.back();
+        fs::create_symlink(P("victim"), target + ".part");
+        ASSERT_EQ(RunProgram(run[0], std::vector<std::string>(run.begin() + 1, run.end())), 0) << run[0];
+        EXPECT_EQ(Read(P("victim")), "not yours");
+        EXPECT_FALSE(fs::is_symlink(target));
+        EXPECT_FALSE(fs::exists(fs::symlink_status(target + ".part")));
+    }
+    EXPECT_EQ(Read(P("back")), "logbook");
+}
+
+support::ProgramRun RunOnFullDisk(const std::string& program, const std::vector<std::string>& args, rlim_t limit) {
+    return support::RunProgramOnFullDisk(support::BuiltProgram(program), args, limit);
+}
+
+TEST_F(ArchiveTest, AFullDiskFailsCleanlyAndIsCalledSo) {
+    std::mt19937 rng(3);
+    std::string random(400000, '\0');
+    for (auto& c : random) c = static_cast<char>(rng());
+    Write(P("data"), random);
+    ASSERT_EQ(RunProgram("brisval-compress", {"-z", P("data"), P("good.gz")}), 0);
+    Write(P("old.gz"), "the earlier archive");
+    Write(P("target"), "keep me");
+
+    const support::ProgramRun compress = RunOnFullDisk("brisval-compress", {"-z", P("data"), P("old.gz")}, 100000);
+    EXPECT_EQ(compress.status, 1);
+    EXPECT_NE(compress.err.find("the disk is full"), std::string::npos) << compress.err;
+    EXPECT_EQ(Read(P("old.gz")), "the earlier archive");
+
+    const support::ProgramRun expand = RunOnFullDisk("brisval-expand", {P("good.gz"), P("target")}, 100000);
+    EXPECT_EQ(expand.status, 1);
+    EXPECT_NE(expand.err.find("the disk is full"), std::string::npos) << expand.err;
+    EXPECT_EQ(expand.err.find("damaged"), std::string::npos) << expand.err;  // the archive is good
+    EXPECT_EQ(Read(P("target")), "keep me");
+    EXPECT_FALSE(fs::exists(P("target.part")));
+    EXPECT_FALSE(fs::exists(P("old.gz.part")));
+}
+
+TEST_F(ArchiveTest, AnArchiveStatingMoreThanTheDiskHoldsWritesNothing) {
+    std::string cab(20, '\0');
+    std::memcpy(cab.data(), "BRVZIP1\n", 8);
+    cab[15] = 0x40;  // 2^62 bytes
+    cab += std::string(1000, '\0');
+    Write(P("huge.cab"), cab);
+    Write(P("target"), "keep me");
+    const support::ProgramRun run = RunOnFullDisk("brisval-expand", {P("huge.cab"), P("target")}, 4096);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("the disk is full"), std::string::npos) << run.err;
+    EXPECT_EQ(Read(P("target")), "keep me");
+    EXPECT_FALSE(fs::exists(P("target.part")));
+}
+
 TEST_F(ArchiveTest, MissingFilesAndFoldersFailCleanly) {
     Write(P("data"), "abc");
     EXPECT_EQ(RunProgram("brisval-compress", {"-z", P("none"), P("x.cab")}), 1);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -16,7 +17,17 @@ using support::ReadFile;
 using support::Scalar;
 using support::Sql;
 
-class CliLogbookTest : public support::CliFolderTest {};
+class CliLogbookTest : public support::CliFolderTest {
+protected:
+    // A trip under way with one entry at the start of the recorded log.
+    static void StartTripForReplay(const std::string& db) {
+        Sql(db, "INSERT INTO Reisen (ID, Reise) VALUES (1, 'A');"
+                "INSERT INTO Tage (ID, Reise, Datum) VALUES (1, 1, '2018-08-20 12:00:00');"
+                "INSERT INTO Eintraege (ID, Tag, Zeit, Position, FueG, KueG) VALUES"
+                " (1, 1, '2018-08-20 09:40:00', '52°51.000''N 005°18.600''E', 0, 0);"
+                "UPDATE Settings SET CurrentTrip = 1, CurrentEntry = 1;");
+    }
+};
 
 TEST_F(CliLogbookTest, ExportTrackAndCompact) {
     ASSERT_EQ(Cli({"logbook", "info", "--data", data}), 0);  // makes the logbook from the template
@@ -46,6 +57,45 @@ TEST_F(CliLogbookTest, ExportTrackAndCompact) {
     fs::permissions(db, fs::perms::owner_read);
     EXPECT_EQ(Cli({"logbook", "compact", "--data", data}), 1);
     fs::permissions(db, fs::perms::owner_write, fs::perm_options::add);
+}
+
+TEST_F(CliLogbookTest, BackupAndRestoreForAScheduledRun) {
+    ASSERT_EQ(Cli({"logbook", "info", "--data", data}), 0);
+    const std::string db = data + "/Logbuch.mdb";
+    Sql(db, "INSERT INTO Tage (ID, Datum) VALUES (1, '2024-06-01 12:00:00');"
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 5)"
+            " INSERT INTO Eintraege (ID, Tag, Zeit) SELECT i, 1, '2024-06-01 10:00:00' FROM n;");
+    const std::string archive = (dir / "backups" / "logbook.gz").string();
+    fs::create_directories(dir / "backups");
+    ASSERT_EQ(Cli({"logbook", "backup", "--data", data, "--to", archive}), 0) << err;
+    EXPECT_NE(out.find("backed up to " + archive), std::string::npos) << out;
+    EXPECT_EQ(support::RunProgram("gzip", {"-t", archive}).status, 0);
+
+    // The logbook itself, its safety copy or a missing folder are no targets; nothing changes.
+    const std::string before = ReadFile(db);
+    EXPECT_EQ(Cli({"logbook", "backup", "--data", data, "--to", db}), 1);
+    EXPECT_NE(err.find("one of the logbook's own files"), std::string::npos) << err;
+    EXPECT_EQ(Cli({"logbook", "backup", "--data", data, "--to", db + ".sik"}), 1);
+    EXPECT_EQ(Cli({"logbook", "backup", "--data", data, "--to", (dir / "no" / "x.gz").string()}), 1);
+    EXPECT_EQ(Cli({"logbook", "backup", "--data", (dir / "nodata").string(), "--to", archive}), 1);
+    EXPECT_EQ(Cli({"logbook", "backup", "--data", data}), 2);
+    EXPECT_EQ(ReadFile(db), before);
+
+    Sql(db, "DELETE FROM Eintraege WHERE ID > 1;");
+    ASSERT_EQ(Cli({"logbook", "restore", "--data", data, "--from", archive}), 0) << err;
+    EXPECT_EQ(Scalar(db, "SELECT count(*) FROM Eintraege"), "5");
+    EXPECT_EQ(Scalar(db + ".sik", "SELECT count(*) FROM Eintraege"), "1");
+
+    // A damaged archive restores nothing and says so.
+    std::string bytes = ReadFile(archive);
+    bytes[bytes.size() / 2] ^= 0x10;
+    std::ofstream(archive, std::ios::binary | std::ios::trunc) << bytes;
+    const std::string restored = ReadFile(db);
+    EXPECT_EQ(Cli({"logbook", "restore", "--data", data, "--from", archive}), 1);
+    EXPECT_NE(err.find("the logbook is unchanged"), std::string::npos) << err;
+    EXPECT_EQ(ReadFile(db), restored);
+    EXPECT_EQ(Scalar(db + ".sik", "SELECT count(*) FROM Eintraege"), "1");
+    EXPECT_TRUE(fs::is_empty(data + "/.brisval-tmp"));
 }
 
 TEST_F(CliLogbookTest, SalvageKeepsTheDamagedFileAndCountsWhatItSaved) {
@@ -105,16 +155,28 @@ TEST_F(CliLogbookTest, ReplayWritesAutomaticEntriesAndTrack) {
     EXPECT_NE(out.find("no active trip: nothing written"), std::string::npos) << out;
     const std::string db = data + "/Logbuch.mdb";
     EXPECT_EQ(Scalar(db, "SELECT count(*) FROM Track"), "0");
-    Sql(db, "INSERT INTO Reisen (ID, Reise) VALUES (1, 'A');"
-            "INSERT INTO Tage (ID, Reise, Datum) VALUES (1, 1, '2018-08-20 12:00:00');"
-            "INSERT INTO Eintraege (ID, Tag, Zeit, Position, FueG, KueG) VALUES"
-            " (1, 1, '2018-08-20 09:40:00', '52°51.000''N 005°18.600''E', 0, 0);"
-            "UPDATE Settings SET CurrentTrip = 1, CurrentEntry = 1;");
+    StartTripForReplay(db);
     ASSERT_EQ(Cli({"nmea", "replay", log, "--data", data, "--interval", "1"}), 0);
     EXPECT_NE(out.find("1 automatic entries written"), std::string::npos) << out;
     EXPECT_EQ(Scalar(db, "SELECT Benutzer FROM Eintraege WHERE ID > 1"), "SYSTEM");
     EXPECT_GT(std::stoi(Scalar(db, "SELECT count(*) FROM Track")), 5);
     EXPECT_EQ(Cli({"nmea", "replay", log, "--data", data, "--interval", "7"}), 2);
+}
+
+TEST_F(CliLogbookTest, AReplayOnAFullDiskFailsOnceAndLoudlyAndLosesNothing) {
+    const std::string log = std::string(BRISVAL_TEST_DATA_DIR) + "/nmea/bundg_zeus_9.log";
+    ASSERT_EQ(Cli({"logbook", "info", "--data", data}), 0);
+    const std::string db = data + "/Logbuch.mdb";
+    StartTripForReplay(db);
+    Sql(db, "PRAGMA wal_checkpoint(TRUNCATE);");
+    // The log may grow by a few pages, the logbook file not at all.
+    const auto size = fs::file_size(db);
+    const support::ProgramRun run = support::RunProgramOnFullDisk(
+        support::BuiltProgram("brisval-cli"), {"nmea", "replay", log, "--data", data, "--interval", "1"}, size);
+    EXPECT_EQ(run.status, 1) << run.out << run.err;
+    EXPECT_LT(std::count(run.err.begin(), run.err.end(), '\n'), 20) << run.err;
+    EXPECT_EQ(Scalar(db, "PRAGMA quick_check"), "ok");
+    EXPECT_EQ(Scalar(db, "SELECT Position FROM Eintraege WHERE ID = 1"), "52°51.000'N 005°18.600'E");
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
-// brisval-compress -z SOURCE TARGET: writes a compressed copy of SOURCE to TARGET
-// (the default backup program of the logbook). Status 0 done, 1 failed, 2 usage.
+// brisval-compress -z SOURCE TARGET: writes a gzip copy of SOURCE to TARGET
+// (the default backup program of the logbook); gzip, zcat and any archive tool
+// open it. An earlier TARGET stays as it was until the new one is complete.
+// Status 0 done, 1 failed (the disk full among them), 2 usage.
 #include "archiveformat.h"
 
 #include <zlib.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <vector>
 
@@ -22,35 +25,34 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: brisval-compress -z SOURCE TARGET\n");
         return 2;
     }
+    // A file size limit is a full disk to us: a failed write, not a killed program.
+    std::signal(SIGXFSZ, SIG_IGN);
     const std::string source = argv[2];
     const std::string target = argv[3];
     const std::string part = target + ".part";
     std::FILE* in = std::fopen(source.c_str(), "rb");
     if (!in) return Fail(source + ": " + std::strerror(errno));
-    std::FILE* out = std::fopen(part.c_str(), "wb");
+    std::FILE* out = archive::CreatePart(part);
     if (!out) {
+        const int err = errno;
         std::fclose(in);
-        return Fail(part + ": " + std::strerror(errno));
+        return Fail(part + ": " + archive::WriteFailure(err));
     }
-    unsigned char header[archive::kHeaderSize] = {};
-    std::memcpy(header, archive::kMagic, sizeof archive::kMagic);
-    bool ok = std::fwrite(header, 1, sizeof header, out) == sizeof header;
-
     z_stream z{};
-    ok = ok && deflateInit(&z, Z_BEST_COMPRESSION) == Z_OK;
+    // 15 + 16: a gzip header and trailer around the deflate stream.
+    bool ok = deflateInit2(&z, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) == Z_OK;
     std::vector<unsigned char> inBuf(1 << 16), outBuf(1 << 16);
-    std::uint64_t size = 0;
-    uLong crc = crc32(0L, Z_NULL, 0);
     int flush = Z_NO_FLUSH;
+    int readError = 0;
+    int writeError = 0;
     while (ok && flush != Z_FINISH) {
         const size_t n = std::fread(inBuf.data(), 1, inBuf.size(), in);
         if (std::ferror(in)) {
+            readError = errno ? errno : EIO;
             ok = false;
             break;
         }
         flush = std::feof(in) ? Z_FINISH : Z_NO_FLUSH;
-        size += n;
-        crc = crc32(crc, inBuf.data(), static_cast<uInt>(n));
         z.next_in = inBuf.data();
         z.avail_in = static_cast<uInt>(n);
         do {
@@ -58,21 +60,27 @@ int main(int argc, char** argv) {
             z.avail_out = static_cast<uInt>(outBuf.size());
             if (deflate(&z, flush) == Z_STREAM_ERROR) ok = false;
             const size_t have = outBuf.size() - z.avail_out;
-            if (ok && std::fwrite(outBuf.data(), 1, have, out) != have) ok = false;
+            if (ok && std::fwrite(outBuf.data(), 1, have, out) != have) {
+                writeError = errno ? errno : EIO;
+                ok = false;
+            }
         } while (ok && z.avail_out == 0);
     }
     deflateEnd(&z);
     std::fclose(in);
-    if (ok) {
-        archive::PutLe(header + 8, size, 8);
-        archive::PutLe(header + 16, crc, 4);
-        ok = std::fseek(out, 0, SEEK_SET) == 0 && std::fwrite(header, 1, sizeof header, out) == sizeof header;
+    if (ok && std::fflush(out) != 0) {
+        writeError = errno ? errno : EIO;
+        ok = false;
     }
     if (!ok) {
         std::fclose(out);
         std::remove(part.c_str());
-        return Fail("the compressed copy could not be written: " + target);
+        if (readError) return Fail(source + ": " + std::strerror(readError) + "; " + target + " was not changed");
+        return Fail("the compressed copy could not be written to " + target + ": " +
+                    (writeError ? archive::WriteFailure(writeError) : std::string("compression failed")) + "; " +
+                    target + " was not changed");
     }
-    if (!archive::CommitFile(out, part, target)) return Fail(target + ": " + std::strerror(errno));
+    if (!archive::CommitFile(out, part, target))
+        return Fail(target + ": " + archive::WriteFailure(errno) + "; " + target + " was not changed");
     return 0;
 }

@@ -1,12 +1,17 @@
 // brisval-expand SOURCE TARGET: restores the file that brisval-compress wrote
-// to SOURCE. A foreign or damaged archive is refused and TARGET stays as it
-// was. Status 0 done, 1 failed, 2 usage.
+// to SOURCE, a gzip file or an archive of an earlier version. A foreign or
+// damaged archive is refused, and so is one that the disk cannot take; TARGET
+// stays as it was. Status 0 done, 1 failed, 2 usage.
 #include "archiveformat.h"
 
+#include <sys/stat.h>
 #include <zlib.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
+#include <limits>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -16,6 +21,20 @@ int Fail(const std::string& what) {
     return 1;
 }
 
+// The size a gzip file's trailer states is the size modulo 2^32: it is exact
+// only while the stream cannot hold more, which deflate's largest ratio
+// (about 1032:1) bounds by the compressed size.
+std::optional<std::uint64_t> GzipStatedSize(std::FILE* in) {
+    struct stat st {};
+    if (::fstat(::fileno(in), &st) != 0 || st.st_size < 18) return std::nullopt;
+    if (static_cast<std::uint64_t>(st.st_size) * 1040 >= (std::uint64_t{1} << 32)) return std::nullopt;
+    unsigned char tail[4];
+    const long here = std::ftell(in);
+    if (std::fseek(in, -4, SEEK_END) != 0 || std::fread(tail, 1, 4, in) != 4) return std::nullopt;
+    std::fseek(in, here, SEEK_SET);
+    return archive::GetLe(tail, 4);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -23,29 +42,52 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: brisval-expand SOURCE TARGET\n");
         return 2;
     }
+    // A file size limit is a full disk to us: a failed write, not a killed program.
+    std::signal(SIGXFSZ, SIG_IGN);
     const std::string source = argv[1];
     const std::string target = argv[2];
     const std::string part = target + ".part";
     std::FILE* in = std::fopen(source.c_str(), "rb");
     if (!in) return Fail(source + ": " + std::strerror(errno));
     unsigned char header[archive::kHeaderSize];
-    if (std::fread(header, 1, sizeof header, in) != sizeof header ||
-        std::memcmp(header, archive::kMagic, sizeof archive::kMagic) != 0) {
+    const size_t got = std::fread(header, 1, sizeof header, in);
+    const bool gzip = got >= 2 && header[0] == archive::kGzipMagic[0] && header[1] == archive::kGzipMagic[1];
+    const bool old = got == sizeof header && std::memcmp(header, archive::kMagic, sizeof archive::kMagic) == 0;
+    if (!gzip && !old) {
         std::fclose(in);
-        return Fail(source + " is not a compressed copy made by brisval-compress");
+        return Fail(source + " is not a logbook backup (neither gzip nor made by an earlier brisval-compress)");
     }
-    const std::uint64_t size = archive::GetLe(header + 8, 8);
-    const uLong expectedCrc = static_cast<uLong>(archive::GetLe(header + 16, 4));
-    std::FILE* out = std::fopen(part.c_str(), "wb");
-    if (!out) {
+    // What the archive says it holds, when it says so reliably.
+    std::optional<std::uint64_t> stated;
+    uLong expectedCrc = 0;
+    if (old) {
+        stated = archive::GetLe(header + 8, 8);
+        expectedCrc = static_cast<uLong>(archive::GetLe(header + 16, 4));
+    } else {
+        stated = GzipStatedSize(in);
+        std::fseek(in, 0, SEEK_SET);
+    }
+    const std::uint64_t free = archive::FreeBytesFor(target);
+    if (stated && *stated > free) {
         std::fclose(in);
-        return Fail(part + ": " + std::strerror(errno));
+        return Fail("the disk is full: " + source + " holds " + std::to_string(*stated) + " bytes, only " +
+                    std::to_string(free) + " are free beside " + target + "; " + target + " was not changed");
+    }
+    // Output stops at what the archive states, and at what the disk can take.
+    const std::uint64_t bound = stated ? *stated : free;
+    std::FILE* out = archive::CreatePart(part);
+    if (!out) {
+        const int err = errno;
+        std::fclose(in);
+        return Fail(part + ": " + archive::WriteFailure(err) + "; " + target + " was not changed");
     }
     z_stream z{};
-    bool ok = inflateInit(&z) == Z_OK;
+    // 15 + 16: gzip wrapper with its own check; the old format carries a bare zlib stream.
+    bool ok = (gzip ? inflateInit2(&z, 15 + 16) : inflateInit(&z)) == Z_OK;
     std::vector<unsigned char> inBuf(1 << 16), outBuf(1 << 16);
     std::uint64_t written = 0;
     bool oversized = false;
+    int writeError = 0;
     uLong crc = crc32(0L, Z_NULL, 0);
     int rc = Z_OK;
     while (ok && rc != Z_STREAM_END) {
@@ -62,29 +104,46 @@ int main(int argc, char** argv) {
             rc = inflate(&z, Z_NO_FLUSH);
             if (rc != Z_OK && rc != Z_STREAM_END && rc != Z_BUF_ERROR) ok = false;
             const size_t have = outBuf.size() - z.avail_out;
-            // A forged header must not make us fill the disk: past the stated size, stop.
-            if (have > size - written) {
+            // A forged size or a bomb must not make us fill the disk: past the bound, stop.
+            if (have > bound - written) {
                 ok = false;
                 oversized = true;
                 break;
             }
             crc = crc32(crc, outBuf.data(), static_cast<uInt>(have));
             written += have;
-            if (ok && std::fwrite(outBuf.data(), 1, have, out) != have) ok = false;
+            if (ok && std::fwrite(outBuf.data(), 1, have, out) != have) {
+                writeError = errno ? errno : EIO;
+                ok = false;
+            }
         }
     }
     // Nothing may follow the stream.
     if (ok && (z.avail_in > 0 || std::fgetc(in) != EOF)) ok = false;
     inflateEnd(&z);
     std::fclose(in);
-    if (!ok || written != size || crc != expectedCrc) {
+    if (ok && std::fflush(out) != 0) {
+        writeError = errno ? errno : EIO;
+        ok = false;
+    }
+    const bool sizeMatches = !stated || written == *stated;
+    const bool crcMatches = gzip || crc == expectedCrc;  // gzip's own trailer is checked by zlib
+    if (!ok || !sizeMatches || !crcMatches) {
         std::fclose(out);
         std::remove(part.c_str());
+        // A failed write says nothing about the archive: it may well be good.
+        if (writeError)
+            return Fail(target + ": " + archive::WriteFailure(writeError) + "; " + source + " may be sound, " + target +
+                        " was not changed");
+        if (oversized && !stated)
+            return Fail("the disk is full: " + source + " holds more than the " + std::to_string(bound) +
+                        " bytes that are free beside " + target + "; " + target + " was not changed");
         if (oversized)
-            return Fail(source + " holds more than the " + std::to_string(size) + " bytes its header states; " + target +
+            return Fail(source + " holds more than the " + std::to_string(bound) + " bytes it states; " + target +
                         " was not changed");
         return Fail(source + " is damaged (size or checksum do not match); " + target + " was not changed");
     }
-    if (!archive::CommitFile(out, part, target)) return Fail(target + ": " + std::strerror(errno));
+    if (!archive::CommitFile(out, part, target))
+        return Fail(target + ": " + archive::WriteFailure(errno) + "; " + target + " was not changed");
     return 0;
 }

@@ -23,6 +23,8 @@ int LogbookFind(const Args& args);
 // logbook export / stats: one trip as GPX or CSV, and its statistics.
 int LogbookExport(const Args& args);
 int LogbookStats(const Args& args);
+// logbook backup / restore (args[0] names which): the archive of a data folder's logbook.
+int LogbookArchive(const Args& args);
 int Course(const Args& args);
 // waypoints import / export: GPX in and out of a waypoint list.
 int Waypoints(const Args& args);

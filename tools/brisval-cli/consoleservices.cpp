@@ -1,5 +1,6 @@
 #include "consoleservices.h"
 
+#include "base/tempfiles.h"
 #include "logbook/logbookdoc.h"
 
 #include <spawn.h>
@@ -9,6 +10,7 @@
 #include <chrono>
 #include <ctime>
 #include <iostream>
+#include <map>
 #include <thread>
 
 extern char** environ;
@@ -16,6 +18,9 @@ extern char** environ;
 namespace cli {
 
 std::string ConsoleUi::FormatMessage(int messageId, const std::vector<std::string>& args) {
+    if (messageId == 32794) return "the logbook could not be restored; the previous logbook has been kept";
+    if (messageId == 32791 && !args.empty())
+        return "the backup cannot be written to " + args[0] + ": the file is write-protected or the folder does not exist";
     // The texts live in the translation files of the windowed program; here the number stands for them.
     std::string text = "message " + std::to_string(messageId);
     for (const auto& a : args) text += (a.empty() || a.front() != '\n' ? ": " : ":") + a;
@@ -23,10 +28,56 @@ std::string ConsoleUi::FormatMessage(int messageId, const std::vector<std::strin
 }
 
 void ConsoleUi::ShowMessage(int messageId, const std::vector<std::string>& args) {
-    std::cerr << "brisval-cli: " << FormatMessage(messageId, args) << "\n";
+    Tell(FormatMessage(messageId, args));
 }
 
-void ConsoleUi::ShowText(const std::string& text) { std::cerr << "brisval-cli: " << text << "\n"; }
+void ConsoleUi::ShowText(const std::string& text) { Tell(text); }
+
+void ConsoleUi::ShowInfoText(const std::string& text) { std::cerr << "brisval-cli: " << text << "\n"; }
+
+void ConsoleUi::Tell(const std::string& text) {
+    ++m_told;
+    // A failure met again and again (a full disk under a replay) is said once, with how often.
+    if (text == m_last) {
+        ++m_repeats;
+        return;
+    }
+    FlushRepeats();
+    m_last = text;
+    std::cerr << "brisval-cli: " << text << "\n";
+}
+
+void ConsoleUi::FlushRepeats() {
+    if (m_repeats > 0) std::cerr << "brisval-cli: (the message above came " << m_repeats << " more times)\n";
+    m_repeats = 0;
+}
+
+std::string ConsoleUi::FormatText(const std::string& textId, const std::vector<std::string>& args) {
+    // A script's log should read as the window's box does.
+    static const std::map<std::string, std::string> english = {
+        {"BACKUP_TARGET_IS_LOGBOOK",
+         "%s is one of the logbook's own files and cannot hold its backup; nothing was written"},
+        {"BACKUP_FAILED", "the backup of the logbook to %s failed: %s; an earlier file of that name is unchanged"},
+        {"RESTORE_FAILED", "the logbook could not be restored from %s: %s; the logbook is unchanged"},
+        {"RESTORE_NOT_A_LOGBOOK", "%s holds no sound logbook (%s); nothing was restored, the logbook is unchanged"},
+        {"ARCHIVE_WHY_START", "the program %s could not be started"},
+        {"ARCHIVE_WHY_STATUS", "the program %s ended with status %s"},
+        {"ARCHIVE_WHY_CRASHED", "the program %s ended without a status"},
+        {"ARCHIVE_WHY_NO_FILE", "the program %s wrote no file"},
+        {"SAFE_IN_USE", "the logbook %s is open in another program; it can only be replaced once that has closed it"},
+    };
+    const auto it = english.find(textId);
+    if (it == english.end()) return Ui::FormatText(textId, args);
+    std::string text = it->second;
+    std::size_t from = 0;
+    for (const auto& a : args) {
+        const auto pos = text.find("%s", from);
+        if (pos == std::string::npos) break;
+        text.replace(pos, 2, a);
+        from = pos + a.size();
+    }
+    return text;
+}
 
 bool ConsoleUi::AskYesNo(int messageId, const std::vector<std::string>& args) {
     std::cerr << "brisval-cli: " << FormatMessage(messageId, args) << " -> no\n";
@@ -117,6 +168,8 @@ base::CPaths PathsFor(const std::string& dataDir) {
 ConsoleSession::ConsoleSession(const std::string& dataDir, platform::Clock* replayClock)
     : application(PathsFor(dataDir), app::Services{&ui, replayClock ? replayClock : &clock, &shell}) {
     application.ReadLogLevel();
+    // Copies left by a killed run of any of the programs go; those of a running one stay.
+    base::RemoveStaleTemporaries(application.Paths().GetDataDir());
 }
 
 bool ConsoleSession::OpenLogbook(logbook::CLogbookDoc& doc) {

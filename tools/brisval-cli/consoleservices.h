@@ -20,6 +20,10 @@ public:
     std::string FormatMessage(int messageId, const std::vector<std::string>& args = {}) override;
     void ShowMessage(int messageId, const std::vector<std::string>& args = {}) override;
     void ShowText(const std::string& text) override;
+    // A notice, not a failure: printed, not counted.
+    void ShowInfoText(const std::string& text) override;
+    // The English words of the texts the backup and restore show; others as their id with arguments.
+    std::string FormatText(const std::string& textId, const std::vector<std::string>& args = {}) override;
     bool AskYesNo(int messageId, const std::vector<std::string>& args = {}) override;
     // Printed with the answer it takes: the button that changes nothing.
     int AskChoice(const std::string& text, const std::vector<std::string>& buttons, int defaultButton,
@@ -35,6 +39,16 @@ public:
     std::optional<std::string> GetSaveFileName(const std::string&, const std::string&, const std::string&) override {
         return std::nullopt;
     }
+    ~ConsoleUi() override { FlushRepeats(); }
+    // How many messages and texts were shown: each is a failure the command met.
+    int Told() const { return m_told; }
+    void FlushRepeats();
+
+private:
+    void Tell(const std::string& text);
+    std::string m_last;
+    int m_repeats = 0;
+    int m_told = 0;
 };
 
 class ConsoleClock : public platform::Clock {

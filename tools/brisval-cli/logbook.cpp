@@ -33,6 +33,8 @@ int Usage() {
                  "       brisval-cli logbook find [--data DIR] [--from DATE] [--to DATE] [--remarks PATTERNS]\n"
                  "                                [--sea PATTERN] [--wind PATTERN] [--json]\n"
                  "       brisval-cli logbook salvage [--data DIR]\n"
+                 "       brisval-cli logbook backup --data DIR --to FILE\n"
+                 "       brisval-cli logbook restore --data DIR --from FILE\n"
                  "       brisval-cli logbook export [--data DIR] --trip ID --format gpx|csv FILE\n"
                  "       brisval-cli logbook stats [--data DIR] --trip ID [--json]\n"
                  "       brisval-cli logbook trip start --data DIR --name NAME [--from PLACE] [--to PLACE]\n"
@@ -109,6 +111,10 @@ int Salvage(platform::Clock& clock) {
     const logbook::SalvageReport report =
         logbook::SalvageLogbook(path, logbook::CLogbookDoc::GetTemplatePath(), clock.Now());
     using Result = logbook::SalvageReport::Result;
+    if (report.result == Result::Healthy) {
+        std::cerr << "brisval-cli: the logbook " << path << " is not damaged; it was left as it was\n";
+        return 1;
+    }
     if (report.result != Result::Done) {
         std::cerr << "brisval-cli: the logbook " << path << " could not be salvaged: " << report.error
                   << "; it was left as it was\n";
@@ -125,6 +131,11 @@ int Salvage(platform::Clock& clock) {
             if (t.table == table) label = text;
         std::printf("  %s: %lld%s\n", label, t.rows,
                     !t.found ? " (table unreadable)" : t.complete ? "" : " (unreadable parts skipped)");
+        if (t.found && !t.complete)
+            std::printf("    lost: %lld unreadable rows, %lld unreadable pages; %lld rows saved without their later columns\n",
+                        t.lostCells, t.lostPages, t.partialRows);
+        for (const auto& column : t.extraColumns)
+            std::printf("    column %s is not one of this program's and was not copied\n", column.c_str());
     }
     std::printf("the damaged file is kept as %s\n", report.keptAs.c_str());
     return 0;
@@ -212,6 +223,7 @@ int Logbook(const Args& args) {
     if (sub == "find") return LogbookFind(Args(args.begin() + 1, args.end()));
     if (sub == "export") return LogbookExport(Args(args.begin() + 1, args.end()));
     if (sub == "stats") return LogbookStats(Args(args.begin() + 1, args.end()));
+    if (sub == "backup" || sub == "restore") return LogbookArchive(args);
     std::string dataDir;
     std::string tripText;
     bool clearSounds = false;

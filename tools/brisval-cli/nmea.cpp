@@ -93,6 +93,7 @@ int Replay(const Args& args) {
     const long long entriesBefore = count("SELECT count(*) FROM Eintraege");
     const long long trackBefore = conn->TableExists("Track") ? count("SELECT count(*) FROM Track") : 0;
 
+    const int toldBefore = session.ui.Told();
     nmea::CNmeaMonDoc monitor(std::make_unique<platform::HandFedPort>());
     monitor.SetPortName("file://" + path);
     monitor.OnOpenDocument("replay");
@@ -109,6 +110,12 @@ int Replay(const Args& args) {
     std::printf("%zu sentence lines replayed\n%lld automatic entries written\n%lld track points written\n",
                 sentences.size(), entries, track);
     doc.OnCloseDocument();
+    // What failed on the way was said on standard error; a script must not take the replay as whole.
+    session.ui.FlushRepeats();
+    if (session.ui.Told() > toldBefore) {
+        std::cerr << "brisval-cli: the replay could not write everything into the logbook\n";
+        return 1;
+    }
     return 0;
 }
 

@@ -16,6 +16,7 @@
 #include "app/framestate.h"
 #include "astro/ephemeriden.h"
 #include "base/errors.h"
+#include "base/tempfiles.h"
 #include "db/connection.h"
 #include "logbook/compactcommand.h"
 #include "logbook/logbookdoc.h"
@@ -113,11 +114,15 @@ bool CBrisvalQtApp::InitInstance() {
     core.GetUserName();
 
     m_instance = std::make_unique<CSingleInstance>(QString::fromStdString(core.Paths().GetDocumentRoot()));
-    if (m_instance->OtherInstanceRunning()) {
-        m_ui.ShowText("Only one instance of this program allowed");
+    // The running program takes over this start's monitors and comes to the front; no box for anyone.
+    if (m_instance->OtherInstanceRunning(startMonitors)) {
+        m_handedOver = true;
         return false;
     }
     if (!m_instance->Listen()) return false;
+    // Copies left by a run that was killed (a backup, a compaction) are of no use to anyone.
+    if (const int stale = base::RemoveStaleTemporaries(core.Paths().GetDataDir()); stale > 0)
+        base::Log("Removed " + std::to_string(stale) + " temporary copies left by an earlier run\n", 1);
 
     core.LoadOptions();
     // A first start opens on most of the screen rather than on the shipped small window.
@@ -166,8 +171,9 @@ bool CBrisvalQtApp::InitInstance() {
     // Entries may be written while the backup runs: it compresses a consistent copy.
     m_frame->snapshotLogbook = [this]() -> std::string {
         if (!m_logbook || !m_logbook->GetConnection()) return {};
-        const std::string copy = m_core->Paths().GetDocumentRoot() + "Logbuch.backup.tmp";
         try {
+            // Only the user can read the copy; one left by a killed run goes at the next start.
+            const std::string copy = base::NewTempPath(m_core->Paths().GetDataDir(), "backup", ".mdb");
             m_logbook->GetConnection()->BackupTo(copy);
             return copy;
         } catch (...) {
@@ -214,11 +220,12 @@ bool CBrisvalQtApp::InitInstance() {
     });
     UpdateMonitorCommands();
     connect(m_frame.get(), &CMainFrame::command, this, &CBrisvalQtApp::OnCommand);
-    connect(m_instance.get(), &CSingleInstance::activationRequested, this, [this] {
-        m_frame->showNormal();
+    connect(m_instance.get(), &CSingleInstance::activationRequested, this, [this](const QStringList& monitors) {
+        // The window keeps its state (a maximised one stays so); only a minimised one comes back.
+        if (m_frame->isMinimized()) m_frame->setWindowState(m_frame->windowState() & ~Qt::WindowMinimized);
         m_frame->raise();
         m_frame->activateWindow();
-        m_ui.ShowText("Only one instance of this program allowed");
+        for (const QString& m : monitors) OpenMonitorArgument(m);
     });
     m_frame->ApplyPlacement();
     // The scheme chosen last time is back on the screen.
@@ -247,6 +254,14 @@ bool CBrisvalQtApp::InitInstance() {
         Exec(tips);
     }
     return true;
+}
+
+void CBrisvalQtApp::OpenMonitorArgument(const QString& m) {
+    const qsizetype comma = m.lastIndexOf(QLatin1Char(','));
+    const bool withTemplate = comma > 0 && !m.mid(comma + 1).contains(QLatin1Char('/'));
+    const QString source = withTemplate ? m.left(comma) : m;
+    const std::string templateName = withTemplate ? m.mid(comma + 1).toStdString() : Core().Settings().GetNmeaTemplate(0);
+    OpenMonitor(source.toStdString(), templateName);
 }
 
 void CBrisvalQtApp::ExitInstance() {

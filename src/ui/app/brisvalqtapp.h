@@ -13,6 +13,7 @@
 #include "ui/platform/qtui.h"
 #include "ui/app/splashwindow.h"
 
+#include <QStringList>
 #include <QColor>
 #include <QIcon>
 #include <QObject>
@@ -52,6 +53,12 @@ public:
 
     bool InitInstance();
     void ExitInstance();
+    // The -m arguments of the command line: handed to a running instance, if there is one.
+    QStringList startMonitors;
+    // InitInstance found the program running and handed it the start's work.
+    bool HandedOver() const { return m_handedOver; }
+    // Opens a monitor from a -m argument: "source[,template]".
+    void OpenMonitorArgument(const QString& argument);
 
     app::CBrisvalApp& Core() { return *m_core; }
     uiplatform::QtUi& Ui() { return m_ui; }
@@ -143,6 +150,7 @@ private:
     uiplatform::QtShell m_shell;
     std::unique_ptr<app::CBrisvalApp> m_core;
     std::unique_ptr<CSingleInstance> m_instance;
+    bool m_handedOver = false;
     std::unique_ptr<CMainFrame> m_frame;
     QPointer<CSplashWindow> m_splash;
     QTranslator m_translator;

@@ -57,6 +57,13 @@ CDlgSettingsLogbook::CDlgSettingsLogbook(const SettingsContext& context, QWidget
     m_minMovement->SetValue(Stored(s.GetMinMovement4AutoLogEntry()));
     m_trackMovement->SetValue(Stored(s.GetMinMovement4Tracking()));
     m_tracking->setChecked(s.GetTracking());
+    // An emptied threshold would count every sample as a change: each number is needed.
+    for (uicontrols::CNumEdit* edit : {m_cog, m_sog, m_endOfDay, m_minMovement, m_trackMovement}) {
+        edit->SetRequired(true);
+        connect(edit, &uicontrols::CExtEdit::invalid, this, [](const QString& problem) {
+            if (platform::Ui* ui = app::GetApp().GetUi()) ui->SetStatusText(problem.toStdString());
+        });
+    }
     OnAutoToggled(m_auto->isChecked());
     OnDefaultDirToggled(m_useDefault->isChecked());
     connect(m_auto, &QCheckBox::toggled, this, &CDlgSettingsLogbook::OnAutoToggled);
@@ -123,6 +130,7 @@ std::string CDlgSettingsLogbook::ChosenDir() const {
 bool CDlgSettingsLogbook::OnApply() {
     app::CBrisvalApp& a = app::GetApp();
     const base::CSettings& s = a.Settings();
+    // A refused number keeps the stored one: nothing of the page is written.
     for (uicontrols::CNumEdit* edit : {m_cog, m_sog, m_endOfDay, m_minMovement, m_trackMovement}) {
         if (!edit->Validate()) return false;
     }

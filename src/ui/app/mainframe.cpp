@@ -331,31 +331,42 @@ void CMainFrame::OpenDocFile(const QString& fileName, int failureMessage) {
     }
 }
 
+namespace {
+// Backups are gzip files; archives of earlier versions (.cab) are still offered for a restore.
+QString ArchiveFilter() {
+    return QStringLiteral("Logbook backups (*.gz *.cab);;All files (*)");
+}
+}  // namespace
+
 void CMainFrame::Backup() {
     app::CBrisvalApp& a = app::GetApp();
     a.EnsureDefaultBackupDir();
-    const QString start = QString::fromStdString(a.Settings().GetBackupLogbookDir()) + QStringLiteral("logbook.cab");
-    QFileDialog dialog(this, QStringLiteral("Backup Logbook"), start, QStringLiteral("Cab Files (*.cab)"));
+    const QString start = QString::fromStdString(a.Settings().GetBackupLogbookDir()) + QStringLiteral("logbook.gz");
+    QFileDialog dialog(this, QStringLiteral("Backup Logbook"), start, ArchiveFilter());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("cab"));
+    dialog.setDefaultSuffix(QStringLiteral("gz"));
     dialog.selectFile(start);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    const std::string target = dialog.selectedFiles().first().toStdString();
+    // The logbook's own files are refused before a copy of it is made.
+    if (m_backupRestore->IsLogbookFile(target)) {
+        (void)m_backupRestore->StartBackup(target);
+        return;
+    }
     const std::string snapshot = snapshotLogbook ? snapshotLogbook() : std::string();
     // A refusal has been shown by the backup itself; one still running is left to finish.
-    if (!m_backupRestore->StartBackup(dialog.selectedFiles().first().toStdString(), snapshot)) return;
+    if (!m_backupRestore->StartBackup(target, snapshot)) return;
 }
 
 void CMainFrame::Restore() {
     if (refuseLogbookChange && refuseLogbookChange()) return;
     app::CBrisvalApp& a = app::GetApp();
     QFileDialog dialog(this, QStringLiteral("Restore Logbook from Backup"),
-                       QString::fromStdString(a.Settings().GetBackupLogbookDir()), QStringLiteral("Cab Files (*.cab)"));
+                       QString::fromStdString(a.Settings().GetBackupLogbookDir()), ArchiveFilter());
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setDefaultSuffix(QStringLiteral("cab"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
     if (closeLogbookForRestore && !closeLogbookForRestore()) return;
-    // Not started (the user said no, or the program is missing): the logbook, or
-    // its safety copy put back, opens again instead of staying closed.
+    // Not started (the user said no, or the program is missing): the logbook opens again instead of staying closed.
     if (!m_backupRestore->StartRestore(dialog.selectedFiles().first().toStdString())) emit command(ID_OPEN_LOGBOOK);
 }
 

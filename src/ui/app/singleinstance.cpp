@@ -1,3 +1,4 @@
+// The local socket through which a second start hands its work to the first one.
 #include "singleinstance.h"
 
 #include <QCryptographicHash>
@@ -8,18 +9,27 @@
 
 namespace uiapp {
 
+namespace {
+// One request: "activate", then one line per monitor, each percent-encoded so a
+// source never breaks the lines. A request larger than this is no second start of ours.
+constexpr qsizetype kMaxRequest = 64 * 1024;
+}  // namespace
+
 CSingleInstance::CSingleInstance(const QString& documentRoot, QObject* parent) : QObject(parent) {
     const QByteArray hash = QCryptographicHash::hash(documentRoot.toUtf8(), QCryptographicHash::Sha1).toHex().left(12);
     m_name = QStringLiteral("BrisvalClass-%1-%2").arg(::getuid()).arg(QString::fromLatin1(hash));
 }
 
-bool CSingleInstance::OtherInstanceRunning() {
+bool CSingleInstance::OtherInstanceRunning(const QStringList& monitors) {
     QLocalSocket socket;
     socket.connectToServer(m_name);
     if (!socket.waitForConnected(500)) return false;
-    socket.write("activate\n");
-    socket.waitForBytesWritten(500);
+    QByteArray request = "activate\n";
+    for (const QString& m : monitors) request += "m " + m.toUtf8().toPercentEncoding() + "\n";
+    socket.write(request);
+    socket.waitForBytesWritten(1000);
     socket.disconnectFromServer();
+    if (socket.state() != QLocalSocket::UnconnectedState) socket.waitForDisconnected(1000);
     return true;
 }
 
@@ -33,8 +43,22 @@ bool CSingleInstance::Listen() {
     }
     connect(m_server, &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket* s = m_server->nextPendingConnection()) {
-            connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
-            emit activationRequested();
+            auto buffer = std::make_shared<QByteArray>();
+            connect(s, &QLocalSocket::readyRead, s, [s, buffer] {
+                *buffer += s->readAll();
+                if (buffer->size() > kMaxRequest) s->abort();
+            });
+            // The request is whole once the second start has hung up.
+            connect(s, &QLocalSocket::disconnected, this, [this, s, buffer] {
+                *buffer += s->readAll();
+                s->deleteLater();
+                const QList<QByteArray> lines = buffer->split('\n');
+                if (lines.isEmpty() || lines.first() != "activate" || buffer->size() > kMaxRequest) return;
+                QStringList monitors;
+                for (const QByteArray& line : lines)
+                    if (line.startsWith("m ")) monitors << QString::fromUtf8(QByteArray::fromPercentEncoding(line.mid(2)));
+                emit activationRequested(monitors);
+            });
         }
     });
     return true;

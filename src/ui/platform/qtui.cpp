@@ -1,7 +1,9 @@
 #include "qtui.h"
 
+#include "base/application.h"
 #include "messages.h"
 
+#include <QElapsedTimer>
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -21,9 +23,25 @@ std::string QtUi::FormatMessage(int messageId, const std::vector<std::string>& a
     return Message(messageId, ToQt(args)).toStdString();
 }
 
+bool QtUi::NoticedDiskFull(const QString& text) {
+    // SQLite's words for SQLITE_FULL, and the archive programs' own.
+    if (!text.contains(QLatin1String("database or disk is full")) && !text.contains(QLatin1String("the disk is full")))
+        return false;
+    static QElapsedTimer clock;
+    if (!clock.isValid()) clock.start();
+    const qint64 now = clock.elapsed();
+    if (m_diskFullSince < 0 || now - m_diskFullSince >= kDiskFullRepeatMs) {
+        m_diskFullSince = now;
+        base::Log("The disk is full: " + text.toStdString() + "\n", 1);
+        SetStatusText(FormatText("DISK_FULL_NOTICE"));
+    }
+    return true;
+}
+
 void QtUi::ShowMessage(int messageId, const std::vector<std::string>& args) {
     if (messageRedirect && messageRedirect(messageId, args)) return;
     const QString text = Message(messageId, ToQt(args));
+    if (NoticedDiskFull(text)) return;
     if (boxHook) {
         boxHook(text, false);
         return;
@@ -32,6 +50,7 @@ void QtUi::ShowMessage(int messageId, const std::vector<std::string>& args) {
 }
 
 void QtUi::ShowText(const std::string& text) {
+    if (NoticedDiskFull(QString::fromStdString(text))) return;
     if (boxHook) {
         boxHook(QString::fromStdString(text), false);
         return;

@@ -47,7 +47,15 @@ public:
     // true when taken, and no box appears.
     std::function<bool(int messageId, const std::vector<std::string>& args)> messageRedirect;
 
+    // A full disk is said in the status bar and the log, at most this often, never in a box:
+    // what keeps failing while the disk is full (the track, automatic entries) must not
+    // bury the skipper in boxes.
+    static constexpr qint64 kDiskFullRepeatMs = 3 * 60 * 1000;
+
 private:
+    // True when text tells of a full disk, which has then been noticed (or was, a moment ago).
+    bool NoticedDiskFull(const QString& text);
+    qint64 m_diskFullSince = -1;
     QPointer<QWidget> m_parent;
 };
 

@@ -301,6 +301,32 @@ TEST_F(SettingsTest, ThresholdThatDoesNotReadKeepsTheSheetOnIt) {
     EXPECT_EQ(app->Logbook()->GetSogThreshold(), 3.5);
 }
 
+TEST_F(SettingsTest, AnEmptiedThresholdIsRefusedAndTheStoredOneKept) {
+    Start("file://" + Log());
+    Settings().SetMinSignificantCogChange(25.0);
+    for (const char* field : {"cog", "sog", "movement", "track"}) {
+        SCOPED_TRACE(field);
+        WithSheet([&](CSettingsSheet& sheet) {
+            CDlgSettingsLogbook* page = sheet.LogbookPage();
+            uicontrols::CNumEdit* edit = std::string(field) == "cog"   ? page->CogChange()
+                                         : std::string(field) == "sog" ? page->SogChange()
+                                         : std::string(field) == "movement" ? page->MinMovement()
+                                                                            : page->TrackMovement();
+            const QString before = edit->text();
+            edit->setText(QString());
+            app->MainFrame()->SetStatusText(QString());
+            EXPECT_FALSE(sheet.Apply());
+            EXPECT_TRUE(edit->HasErrorMark());
+            // Said in the status bar, where it does not hold the skipper up.
+            EXPECT_FALSE(app->MainFrame()->StatusText().isEmpty());
+            edit->setText(before);
+            return true;
+        });
+    }
+    EXPECT_EQ(Settings().GetMinSignificantCogChange(), 25.0);
+    EXPECT_EQ(app->Logbook()->GetCogThreshold(), 25.0);
+}
+
 TEST_F(SettingsTest, NewDataFolderGetsALogbookButAnExistingOneIsNeverOverwritten) {
     Start("file://" + Log());
     const fs::path empty = home / "elsewhere";

@@ -157,20 +157,23 @@ TEST_F(StartupTest, UnknownLanguageGivesTheFatalMessageAndOneMoreChance) {
     EXPECT_EQ(app.MainFrame()->menuBar()->actions().first()->text(), QStringLiteral("&File"));
 }
 
-TEST_F(StartupTest, SecondInstanceFindsTheFirst) {
+TEST_F(StartupTest, SecondInstanceFindsTheFirstAndHandsItItsMonitors) {
     const QString root = QString::fromStdString(home.string());
     CSingleInstance first(root);
     ASSERT_FALSE(first.OtherInstanceRunning());
     ASSERT_TRUE(first.Listen());
-    int activations = 0;
-    QObject::connect(&first, &CSingleInstance::activationRequested, [&] { ++activations; });
+    std::vector<QStringList> activations;
+    QObject::connect(&first, &CSingleInstance::activationRequested,
+                     [&](const QStringList& monitors) { activations.push_back(monitors); });
 
     CSingleInstance second(root);
-    EXPECT_TRUE(second.OtherInstanceRunning());
+    const QStringList monitors = {QStringLiteral("/dev/ttyUSB0"), QStringLiteral("file:///tmp/a log,with comma\nline,instruments")};
+    EXPECT_TRUE(second.OtherInstanceRunning(monitors));
     QElapsedTimer t;
     t.start();
-    while (activations == 0 && t.elapsed() < 2000) QApplication::processEvents();
-    EXPECT_EQ(activations, 1);
+    while (activations.empty() && t.elapsed() < 2000) QApplication::processEvents();
+    ASSERT_EQ(activations.size(), 1u);
+    EXPECT_EQ(activations[0], monitors);
 
     CSingleInstance elsewhere(root + QStringLiteral("/other"));
     EXPECT_FALSE(elsewhere.OtherInstanceRunning());

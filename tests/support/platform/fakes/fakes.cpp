@@ -106,6 +106,11 @@ bool RecordingShell::Open(const std::string& pathOrUrl) {
 std::unique_ptr<Process> RecordingShell::Start(const std::string& program, const std::vector<std::string>& args) {
     started.push_back({program, args});
     if (!startSucceeds) return nullptr;
+    if (run) {
+        const std::optional<int> status = run(program, args);
+        if (!status) return nullptr;
+        return std::make_unique<FinishedProcess>(*status);
+    }
     return std::make_unique<FinishedProcess>(exitCode);
 }
 

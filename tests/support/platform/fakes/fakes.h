@@ -7,6 +7,7 @@
 #include "platform/sound.h"
 #include "platform/ui.h"
 
+#include <functional>
 #include <deque>
 #include <map>
 
@@ -116,6 +117,9 @@ public:
     std::vector<Started> started;
     bool startSucceeds = true;
     int exitCode = 0;
+    // When set, the program is really run (to its end) by this, which gives its
+    // exit status, or nullopt when it could not be started.
+    std::function<std::optional<int>(const std::string&, const std::vector<std::string>&)> run;
 };
 
 class FakeSound : public Sound {
