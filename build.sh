@@ -33,8 +33,9 @@ if ((${#missing[@]})); then
 fi
 
 # The fuzz targets in a build of their own (clang, sanitizers), run for $1
-# seconds in all: two thirds for the sentence library with the recorded logs as
-# seeds, the rest for the GPX reader; a finding stops with the crashing input saved.
+# seconds in all: half for the sentence library with the recorded logs as seeds,
+# a quarter each for the GPX reader and for logbook files (opened, read,
+# salvaged); a finding stops with the crashing input saved.
 fuzz() {
   local clangxx clangc fuzzbuild=${BRISVAL_FUZZ_BUILD_DIR:-build-fuzz}
   clangxx=$(command -v clang++-14 || command -v clang++ || true)
@@ -43,12 +44,15 @@ fuzz() {
   cmake -S . -B "$fuzzbuild" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRISVAL_FUZZ=ON \
     -DBRISVAL_BUILD_GUI=OFF -DBRISVAL_BUILD_TESTS=OFF -DBRISVAL_BUILD_BENCH=OFF \
     -DCMAKE_CXX_COMPILER="$clangxx" -DCMAKE_C_COMPILER="$clangc" >/dev/null
-  cmake --build "$fuzzbuild" -j "$(nproc)" --target fuzz_nmea0183 fuzz_gpx
-  mkdir -p "$fuzzbuild/fuzz/corpus" "$fuzzbuild/fuzz/corpus-gpx" "$fuzzbuild/fuzz/findings"
-  "$fuzzbuild/fuzz/fuzz_nmea0183" -max_total_time="$(($1 * 2 / 3))" -max_len=4096 -print_final_stats=1 \
+  cmake --build "$fuzzbuild" -j "$(nproc)" --target fuzz_nmea0183 fuzz_gpx fuzz_logbook
+  mkdir -p "$fuzzbuild/fuzz/corpus" "$fuzzbuild/fuzz/corpus-gpx" "$fuzzbuild/fuzz/corpus-logbook" \
+    "$fuzzbuild/fuzz/findings"
+  "$fuzzbuild/fuzz/fuzz_nmea0183" -max_total_time="$(($1 / 2))" -max_len=4096 -print_final_stats=1 \
     -artifact_prefix="$fuzzbuild/fuzz/findings/" "$fuzzbuild/fuzz/corpus" tests/data/nmea
-  "$fuzzbuild/fuzz/fuzz_gpx" -max_total_time="$(($1 - $1 * 2 / 3))" -max_len=16384 -print_final_stats=1 \
+  "$fuzzbuild/fuzz/fuzz_gpx" -max_total_time="$(($1 / 4))" -max_len=16384 -print_final_stats=1 \
     -artifact_prefix="$fuzzbuild/fuzz/findings/" "$fuzzbuild/fuzz/corpus-gpx" fuzz/seeds/gpx
+  "$fuzzbuild/fuzz/fuzz_logbook" -max_total_time="$(($1 - $1 / 2 - $1 / 4))" -max_len=16384 -print_final_stats=1 \
+    -artifact_prefix="$fuzzbuild/fuzz/findings/" "$fuzzbuild/fuzz/corpus-logbook" fuzz/seeds/logbook
 }
 
 if [[ "$mode" == fuzz ]]; then

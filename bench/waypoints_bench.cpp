@@ -73,4 +73,14 @@ void BM_ReadGpx10000(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadGpx10000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
+// One waypoint with state.range(0) attributes: the time grows with the count, not its square.
+void BM_ReadGpxManyAttributes(benchmark::State& state) {
+    std::string text = "<gpx><wpt lat=\"1\" lon=\"2\"";
+    for (int i = 0; i < state.range(0); ++i) text += " a" + std::to_string(i) + "=\"x\"";
+    text += "/></gpx>";
+    for (auto _ : state) benchmark::DoNotOptimize(waypoints::ReadGpx(text).waypoints.size());
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(text.size()));
+}
+BENCHMARK(BM_ReadGpxManyAttributes)->Arg(50'000)->Arg(200'000)->Unit(benchmark::kMillisecond);
+
 }  // namespace

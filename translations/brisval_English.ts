@@ -1721,6 +1721,10 @@ The damaged file is kept as %s.</translation>
         <source>The file %s is a database of some other kind, not a logbook. It has been left unchanged; move it away or choose another data folder.</source>
         <translation>The file %s is a database of some other kind, not a logbook. It has been left unchanged; move it away or choose another data folder.</translation>
     </message>
+    <message id="DB_FOREIGN_SCHEMA">
+        <source>The file carries triggers or views that this program did not make; they are never run, and the file is not used as it is: %s</source>
+        <translation>The file carries triggers or views that this program did not make; they are never run, and the file is not used as it is: %s</translation>
+    </message>
     <message id="SAFE_NEWER_VERSION">
         <source>The logbook %s was written by a later version of the program (logbook version %s; this program knows up to %s). It is opened read-only: nothing in it is changed, converted or compacted.</source>
         <translation>The logbook %s was written by a later version of the program (logbook version %s; this program knows up to %s). It is opened read-only: nothing in it is changed, converted or compacted.</translation>

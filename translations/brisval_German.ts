@@ -1721,6 +1721,10 @@ Die beschädigte Datei liegt unter %s.</translation>
         <source>The file %s is a database of some other kind, not a logbook. It has been left unchanged; move it away or choose another data folder.</source>
         <translation>Die Datei %s ist eine andere Datenbank, kein Logbuch. Sie ist unverändert geblieben; bitte verschieben oder einen anderen Datenordner wählen.</translation>
     </message>
+    <message id="DB_FOREIGN_SCHEMA">
+        <source>The file carries triggers or views that this program did not make; they are never run, and the file is not used as it is: %s</source>
+        <translation>Die Datei enthält Trigger oder Sichten, die nicht von diesem Programm stammen; sie werden nie ausgeführt, und die Datei wird so nicht verwendet: %s</translation>
+    </message>
     <message id="SAFE_NEWER_VERSION">
         <source>The logbook %s was written by a later version of the program (logbook version %s; this program knows up to %s). It is opened read-only: nothing in it is changed, converted or compacted.</source>
         <translation>Das Logbuch %s wurde von einer neueren Programmversion geschrieben (Logbuch-Version %s; dieses Programm kennt bis %s). Es wird nur zum Lesen geöffnet: nichts darin wird geändert, umgewandelt oder komprimiert.</translation>

@@ -12,6 +12,9 @@
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
+#include <mutex>
+#include <set>
+#include <utility>
 
 namespace db {
 
@@ -27,6 +30,39 @@ ColumnType ColumnTypeFromDecl(const std::string& declType) {
         d.find("clob") != std::string::npos)
         return ColumnType::Text;
     return ColumnType::Other;
+}
+
+namespace {
+
+struct OwnTriggers {
+    std::mutex mutex;
+    std::set<std::pair<std::string, std::string>> known;  // name, definition
+};
+OwnTriggers& Own() {
+    static OwnTriggers own;
+    return own;
+}
+
+bool IsOwnTrigger(const std::string& name, const std::string& sql) {
+    OwnTriggers& own = Own();
+    const std::lock_guard<std::mutex> lock(own.mutex);
+    return own.known.count({name, sql}) > 0;
+}
+
+}  // namespace
+
+void DeclareOwnTrigger(const std::string& name, const std::string& sql) {
+    OwnTriggers& own = Own();
+    const std::lock_guard<std::mutex> lock(own.mutex);
+    own.known.emplace(name, sql);
+}
+
+void HardenHandle(sqlite3* db) {
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr);
+    // The program makes no views: a view in a file is never read through.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
 }
 
 std::string QuoteIdent(const std::string& name) {
@@ -109,7 +145,17 @@ void Statement::BindAll(const std::vector<Value>& params) {
 }
 
 bool Statement::Step() {
+    Connection& c = *m_conn;
+    const bool limited = c.m_workLimit.count() > 0;
+    if (limited) {
+        c.m_stepStart = std::chrono::steady_clock::now();
+        c.m_inStep = true;
+    }
     const int rc = sqlite3_step(m_stmt);
+    if (limited) {
+        c.m_workSpent += std::chrono::steady_clock::now() - c.m_stepStart;
+        c.m_inStep = false;
+    }
     if (rc == SQLITE_ROW) return true;
     if (rc == SQLITE_DONE) return false;
     sqlite3_reset(m_stmt);
@@ -167,10 +213,25 @@ void Connection::Open(const std::string& path, Mode mode) {
     }
     m_db = db;
     m_path = path;
+    m_foreignSchema.clear();
     sqlite3_extended_result_codes(m_db, 0);
+    HardenHandle(m_db);
     try {
         // Reading the schema shows at once whether the file is a database at all.
-        QueryValue("SELECT count(*) FROM sqlite_master");
+        {
+            Statement schema(*this, "SELECT type, name, sql FROM sqlite_master WHERE type IN ('trigger', 'view')");
+            while (schema.Step()) {
+                const std::string type = schema.Column(0).AsText();
+                const std::string name = schema.Column(1).AsText();
+                if (type != "trigger" || !IsOwnTrigger(name, schema.Column(2).AsText()))
+                    m_foreignSchema.push_back(type + " " + name);
+            }
+        }
+        if (!m_foreignSchema.empty()) {
+            sqlite3_db_config(m_db, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
+        } else if (!IsReadOnly()) {
+            sqlite3_db_config(m_db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 1, nullptr);
+        }
         if (!IsReadOnly()) {
             // Commits without a disk sync each; Flush() writes through at the points that matter.
             // A journal that cannot be switched (a read-only folder) stays as it is.
@@ -245,6 +306,24 @@ int Connection::Authorizer(void* self, int action, const char*, const char*, con
     default: break;
     }
     return SQLITE_OK;
+}
+
+int Connection::Progress(void* self) {
+    auto* c = static_cast<Connection*>(self);
+    const auto running = c->m_inStep ? std::chrono::steady_clock::now() - c->m_stepStart : std::chrono::steady_clock::duration{};
+    if (c->m_workSpent + running < c->m_workLimit) return 0;
+    c->m_workLimitReached = true;
+    return 1;
+}
+
+void Connection::SetWorkLimit(std::chrono::milliseconds limit) {
+    m_workLimit = limit;
+    m_workSpent = {};
+    m_workLimitReached = false;
+    // Asked every few thousand steps of SQLite's machine: a clock read each time costs nothing worth naming.
+    if (m_db)
+        sqlite3_progress_handler(m_db, limit.count() > 0 ? 4000 : 0, limit.count() > 0 ? &Connection::Progress : nullptr,
+                                 this);
 }
 
 void Connection::ForEachStore(const std::string& table, void (*fn)(RowStore&, long long), long long rowid) {

@@ -12,6 +12,7 @@
 
 #include "db/value.h"
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -43,6 +44,15 @@ struct ColumnInfo {
 // replayed into the copy. False, and nothing changed, on any failure and while
 // another process has the target open.
 [[nodiscard]] bool ReplaceDatabaseFile(const std::string& from, const std::string& to);
+
+// A trigger the program makes itself: its name and its whole definition as
+// SQLite keeps it. Database files are read as untrusted input (see
+// Connection::Open): a trigger that matches none of these is foreign.
+void DeclareOwnTrigger(const std::string& name, const std::string& sql);
+
+// The settings that make a raw handle read a file from elsewhere safely:
+// defensive mode, no extensions, no views, and a schema that is not trusted.
+void HardenHandle(sqlite3* db);
 
 // "name" quoted as an SQL identifier.
 std::string QuoteIdent(const std::string& name);
@@ -83,13 +93,23 @@ public:
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
-    // Opens an existing file (Create also makes a new one) and checks that it is a database.
+    // Opens an existing file (Create also makes a new one) and checks that it is
+    // a database. Every file is read as untrusted input: defensive mode, no
+    // extensions, views never run. When the file carries a trigger that is not
+    // the program's own or a view, no trigger of it runs on this connection and
+    // ForeignSchema names them; the documents refuse such a file. Otherwise a
+    // connection that may write trusts the schema it has checked, because the
+    // program's full-text triggers write a virtual table, which SQLite refuses
+    // to any trigger of an untrusted schema; a read-only one never trusts it.
     void Open(const std::string& path, Mode mode = Mode::ReadWrite);
     // Closes; record sets on this connection can no longer read or write.
     void Close();
     bool IsOpen() const { return m_db != nullptr; }
     const std::string& GetPath() const { return m_path; }
     bool IsReadOnly() const;
+    // The triggers and views of the file that the program did not make, as
+    // "trigger name" and "view name"; empty for the program's own files.
+    const std::vector<std::string>& ForeignSchema() const { return m_foreignSchema; }
 
     // Runs one statement; returns the number of rows it changed.
     int Execute(const std::string& sql, const std::vector<Value>& params = {});
@@ -130,6 +150,12 @@ public:
     std::shared_ptr<RowStore> MakePrivateStore(const std::string& table, const Filter& where);
     std::uint64_t SchemaGeneration() const { return m_schemaGeneration; }
 
+    // Statements stop with SQLITE_INTERRUPT (thrown as the others) once the
+    // steps run on this connection have taken limit in all; zero: no limit.
+    void SetWorkLimit(std::chrono::milliseconds limit);
+    // True once the limit stopped a statement.
+    bool WorkLimitReached() const { return m_workLimitReached; }
+
     // Called now and then from long work outside the statements (reading the
     // keys of a large table), so that a waiting window can keep answering.
     void SetPulse(std::function<void()> pulse) { m_pulse = std::move(pulse); }
@@ -146,6 +172,7 @@ private:
     static void PreUpdateHook(void* self, sqlite3* db, int op, const char* dbName, const char* table, long long oldRowid,
                               long long newRowid);
     static int Authorizer(void* self, int action, const char*, const char*, const char*, const char*);
+    static int Progress(void* self);
     void AfterStatement(long long changesBefore);
     void MarkAllStale();
     void ForEachStore(const std::string& table, void (*fn)(RowStore&, long long), long long rowid);
@@ -157,6 +184,13 @@ private:
     long long m_hookCalls = 0;
     std::vector<std::weak_ptr<RowStore>> m_stores;
     std::function<void()> m_pulse;
+    std::vector<std::string> m_foreignSchema;
+    // The work limit: time spent in steps so far, and when the running step began.
+    std::chrono::steady_clock::duration m_workLimit{};
+    std::chrono::steady_clock::duration m_workSpent{};
+    std::chrono::steady_clock::time_point m_stepStart{};
+    bool m_inStep = false;
+    bool m_workLimitReached = false;
     sqlite3_stmt* m_begin = nullptr;
     sqlite3_stmt* m_commit = nullptr;
 };

@@ -29,6 +29,14 @@ private:
 
 }  // namespace
 
+std::string ForeignSchemaProblem(const Connection& c) {
+    std::string names;
+    for (const std::string& n : c.ForeignSchema()) names += (names.empty() ? "" : ", ") + n;
+    if (names.empty()) return names;
+    if (platform::Ui* ui = Ui()) return ui->FormatText("DB_FOREIGN_SCHEMA", {names});
+    return "The file carries triggers or views that this program did not make: " + names;
+}
+
 CDatabaseFileDoc::CDatabaseFileDoc(const Kind& kind) : m_kind(kind) {}
 
 CDatabaseFileDoc::~CDatabaseFileDoc() = default;
@@ -55,6 +63,8 @@ CDatabaseFileDoc::FileState CDatabaseFileDoc::CheckFile(StoredVersion& stored, s
             }
         }
         if (!problem.empty()) return FileState::Damaged;
+        problem = ForeignSchemaProblem(c);
+        if (!problem.empty()) return FileState::Foreign;
         problem = MissingSchema(c);
         if (!problem.empty()) return FileState::Foreign;
         ReadVersion(c, stored);

@@ -15,6 +15,10 @@
 
 namespace db {
 
+// The skipper's text naming the triggers and views of c's file that the
+// program did not make (Connection::ForeignSchema); empty when there are none.
+std::string ForeignSchemaProblem(const Connection& c);
+
 class CDatabaseFileDoc : public CDatabaseDoc {
 public:
     // The texts that name the kind of file.

@@ -8,6 +8,7 @@
 #include "base/application.h"
 #include "base/paths.h"
 #include "base/settings.h"
+#include "db/databasefiledoc.h"
 #include "nmea/nmeamondocmanager.h"
 #include "base/errors.h"
 #include "outside/fileutil.h"
@@ -232,6 +233,8 @@ bool CLogbookDoc::OpenConnection() {
             RefuseForeignFile(path);
             base::Log("Opening connection with " + path + "\n", 1);
             m_connection->Open(path, m_readOnly ? db::Connection::Mode::ReadOnly : db::Connection::Mode::ReadWrite);
+            if (const std::string foreign = db::ForeignSchemaProblem(*m_connection); !foreign.empty())
+                throw base::FrameworkError(foreign, 5);
             const detail::OpeningPulseScope pulse(*m_connection);
             AddZoneColumns();
             AllowRepeatedTrackTimes();

@@ -45,6 +45,29 @@ constexpr const char* kTriggers[][2] = {
      " INSERT INTO EintraegeText (rowid, Bemerkungen) VALUES (new.ID, lower(new.Bemerkungen)); END"},
 };
 
+// The triggers of the first full-text table (over the remarks as they are);
+// a logbook that still has them gets the ones above when it is opened for writing.
+constexpr const char* kEarlierTriggers[][2] = {
+    {"EintraegeText_ai",
+     "CREATE TRIGGER EintraegeText_ai AFTER INSERT ON Eintraege BEGIN"
+     " INSERT INTO EintraegeText (rowid, Bemerkungen) VALUES (new.ID, new.Bemerkungen); END"},
+    {"EintraegeText_ad",
+     "CREATE TRIGGER EintraegeText_ad AFTER DELETE ON Eintraege BEGIN"
+     " INSERT INTO EintraegeText (EintraegeText, rowid, Bemerkungen) VALUES ('delete', old.ID, old.Bemerkungen);"
+     " END"},
+    {"EintraegeText_au",
+     "CREATE TRIGGER EintraegeText_au AFTER UPDATE OF ID, Bemerkungen ON Eintraege BEGIN"
+     " INSERT INTO EintraegeText (EintraegeText, rowid, Bemerkungen) VALUES ('delete', old.ID, old.Bemerkungen);"
+     " INSERT INTO EintraegeText (rowid, Bemerkungen) VALUES (new.ID, new.Bemerkungen); END"},
+};
+
+// Connections let these run and refuse every other trigger of a file.
+[[maybe_unused]] const bool kTriggersDeclared = [] {
+    for (const auto& t : kTriggers) db::DeclareOwnTrigger(t[0], t[1]);
+    for (const auto& t : kEarlierTriggers) db::DeclareOwnTrigger(t[0], t[1]);
+    return true;
+}();
+
 bool SchemaIs(db::Connection& c, const char* type, const char* name, const char* sql) {
     return c.QueryValue("SELECT count(*) FROM sqlite_master WHERE type = ? AND name = ? AND sql = ?", {type, name, sql})
                .AsInt() > 0;

@@ -10,6 +10,7 @@
 #include "base/paths.h"
 #include "base/settings.h"
 #include "base/errors.h"
+#include "db/databasefiledoc.h"
 #include "db/filesafety.h"
 #include "logbookinternal.h"
 #include "logbooksalvage.h"
@@ -127,7 +128,8 @@ std::string CLogbookDoc::CheckIntegrity() {
             const std::string line = st.Column(0).AsText();
             if (line != "ok") found += (found.empty() ? "" : "\n") + line;
         }
-        return found;
+        // A trigger from elsewhere: the salvage copies the entries without it, and the file stays as it is.
+        return found.empty() ? db::ForeignSchemaProblem(c) : found;
     });
     try {
         return detail::AwaitPulsing(check);

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <stdexcept>
+#include <string_view>
 #include <vector>
 
 namespace logbook {
@@ -301,9 +302,39 @@ std::string XmlText(const std::string& text) {
     return out;
 }
 
+namespace {
+
+// "-3.5", "+12", "1e-3": what a spreadsheet reads as a number and never as a formula.
+bool IsPlainNumber(const std::string& s) {
+    std::size_t i = 0;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    std::size_t digits = 0;
+    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i, ++digits;
+    if (i < s.size() && s[i] == '.') {
+        ++i;
+        while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i, ++digits;
+    }
+    if (digits == 0) return false;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        ++i;
+        if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+        std::size_t exponent = 0;
+        while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i, ++exponent;
+        if (exponent == 0) return false;
+    }
+    return i == s.size();
+}
+
+}  // namespace
+
 std::string CsvField(const std::string& text) {
     std::string clean;
-    clean.reserve(text.size());
+    clean.reserve(text.size() + 1);
+    // A spreadsheet runs a cell that begins with one of these as a formula (tab
+    // and carriage return are dropped before it looks); the apostrophe makes it text.
+    constexpr std::string_view kFormulaStarts = "=+-@\t\r";
+    if (!text.empty() && kFormulaStarts.find(text[0]) != std::string_view::npos && !IsPlainNumber(text))
+        clean.push_back('\'');
     ForEachCodePoint(text, [&clean](char32_t c) { PutUtf8(clean, c); });
     if (clean.find_first_of(",\"\r\n") == std::string::npos) return clean;
     std::string quoted = "\"";

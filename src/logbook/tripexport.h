@@ -43,7 +43,9 @@ TripExportResult ExportTrip(const std::string& logbookPath, int trip, TripExport
 // Text as XML character data or attribute value: escaped, invalid UTF-8 and
 // characters XML forbids replaced by U+FFFD.
 std::string XmlText(const std::string& text);
-// One RFC 4180 field.
+// One RFC 4180 field. Text a spreadsheet would take for a formula (it begins
+// with =, +, -, @, tab or carriage return and is not a plain number) gets an
+// apostrophe before it, which spreadsheets show as text.
 std::string CsvField(const std::string& text);
 
 }  // namespace logbook

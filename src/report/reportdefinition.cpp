@@ -30,7 +30,8 @@
 //   </reports>
 //
 // Attributes of every field: name, x, y, width, height (mm from the band's top
-// left corner), font (family), size (points), bold, italic, align (left, center,
+// left corner), font (family: a plain name of letters, digits, spaces, '-',
+// '_', '.'), size (points), bold, italic, align (left, center,
 // right), border, wrap (long text wraps and the band grows), hidden; of value
 // and sum fields: format = text, date, time, datetime, number, position, yesno,
 // with decimals (number) and zone-column (time, datetime: a column with the
@@ -43,6 +44,7 @@
 #include "report/xmlreader.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
@@ -97,6 +99,19 @@ public:
             Fail(e, "attribute \"" + std::string(attr) + "\" must be a number from " + Short(lo) + " to " + Short(hi) +
                         ", not \"" + *v + "\"");
         return d;
+    }
+
+    // A family is a plain name: letters, digits, spaces, '-', '_' and '.', as
+    // font names are. Anything else could end the style it is written into.
+    std::string FontFamily(const XmlElement& e) const {
+        const std::string family = Text(e, "font", "Sans");
+        bool plain = !family.empty() && family.size() <= 64 && family.front() != ' ' && family.back() != ' ';
+        for (unsigned char c : family)
+            plain = plain && (std::isalnum(c) || c == ' ' || c == '-' || c == '_' || c == '.' || c >= 0x80);
+        if (!plain)
+            Fail(e, "attribute \"font\" must be the plain name of a font family (letters, digits, spaces, '-', '_', "
+                    "'.'), not \"" + family.substr(0, 64) + "\"");
+        return family;
     }
 
     bool Flag(const XmlElement& e, const char* attr, bool def) const {
@@ -238,7 +253,7 @@ private:
         f.y = Number(e, "y", 0, 0, 2000);
         f.width = Number(e, "width", 20, 0.1, 2000);
         f.height = Number(e, "height", 5, 0.1, 2000);
-        f.font.family = Text(e, "font", "Sans");
+        f.font.family = FontFamily(e);
         f.font.size = Number(e, "size", 9, 3, 144);
         f.font.bold = Flag(e, "bold", false);
         f.font.italic = Flag(e, "italic", false);

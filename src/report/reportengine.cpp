@@ -51,8 +51,11 @@ struct BoundBand {
 // The rows of a job's query; only the columns the report uses are read.
 class RowReader {
 public:
-    RowReader(const ReportDefinition& def, const std::string& dbPath, const db::Filter& filter) {
+    RowReader(const ReportDefinition& def, const std::string& dbPath, const db::Filter& filter,
+              std::chrono::milliseconds limit)
+        : m_def(def), m_limit(limit) {
         m_conn.Open(dbPath, db::Connection::Mode::ReadOnly);
+        m_conn.SetWorkLimit(limit);
         std::string source = def.source;
         while (!source.empty() && (std::isspace(static_cast<unsigned char>(source.back())) || source.back() == ';'))
             source.pop_back();
@@ -87,7 +90,13 @@ public:
         if (column >= 0) m_used[static_cast<std::size_t>(column)] = true;
     }
     bool Next() {
-        if (!m_stmt->Step()) return false;
+        try {
+            if (!m_stmt->Step()) return false;
+        } catch (...) {
+            if (!m_conn.WorkLimitReached()) throw;
+            throw ReportError(m_def.file + ", report \"" + m_def.name + "\": its query was stopped after " +
+                              std::to_string((m_limit.count() + 999) / 1000) + " s without coming to an end");
+        }
         for (std::size_t i = 0; i < m_row.size(); ++i)
             if (m_used[i]) m_row[i] = m_stmt->Column(static_cast<int>(i));
         return true;
@@ -95,6 +104,8 @@ public:
     const std::vector<db::Value>& Row() const { return m_row; }
 
 private:
+    const ReportDefinition& m_def;
+    std::chrono::milliseconds m_limit;
     db::Connection m_conn;
     std::unique_ptr<db::Statement> m_stmt;
     std::vector<std::string> m_columns;
@@ -443,7 +454,7 @@ private:
 
     void PlaceItems(const BoundBand& b, const std::vector<db::Value>& row, bool mayBreak) {
         std::vector<PageItem> items;
-        const double h = Compose(b, row, items);
+        double h = Compose(b, row, items);
         if (h <= 0) return;
         // A band taller than a whole page is cut wherever it starts; others move to a fresh page.
         const bool tallerThanPage = h > m_bodyBottom - m_bodyTop + 1e-9;
@@ -457,6 +468,7 @@ private:
             return;
         }
         // Taller than the room a fresh page has: cut it at the page ends.
+        SplitLongTexts(items, h);
         double offset = 0;
         for (;;) {
             const double room = std::max(m_bodyBottom - m_y, 1.0);
@@ -480,6 +492,90 @@ private:
             EndPage();
             StartPage(true);
         }
+    }
+
+    // A long wrapped text is cut into pieces of whole lines, each an item of its
+    // own, so that a page gets its own lines and not the whole text clipped.
+    // A piece ends where the greedy wrap starts a line anyway (a line break, or
+    // a word that no longer fits), so the lines stay as they were.
+    void SplitLongTexts(std::vector<PageItem>& items, double& h) const {
+        constexpr std::size_t kPieceBytes = 2048;
+        constexpr int kWordsTried = 400;
+        std::vector<PageItem> out;
+        for (PageItem& it : items) {
+            if (!it.wrap || it.text.size() <= 2 * kPieceBytes) {
+                out.push_back(std::move(it));
+                continue;
+            }
+            const double width = it.width - 1.0;
+            const std::string& text = it.text;
+            PageItem shape = it;  // the item without its text, for the pieces
+            shape.text.clear();
+            shape.border = false;
+            const std::size_t firstOwn = out.size();
+            const double bottom = it.y + it.height;
+            double y = it.y;
+            std::size_t start = 0;
+            while (text.size() - start > 2 * kPieceBytes) {
+                // The first line start after kPieceBytes: after a line break, or
+                // before a word that makes the text one line taller.
+                std::size_t cut = std::string::npos, next = 0;
+                std::size_t at = text.find_first_of(" \n", start + kPieceBytes);
+                double height = -1;
+                for (int tried = 0; at != std::string::npos && tried < kWordsTried; ++tried) {
+                    if (text[at] == '\n') {
+                        cut = at;
+                        next = at + 1;
+                        break;
+                    }
+                    if (height < 0) height = m_measure.WrappedHeight(text.substr(start, at - start), it.font, width);
+                    const std::size_t wordEnd = std::min(text.find_first_of(" \n", at + 1), text.size());
+                    const double longer = m_measure.WrappedHeight(text.substr(start, wordEnd - start), it.font, width);
+                    if (longer > height + 1e-9) {
+                        cut = at;
+                        next = at + 1;
+                        break;
+                    }
+                    height = longer;
+                    at = wordEnd < text.size() ? wordEnd : std::string::npos;
+                }
+                if (cut == std::string::npos) {
+                    // No line start found near (one very long word): cut between characters.
+                    cut = start + kPieceBytes;
+                    while (cut < text.size() && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) ++cut;
+                    next = cut;
+                }
+                PageItem piece = shape;
+                piece.text = text.substr(start, cut - start);
+                piece.y = y;
+                piece.height = m_measure.WrappedHeight(piece.text, it.font, width);
+                y += piece.height;
+                out.push_back(std::move(piece));
+                start = next;
+            }
+            PageItem last = shape;
+            last.text = text.substr(start);
+            last.y = y;
+            last.height = std::max(m_measure.WrappedHeight(last.text, it.font, width) + 0.6, bottom - y);
+            const double grown = last.y + last.height - bottom;
+            if (it.border) {
+                // The frame stays one item around the whole text.
+                PageItem frame = shape;
+                frame.border = true;
+                frame.height += std::max(grown, 0.0);
+                out.push_back(std::move(frame));
+            }
+            out.push_back(std::move(last));
+            if (grown > 1e-9) {
+                // Lines the pieces could not keep as they were: what lies below moves down.
+                for (std::size_t i = 0; i < firstOwn; ++i)
+                    if (out[i].y >= bottom - 1e-9) out[i].y += grown;
+                for (PageItem& other : items)
+                    if (&other != &it && other.y >= bottom - 1e-9) other.y += grown;
+                h += grown;
+            }
+        }
+        items = std::move(out);
     }
 
     const ReportDefinition& m_def;
@@ -552,7 +648,7 @@ double ApproxTextMeasure::WrappedHeight(const std::string& text, const FontStyle
 }
 
 int ReportJob::CountPages(const TextMeasure& measure) const {
-    RowReader rows(m_definition, m_databasePath, m_filter);
+    RowReader rows(m_definition, m_databasePath, m_filter, m_queryLimit);
     Layouter layout(m_definition, m_format, measure, rows);
     return layout.Run(nullptr, 0, nullptr, nullptr);
 }
@@ -565,14 +661,14 @@ int ReportJob::Run(PageSink& sink, const TextMeasure& measure) const {
         std::vector<std::vector<Aggregate>> totals;
         Aggregate reportTotal;
         {
-            RowReader rows(m_definition, m_databasePath, m_filter);
+            RowReader rows(m_definition, m_databasePath, m_filter, m_queryLimit);
             Layouter first(m_definition, m_format, measure, rows);
             pages = first.Run(nullptr, 0, nullptr, nullptr);
             totals = first.TakeGathered();
             reportTotal = first.GatheredReport();
         }
         if (!sink.Begin(m_definition.page, pages, error)) throw ReportError(error);
-        RowReader rows(m_definition, m_databasePath, m_filter);
+        RowReader rows(m_definition, m_databasePath, m_filter, m_queryLimit);
         Layouter second(m_definition, m_format, measure, rows);
         second.Run(&sink, pages, &totals, &reportTotal);
         ended = true;

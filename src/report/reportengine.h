@@ -14,6 +14,7 @@
 #include "report/reportdefinition.h"
 #include "report/reportlayout.h"
 
+#include <chrono>
 #include <string>
 
 namespace report {
@@ -36,12 +37,15 @@ public:
     int Run(PageSink& sink, const TextMeasure& measure) const;
     // Only counts the pages.
     int CountPages(const TextMeasure& measure) const;
+    // How long the query of one pass may work in all before it is stopped with a ReportError.
+    void SetQueryTimeLimit(std::chrono::milliseconds limit) { m_queryLimit = limit; }
 
 private:
     ReportDefinition m_definition;
     std::string m_databasePath;
     db::Filter m_filter;
     FormatContext m_format;
+    std::chrono::milliseconds m_queryLimit{std::chrono::seconds(30)};
 };
 
 }  // namespace report

@@ -3,6 +3,7 @@
 
 #include <cctype>
 #include <cstdint>
+#include <unordered_set>
 
 namespace report {
 
@@ -15,6 +16,7 @@ const std::string* XmlElement::Attribute(const std::string& attributeName) const
 namespace {
 
 constexpr int kMaxDepth = 64;
+constexpr std::size_t kAttributesScanned = 8;
 
 bool IsNameStart(unsigned char c) { return std::isalpha(c) || c == '_' || c == ':' || c >= 0x80; }
 bool IsNameChar(unsigned char c) { return IsNameStart(c) || std::isdigit(c) || c == '-' || c == '.'; }
@@ -39,7 +41,10 @@ void AppendUtf8(std::string& out, std::uint32_t cp) {
 
 class Parser {
 public:
-    explicit Parser(const std::string& s) : m_s(s) {}
+    Parser(const std::string& s, const RootChildren& sink) : m_s(s), m_sink(sink) {}
+
+    // The child of the root being read when an error stopped the reader.
+    std::unique_ptr<XmlElement> TakeUnfinishedChild() { return std::move(m_rootChild); }
 
     // The root is kept in root while it is read, so a caller that catches
     // the error still has the part before it.
@@ -145,12 +150,15 @@ private:
 
     // Reads the element at the cursor into e; a child joins its parent before
     // it is read.
-    void Element(XmlElement& element, int depth) {
+    // With drop, nothing inside the element is kept (it is still read and checked).
+    void Element(XmlElement& element, int depth, bool drop = false) {
         XmlElement* e = &element;
         if (depth >= kMaxDepth) Fail("elements nested too deeply");
         e->line = m_line;
         Advance();  // '<'
         e->name = Name();
+        if (depth == 1 && m_sink.take && m_sink.wanted && !m_sink.wanted(e->name)) drop = true;
+        std::unordered_set<std::string> names;
         for (;;) {
             SkipSpace();
             if (AtEnd()) Fail("unterminated element <" + e->name + ">");
@@ -174,7 +182,14 @@ private:
             std::string value = CharData(quote);
             if (AtEnd()) Fail("unterminated value of attribute " + attr);
             Advance();
-            if (e->Attribute(attr)) Fail("attribute " + attr + " given twice");
+            // A few names are compared in place; past that a set keeps the check linear.
+            if (e->attributes.size() < kAttributesScanned) {
+                if (e->Attribute(attr)) Fail("attribute " + attr + " given twice");
+            } else {
+                if (names.empty())
+                    for (const auto& a : e->attributes) names.insert(a.first);
+                if (!names.insert(attr).second) Fail("attribute " + attr + " given twice");
+            }
             e->attributes.emplace_back(std::move(attr), std::move(value));
         }
         // Content.
@@ -196,15 +211,28 @@ private:
                 Advance(9);
                 const std::size_t end = m_s.find("]]>", m_pos);
                 if (end == std::string::npos) Fail("unterminated CDATA section");
-                e->text += m_s.substr(m_pos, end - m_pos);
+                if (!drop) e->text += m_s.substr(m_pos, end - m_pos);
                 Advance(end - m_pos + 3);
             } else if (StartsWith("<!")) {
                 Fail("declarations are not allowed inside elements");
             } else if (StartsWith("<?")) {
                 Fail("processing instructions are not allowed");
             } else if (Peek() == '<') {
-                e->children.push_back(std::make_unique<XmlElement>());
-                Element(*e->children.back(), depth + 1);
+                if (depth == 0 && m_sink.take) {
+                    // Handed over and let go, so a long file is never held as a whole tree.
+                    m_rootChild = std::make_unique<XmlElement>();
+                    Element(*m_rootChild, depth + 1);
+                    if (!m_sink.wanted || m_sink.wanted(m_rootChild->name)) m_sink.take(*e, *m_rootChild);
+                    m_rootChild.reset();
+                } else if (drop) {
+                    XmlElement dropped;
+                    Element(dropped, depth + 1, true);
+                } else {
+                    e->children.push_back(std::make_unique<XmlElement>());
+                    Element(*e->children.back(), depth + 1);
+                }
+            } else if (drop) {
+                CharData('<');
             } else {
                 e->text += CharData('<');
             }
@@ -212,6 +240,8 @@ private:
     }
 
     const std::string& m_s;
+    const RootChildren& m_sink;
+    std::unique_ptr<XmlElement> m_rootChild;
     std::size_t m_pos = 0;
     int m_line = 1;
 };
@@ -220,16 +250,21 @@ private:
 
 std::unique_ptr<XmlElement> ParseXml(const std::string& text) {
     std::unique_ptr<XmlElement> root;
-    Parser(text).Document(root);
+    const RootChildren none;
+    Parser(text, none).Document(root);
     return root;
 }
 
-PartialXml ParseXmlPartial(const std::string& text) {
+PartialXml ParseXmlPartial(const std::string& text, const RootChildren& children) {
     PartialXml out;
+    Parser parser(text, children);
     try {
-        Parser(text).Document(out.root);
+        parser.Document(out.root);
     } catch (const XmlError& e) {
         out.error = std::make_unique<XmlError>(e);
+        const auto unfinished = parser.TakeUnfinishedChild();
+        if (unfinished && out.root && (!children.wanted || children.wanted(unfinished->name)))
+            children.take(*out.root, *unfinished);
     }
     return out;
 }

@@ -11,6 +11,7 @@
 // closed == false.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -46,7 +47,15 @@ struct PartialXml {
     std::unique_ptr<XmlElement> root;  // null when the error came before the root element
     std::unique_ptr<XmlError> error;   // null when the whole text was read
 };
-// Never throws XmlError: the elements read before an error and the error.
-PartialXml ParseXmlPartial(const std::string& text);
+// Children of the root handed over one by one instead of kept in the root.
+struct RootChildren {
+    // Whether a child of this name is wanted; the others are checked and let go with all inside them.
+    std::function<bool(const std::string& name)> wanted;
+    // Each wanted child once read (root, child); at an error inside it, as far as it was read.
+    std::function<void(const XmlElement&, const XmlElement&)> take;
+};
+// Never throws XmlError: the elements read before an error and the error. With
+// children.take, a long file is held only as its text and one wanted child.
+PartialXml ParseXmlPartial(const std::string& text, const RootChildren& children = {});
 
 }  // namespace report

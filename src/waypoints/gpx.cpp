@@ -142,7 +142,13 @@ void AppendDegrees(std::string& out, double v) {
 
 GpxRead ReadGpx(const std::string& text) {
     GpxRead out;
-    const report::PartialXml xml = report::ParseXmlPartial(text);
+    // Waypoints are taken as they are read: a file of long tracks is never held as a tree.
+    report::RootChildren children;
+    children.wanted = [](const std::string& name) { return LocalName(name) == "wpt"; };
+    children.take = [&out](const report::XmlElement& root, const report::XmlElement& wpt) {
+        if (LocalName(root.name) == "gpx") ReadWaypoint(wpt, out);
+    };
+    const report::PartialXml xml = report::ParseXmlPartial(text, children);
     if (!xml.root || xml.root->name.empty()) {
         out.unusable = true;
         out.problems.push_back({GpxProblemKind::Malformed, xml.error ? xml.error->Line() : 1,
@@ -154,23 +160,33 @@ GpxRead ReadGpx(const std::string& text) {
         out.problems.push_back({GpxProblemKind::NotGpx, xml.root->line, Shown(&xml.root->name)});
         return out;
     }
-    for (const auto& child : xml.root->children)
-        if (LocalName(child->name) == "wpt") ReadWaypoint(*child, out);
     if (xml.error) out.problems.push_back({GpxProblemKind::Malformed, xml.error->Line(), xml.error->what()});
     return out;
 }
 
 GpxRead ReadGpxFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    if (in) text << in.rdbuf();
+    // Read straight into one string of the file's size (a stream buffer would hold it twice).
+    std::string text;
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    if (in && !ec) {
+        text.resize(static_cast<std::size_t>(size));
+        in.read(text.data(), static_cast<std::streamsize>(text.size()));
+        text.resize(static_cast<std::size_t>(in.gcount()));
+        if (in.eof()) in.clear();
+    } else if (in) {
+        std::ostringstream rest;
+        rest << in.rdbuf();
+        text = rest.str();
+    }
     if (!in || in.bad()) {
         GpxRead out;
         out.unusable = true;
         out.problems.push_back({GpxProblemKind::Unreadable, 0, std::strerror(errno)});
         return out;
     }
-    return ReadGpx(text.str());
+    return ReadGpx(text);
 }
 
 std::string WriteGpx(const std::vector<GpxWaypoint>& waypoints) {

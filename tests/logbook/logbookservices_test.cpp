@@ -5,6 +5,8 @@
 #include "logbook/compactcommand.h"
 #include "runprogram.h"
 
+#include <sqlite3.h>
+
 namespace fs = std::filesystem;
 using outside::CSystemTime;
 
@@ -12,6 +14,17 @@ namespace {
 
 int RunProgram(const std::string& program, const std::vector<std::string>& args) {
     return support::RunProgram(program, args).status;
+}
+
+// Damage as another program does it: the program's own connections refuse to
+// write the full-text table's inner tables.
+void DamageWithPlainSqlite(const std::string& path, const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    char* error = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
+    sqlite3_free(error);
+    sqlite3_close(db);
 }
 
 const char* kEntries = R"(
@@ -123,7 +136,7 @@ TEST_F(LogbookServicesTest, TextSearchFollowsEditsDeletesAndRepairs) {
     for (const char* damage : {"DROP TRIGGER EintraegeText_au; DROP TABLE EintraegeText;",
                                "DELETE FROM EintraegeText_docsize WHERE id = 2;", "DROP TRIGGER EintraegeText_ad;"}) {
         SCOPED_TRACE(damage);
-        RunSql(damage, false);
+        DamageWithPlainSqlite(logbookPath, damage);
         ASSERT_TRUE(doc.OpenConnection());
         EXPECT_EQ(hits("*sturm*|*Drehzahl*"), (std::vector<int>{2, 3}));
         doc.SelectEntry(2);

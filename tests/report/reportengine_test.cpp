@@ -545,3 +545,70 @@ TEST_F(ReportEngineTest, SetReportDefinitionPicksTheWantedOrTheFirstDayReport) {
 }
 
 }  // namespace
+
+TEST_F(ReportEngineTest, AFontFamilyIsAPlainName) {
+    const auto withFont = [](const std::string& family) {
+        return "<reports><report name=\"a\"><source>S</source><band><label font=\"" + family +
+               "\">x</label></band></report></reports>";
+    };
+    for (const char* bad : {"Sans&apos;),url(http://example.invalid/x)", "a;b", "a{color:red}", "&quot;x&quot;", "",
+                            " Sans", "a/b", "a:b"}) {
+        try {
+            ParseReportText(withFont(bad), "font.xml");
+            ADD_FAILURE() << "accepted: " << bad;
+        } catch (const ReportError& e) {
+            EXPECT_NE(std::string(e.what()).find("attribute \"font\""), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_THROW(ParseReportText(withFont(std::string(65, 'a')), "font.xml"), ReportError);
+    for (const char* good : {"DejaVu Sans Mono", "Noto_Sans-3.0", "Liberation Serif", "Gr\xC3\xBC" "n"})
+        EXPECT_EQ(ParseReportText(withFont(good), "font.xml").reports.at(0).bands.at(0).fields.at(0).font.family, good);
+}
+
+TEST_F(ReportEngineTest, AQueryWithoutEndIsStoppedWithAMessage) {
+    const ReportDefinition def =
+        Parse("<source>WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE x &lt; 1e15)"
+              " SELECT count(*) AS n FROM c</source><band type=\"detail\"><value column=\"n\"/></band>");
+    ReportJob job(def, dbPath);
+    job.SetQueryTimeLimit(std::chrono::milliseconds(500));
+    CollectingSink sink;
+    try {
+        job.Run(sink, ApproxTextMeasure());
+        ADD_FAILURE() << "the query came to an end";
+    } catch (const ReportError& e) {
+        EXPECT_NE(std::string(e.what()).find("stopped after 1 s"), std::string::npos) << e.what();
+    }
+    EXPECT_FALSE(sink.ended);
+}
+
+TEST_F(ReportEngineTest, ALongRemarkContinuesOnTheNextPagesInsteadOfRepeating) {
+    std::string remark;
+    for (int i = 0; remark.size() < 100'000; ++i) remark += (remark.empty() ? "" : " ") + std::string("wort") + std::to_string(i);
+    {
+        db::Connection c;
+        c.Open(dbPath);
+        c.Execute("UPDATE Eintraege SET Bemerkungen = ? WHERE ID = 3", {remark});
+    }
+    const ReportDefinition def = Parse(
+        "<source>SELECT Bemerkungen FROM Eintraege WHERE ID = 3</source>"
+        "<band type=\"page-footer\" height=\"5\"><page-number/></band>"
+        "<band type=\"detail\" height=\"5\"><value column=\"Bemerkungen\" width=\"150\" wrap=\"1\" border=\"1\"/>"
+        "<label y=\"5\">danach</label></band>");
+    const CollectingSink s = Run(def);
+    ASSERT_GT(s.pages.size(), 10u);
+    std::size_t written = 0;
+    std::string joined, previous;
+    for (const Page& page : s.pages)
+        for (const PageItem& it : page.items) {
+            if (!it.wrap || it.text.empty()) continue;
+            written += it.text.size();
+            // A piece that crosses a page's end is on both pages.
+            if (it.text != previous) joined += (joined.empty() ? "" : " ") + it.text;
+            previous = it.text;
+        }
+    EXPECT_EQ(joined, remark);
+    EXPECT_LT(written, remark.size() + s.pages.size() * 5000) << "the text is repeated on the pages";
+    std::size_t afterPage = 0;
+    ASSERT_TRUE(s.Find("danach", &afterPage));
+    EXPECT_EQ(afterPage + 1, s.pages.size());
+}

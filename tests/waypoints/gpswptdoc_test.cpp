@@ -108,7 +108,10 @@ TEST_F(WaypointTest, AForeignOrDamagedFileIsNeverWritten) {
     MakeDatabase(damaged, "UPDATE Settings SET Version = '0.5', DbVersion = NULL;"
                           "CREATE TABLE Filler (x TEXT); INSERT INTO Filler VALUES (randomblob(30000));");
     fs::resize_file(damaged, fs::file_size(damaged) / 2 + 100);
-    for (const std::string& path : {text, foreign, damaged}) {
+    // A list from elsewhere with a trigger of its own: refused with the trigger's name.
+    const std::string trigger = dir + "trigger.mdb";
+    MakeDatabase(trigger, "CREATE TRIGGER wipe AFTER INSERT ON Waypoints BEGIN DELETE FROM Waypoints; END;");
+    for (const std::string& path : {text, foreign, damaged, trigger}) {
         const std::string before = ReadFile(path);
         ui.shownTexts.clear();
         CGpsWptDoc doc;
@@ -118,6 +121,7 @@ TEST_F(WaypointTest, AForeignOrDamagedFileIsNeverWritten) {
         EXPECT_EQ(ReadFile(path), before) << path;
         EXPECT_FALSE(fs::exists(path + ".sik")) << path;
     }
+    EXPECT_TRUE(ShownTextHas("trigger wipe"));
 }
 
 TEST_F(WaypointTest, SavingNewAndChangedWaypointsWritesRowsAndTellsTheViews) {

@@ -38,6 +38,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -408,7 +409,8 @@ nmea::CNmeaMonDoc* CBrisvalQtApp::OpenMonitor(const std::string& source, const s
     };
     m_frame->MdiArea()->addSubWindow(frame);
     frame->resize(520, 560);
-    view->LoadPage(QString::fromStdString(doc->GetWorkingPagePath()));
+    view->LoadPage(QString::fromStdString(doc->GetWorkingPagePath()),
+                   QFileInfo(QString::fromStdString(doc->GetTemplatePath())).absolutePath());
     m_monitors.push_back(std::move(monitor));
     frame->show();
     m_frame->MdiArea()->setActiveSubWindow(frame);

@@ -2,6 +2,7 @@
 
 #include "app/brisvalapp.h"
 #include "platform/ui.h"
+#include "ui/nmea/templateguard.h"
 #include "ui/platform/messages.h"
 
 #include <QEventLoop>
@@ -54,6 +55,7 @@ CNmeaMonView::CNmeaMonView(ItemSource source, QWidget* parent)
       m_pause(new QPushButton(qtTrId("NMEA_PAUSE"), this)),
       m_timer(new QTimer(this)),
       m_paneTimer(new QTimer(this)) {
+    m_browser->setPage(new TemplatePage(this));
     m_paneTimer->setSingleShot(true);
     m_paneTimer->setInterval(kSentencePaneMs);
     connect(m_paneTimer, &QTimer::timeout, this, &CNmeaMonView::FlushSentences);
@@ -118,9 +120,9 @@ CNmeaMonView::~CNmeaMonView() {
     delete m_browser;
 }
 
-void CNmeaMonView::LoadPage(const QString& workingPagePath) {
+void CNmeaMonView::LoadPage(const QString& workingPagePath, const QString& templateFolder) {
     m_timer->start(kRefreshMs);
-    m_browser->load(QUrl::fromLocalFile(workingPagePath));
+    static_cast<TemplatePage*>(m_browser->page())->LoadTemplate(workingPagePath, templateFolder);
 }
 
 void CNmeaMonView::SetPageStyle(const QString& css, const QColor& ground) {

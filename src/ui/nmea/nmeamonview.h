@@ -48,8 +48,10 @@ public:
     explicit CNmeaMonView(ItemSource source, QWidget* parent = nullptr);
     ~CNmeaMonView() override;
 
-    // Initial update: start the timer and load the working page.
-    void LoadPage(const QString& workingPagePath);
+    // Initial update: start the timer and load the working page. The page
+    // reaches no file but itself and those in templateFolder, no network and
+    // no new window (see templateguard.h).
+    void LoadPage(const QString& workingPagePath, const QString& templateFolder = {});
     bool PageLoaded() const { return m_loaded; }
     void SetActive(bool active);
     bool IsActive() const { return m_active; }

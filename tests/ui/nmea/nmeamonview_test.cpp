@@ -1,5 +1,6 @@
 #include "ui/nmea/dlgnewnmeamon.h"
 #include "ui/nmea/nmeamonview.h"
+#include "ui/nmea/templateguard.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -10,6 +11,8 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QWebEnginePage>
 #include <QWebEngineView>
@@ -236,6 +239,85 @@ TEST_F(MonitorViewTest, SentencePaneKeepsTheLastLinesAndPauses) {
     add(260, 270);
     view.FlushSentences();
     EXPECT_TRUE(view.SentencePane()->toPlainText().endsWith(QStringLiteral("$GPRMC,259")));
+}
+
+// A template that reaches for the system's files, the logbook beside its
+// working page, the network and new windows: it gets none of them, and the
+// values still reach their elements.
+TEST_F(MonitorViewTest, AHostileTemplateReachesNoFileNetworkOrWindow) {
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    int connections = 0;
+    QObject::connect(&server, &QTcpServer::newConnection, [&] {
+        while (QTcpSocket* s = server.nextPendingConnection()) {
+            ++connections;
+            s->deleteLater();
+        }
+    });
+    const QString net = QStringLiteral("http://127.0.0.1:%1/").arg(server.serverPort());
+    std::ofstream(dir.filePath(QStringLiteral("Logbuch.mdb")).toStdString()) << "LOGBOOK-SECRET";
+    QDir(dir.path()).mkdir(QStringLiteral("templates"));
+    const QString folder = dir.filePath(QStringLiteral("templates"));
+    std::ofstream((folder + QStringLiteral("/own.txt")).toStdString()) << "TEMPLATE-OWN";
+    std::ofstream(path.toStdString()) << R"(<!DOCTYPE html><html><body><span id="SoG">template</span><pre id="out"></pre>
+<iframe src="file:///etc/passwd"></iframe><iframe src="Logbuch.mdb"></iframe><img src=")"
+                                      << net.toStdString() << R"(img.png"><script>
+var done = 0;
+function put(k, v) { document.getElementById('out').textContent += k + '=' + v + ';'; ++done; }
+function get(k, url) { fetch(url).then(r => r.text()).then(t => put(k, t.slice(0, 14)), e => put(k, 'refused')); }
+get('passwd', 'file:///etc/passwd');
+get('logbook', 'Logbuch.mdb');
+get('net', ')" << net.toStdString() << R"(data');
+var x = new XMLHttpRequest();
+try { x.open('GET', 'file:///etc/passwd', false); x.send(); put('xhr', x.responseText.slice(0, 14)); } catch (e) { put('xhr', 'refused'); }
+var w = window.open('file:///etc/passwd'); put('window', w ? 'opened' : 'refused');
+</script></body></html>)";
+    CNmeaMonView view(Source());
+    view.resize(400, 300);
+    view.show();
+    view.LoadPage(path, folder);
+    ASSERT_TRUE(WaitFor([&] { return view.PageLoaded() && !view.PageIds().isEmpty(); }));
+    ASSERT_TRUE(WaitFor([&] { return RunJs(view, QStringLiteral("String(done)")) == QStringLiteral("5"); }));
+    const QString out = RunJs(view, QStringLiteral("document.getElementById('out').textContent"));
+    for (const char* word : {"passwd=refused", "logbook=refused", "net=refused", "xhr=refused", "window=refused"})
+        EXPECT_TRUE(out.contains(QLatin1String(word))) << word << " in " << out.toStdString();
+    EXPECT_FALSE(out.contains(QStringLiteral("root:"))) << out.toStdString();
+    EXPECT_FALSE(out.contains(QStringLiteral("LOGBOOK"))) << out.toStdString();
+    QApplication::processEvents(QEventLoop::AllEvents, 200);
+    EXPECT_EQ(connections, 0);
+
+    bool refreshed = false;
+    view.Refresh([&] { refreshed = true; });
+    ASSERT_TRUE(WaitFor([&] { return refreshed; }));
+    EXPECT_EQ(RunJs(view, QStringLiteral("document.getElementById('SoG').textContent")), QStringLiteral("006.40"));
+}
+
+TEST(TemplateGuard, OnlyThePageAndItsTemplatesFolder) {
+    QTemporaryDir dir;
+    const QString page = dir.filePath(QStringLiteral("Monitor 1.htm"));
+    QDir(dir.path()).mkdir(QStringLiteral("t"));
+    const QString folder = dir.filePath(QStringLiteral("t"));
+    QFile::link(QStringLiteral("/etc"), folder + QStringLiteral("/out"));
+    const struct {
+        QString url;
+        bool allowed;
+    } rows[] = {
+        {QUrl::fromLocalFile(page).toString(), true},
+        {QUrl::fromLocalFile(folder + QStringLiteral("/gauge.png")).toString(), true},
+        {QUrl::fromLocalFile(folder + QStringLiteral("/sub/gauge.css")).toString(), true},
+        {QUrl::fromLocalFile(folder + QStringLiteral("/../Logbuch.mdb")).toString(), false},
+        {QUrl::fromLocalFile(folder + QStringLiteral("/out/passwd")).toString(), false},  // a link that leads out
+        {QUrl::fromLocalFile(folder + QStringLiteral("/out/none/x")).toString(), false},
+        {QUrl::fromLocalFile(folder + QStringLiteral("2/x.png")).toString(), false},
+        {QUrl::fromLocalFile(dir.filePath(QStringLiteral("Logbuch.mdb"))).toString(), false},
+        {QStringLiteral("file:///etc/passwd"), false},
+        {QStringLiteral("http://example.invalid/"), false},
+        {QStringLiteral("https://127.0.0.1/"), false},
+        {QStringLiteral("ws://127.0.0.1/"), false},
+    };
+    for (const auto& r : rows)
+        EXPECT_EQ(uinmea::TemplateMayLoad(QUrl(r.url), page, folder), r.allowed) << r.url.toStdString();
+    EXPECT_FALSE(uinmea::TemplateMayLoad(QUrl::fromLocalFile(folder + QStringLiteral("/x.png")), page, QString()));
 }
 
 TEST(NewMonitorDialog, PreselectsTheDefaultTemplate) {
