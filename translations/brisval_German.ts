@@ -7,6 +7,14 @@
         <source>no data</source>
         <translation>keine Daten</translation>
     </message>
+    <message id="NMEA_SOURCE_LOST">
+        <source>NMEA source %s lost: trying again in %s s</source>
+        <translation>NMEA-Quelle %s verloren: neuer Versuch in %s s</translation>
+    </message>
+    <message id="NMEA_SOURCE_BACK">
+        <source>NMEA source %s is back</source>
+        <translation>NMEA-Quelle %s ist wieder da</translation>
+    </message>
     <message id="30774">
         <source>The NMEA port %s could not be opened:
 %s</source>

@@ -4,7 +4,8 @@
 // (oldest first) and reported as a count, never queued without bound.
 //
 // Source names: a serial device ("/dev/ttyUSB0"), "tcp://HOST:PORT",
-// "udp://:PORT", "file://PATH" (replay of a recorded log) or "gpsd://[HOST[:PORT]]".
+// "udp://:PORT", "file://PATH" (replay of a recorded log), "gpsd://[HOST[:PORT]]" or
+// "signalk://HOST:PORT" ("signalks://" over TLS), a boat's data server.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +25,8 @@ public:
         std::function<void()> noSentence;
         // That many sentences were dropped since the last report: they came faster than they could be used.
         std::function<void(std::uint64_t count)> dropped;
+        // A network source lost its peer (false; tried again in retryMs) or has it back (true).
+        std::function<void(bool connected, int retryMs)> link;
     };
 
     virtual ~NmeaPort() = default;
