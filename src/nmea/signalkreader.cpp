@@ -251,11 +251,21 @@ std::vector<std::string> CSignalKReader::Read(std::string_view message, std::int
             }
         }
         if (is(Group::Position)) {
+            // RMC rather than GLL: it carries the date of the update's time, so the fix
+            // time never has to be guessed onto a day. Its other fields stay empty.
             const Value* v = Recent("navigation.position", nowMs);
             const bool valid = v && v->latitude && v->longitude;
-            emit("SKGLL," + Coordinate(valid ? v->latitude : std::nullopt, 2, 'N', 'S') + "," +
-                 Coordinate(valid ? v->longitude : std::nullopt, 3, 'E', 'W') + "," +
-                 TimeField(v ? UtcTime(v->text) : std::nullopt) + "," + (valid ? "A" : "V"));
+            const auto t = v ? UtcTime(v->text) : std::nullopt;
+            std::string date;
+            if (t) {
+                const outside::SystemTimeFields f = t->GetSystemTime();
+                char buf[16];
+                std::snprintf(buf, sizeof buf, "%02d%02d%02d", f.day, f.month, f.year % 100);
+                date = buf;
+            }
+            emit("SKRMC," + TimeField(t) + "," + (valid ? "A," : "V,") +
+                 Coordinate(valid ? v->latitude : std::nullopt, 2, 'N', 'S') + "," +
+                 Coordinate(valid ? v->longitude : std::nullopt, 3, 'E', 'W') + ",,," + date + ",,");
         }
         if (is(Group::CourseSpeed)) {
             const auto sog = Scaled(num("navigation.speedOverGround"), kKnotsPerMs);

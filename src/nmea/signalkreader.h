@@ -5,7 +5,7 @@
 //
 // | Signal K path (own vessel)                    | unit      | sentence | field                   |
 // |-----------------------------------------------|-----------|----------|-------------------------|
-// | navigation.position                           | degrees   | GLL      | lat/lon, the update's time as fix time |
+// | navigation.position                           | degrees   | RMC      | lat/lon, the update's time and date |
 // | navigation.speedOverGround                    | m/s       | VTG      | knots                   |
 // | navigation.courseOverGroundTrue / ...Magnetic | rad       | VTG      | degrees true / magnetic |
 // | navigation.headingTrue                        | rad       | HDT      | degrees                 |

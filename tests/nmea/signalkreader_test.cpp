@@ -109,6 +109,10 @@ TEST_F(SignalKTest, LogbookAccessorsAndFixTime) {
                "2026-12-14T10:00:27.000Z"));
     outside::CSystemTime fix(0.0);
     ASSERT_TRUE(monitor->GetFixTime(fix));
+    // The day is the server's, not one guessed from the computer's clock.
+    EXPECT_EQ(fix.GetYear(), 2026);
+    EXPECT_EQ(fix.GetMonth(), 12);
+    EXPECT_EQ(fix.GetDay(), 14);
     EXPECT_EQ(fix.GetHour(), 10);
     EXPECT_EQ(fix.GetMinute(), 0);
     EXPECT_EQ(static_cast<int>(fix.GetSecond()), 27);

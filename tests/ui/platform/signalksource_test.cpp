@@ -1,0 +1,220 @@
+// The Signal K source against the real server (the npm package that build.sh
+// installs), replaying a recorded log on 127.0.0.1: what the monitor reads from
+// it equals what it decodes from the same log as a file, and a server that is
+// stopped and started again is found again.
+#include "apptestfixture.h"
+#include "nmea/nmea0183.h"
+#include "nmea/nmeamondoc.h"
+#include "nmea/nmeaobserver.h"
+#include "nmea/recordedlog.h"
+#include "platform/handfedport.h"
+#include "ui/platform/qtnmeaport.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <set>
+
+namespace {
+
+void EnsureApp() {
+    static int argc = 1;
+    static char name[] = "signalksource_test";
+    static char* argv[] = {name, nullptr};
+    if (!QCoreApplication::instance()) new QCoreApplication(argc, argv);
+}
+
+bool WaitFor(const std::function<bool()>& done, int ms) {
+    QDeadlineTimer deadline(ms);
+    while (!done()) {
+        if (deadline.hasExpired()) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(2);
+    }
+    return true;
+}
+
+QString ServerProgram() {
+    const QByteArray fromEnv = qgetenv("BRISVAL_SIGNALK_SERVER");
+    return fromEnv.isEmpty() ? QStringLiteral(BRISVAL_SIGNALK_SERVER) : QString::fromLocal8Bit(fromEnv);
+}
+
+const char* const kLog = BRISVAL_SHARED_TESTDATA_DIR "/nmea/signalk-plaka.log";
+
+// Items compared, by the sentence that last changed the monitor. Wind is kept
+// apart by reference: the server also makes true wind of VWT and MWD, which the
+// sentence library does not read.
+using Seen = std::map<std::string, std::set<std::string>>;
+
+struct Recorder : nmea::CNmeaObserver {
+    void OnNmeaMonitorClosing(nmea::CNmeaMonDoc*) override {}
+    void OnNmeaData(nmea::CNmeaMonDoc* m) override {
+        std::string text;
+        for (const char* item : {"OsPosition", "UTCOfFix", "SoG", "TrackDegreesTrue", "TrackDegreesMagnetic",
+                                 "WaterSpeed", "TrueHdg", "SensorHdg", "MagnVar", "RateOfTurn", "Pressure"}) {
+            if (m->GetItemText(item, text)) seen[item].insert(text);
+        }
+        const nmea::NMEA0183& p = m->GetParser();
+        if (p.LastUpdated() == &p.Mwv() && p.Mwv().reference == "R") {
+            if (m->GetItemText("WindAngle", text)) seen["apparent WindAngle"].insert(text);
+            if (m->GetItemText("WindSpeed", text)) seen["apparent WindSpeed"].insert(text);
+        }
+        ++count;
+    }
+    Seen seen;
+    std::size_t count = 0;
+};
+
+class SignalKServer : public AppTest {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        EnsureApp();
+        if (!QFile::exists(ServerProgram()) || QStandardPaths::findExecutable(QStringLiteral("node")).isEmpty())
+            GTEST_SKIP() << "the Signal K server is not installed (build.sh test installs it with npm into "
+                         << ServerProgram().toStdString() << ")";
+        if (!QFile::exists(QString::fromUtf8(kLog))) GTEST_SKIP() << kLog << " is missing";
+        app->SeedStandardFiles();
+        ui.texts[nmea::CNmeaMonDoc::kNoDataText] = "-";
+        QTcpServer probe;  // a free port for the server
+        ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
+        port = probe.serverPort();
+        probe.close();
+        ASSERT_TRUE(config.isValid());
+        WriteSettings();
+    }
+    void TearDown() override {
+        Stop();
+        AppTest::TearDown();
+    }
+
+    // The log replayed through the NMEA 0183 file provider; no discovery, no other
+    // listeners, no look-ups on the internet.
+    void WriteSettings() {
+        const std::string settings = R"({
+  "vessel": {"name": "Testboot", "uuid": "urn:mrn:signalk:uuid:5e0f37c1-4a3b-4a55-9d6c-2f4b4d1e9a11"},
+  "mdns": false,
+  "port": )" + std::to_string(port) + R"(,
+  "interfaces": {"tcp": false, "nmea-tcp": false, "appstore": false, "mfd_webapp": false, "playground": false},
+  "pipedProviders": [{
+    "id": "plaka", "enabled": true,
+    "pipeElements": [
+      {"type": "providers/filestream", "options": {"filename": ")" + std::string(kLog) + R"("}},
+      {"type": "providers/throttle", "options": {"rate": 4000}},
+      {"type": "providers/liner"},
+      {"type": "providers/nmea0183-signalk"}
+    ]
+  }]
+})";
+        std::ofstream(QDir(config.path()).filePath(QStringLiteral("settings.json")).toStdString()) << settings;
+    }
+
+    bool Start() {
+        server = std::make_unique<QProcess>();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("SIGNALK_DISABLE_SERVER_UPDATES"), QStringLiteral("1"));
+        env.insert(QStringLiteral("HOME"), config.path());
+        server->setProcessEnvironment(env);
+        server->setWorkingDirectory(config.path());
+        server->setStandardOutputFile(QDir(config.path()).filePath(QStringLiteral("server.log")), QIODevice::Append);
+        server->setStandardErrorFile(QDir(config.path()).filePath(QStringLiteral("server.log")), QIODevice::Append);
+        server->start(ServerProgram(), {QStringLiteral("-c"), config.path()});
+        if (!server->waitForStarted(5000)) return false;
+        return WaitFor(
+            [&] {
+                QTcpSocket s;
+                s.connectToHost(QStringLiteral("127.0.0.1"), port);
+                return s.waitForConnected(200);
+            },
+            60000);
+    }
+    void Stop() {
+        if (!server) return;
+        server->terminate();
+        if (!server->waitForFinished(5000)) server->kill();
+        server->waitForFinished(2000);
+        server.reset();
+    }
+    std::string ServerLog() {
+        QFile f(QDir(config.path()).filePath(QStringLiteral("server.log")));
+        return f.open(QIODevice::ReadOnly) ? f.readAll().right(2000).toStdString() : std::string();
+    }
+    std::string Source() const { return "signalk://127.0.0.1:" + std::to_string(port); }
+
+    QTemporaryDir config;
+    quint16 port = 0;
+    std::unique_ptr<QProcess> server;
+};
+
+// What the monitor shows after each sentence of the log, read as a file.
+Seen DecodedFromTheFile() {
+    std::ifstream in(kLog, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    nmea::CNmeaMonDoc monitor(std::make_unique<platform::HandFedPort>());
+    monitor.SetPortName(std::string("file://") + kLog);
+    monitor.OnOpenDocument("file");
+    Recorder r;
+    monitor.AddObserver(&r);
+    for (const std::string& line : nmea::SplitRecording(bytes)) monitor.OnNmeaSentence(line);
+    monitor.OnCloseDocument();
+    return r.seen;
+}
+
+}  // namespace
+
+TEST_F(SignalKServer, ItemsEqualThoseOfTheSameLogAsAFileAndAStoppedServerIsFoundAgain) {
+    ASSERT_TRUE(Start()) << ServerLog();
+    nmea::CNmeaMonDoc monitor(std::make_unique<uiplatform::QtNmeaPort>());
+    monitor.SetPortName(Source());
+    Recorder live;
+    monitor.AddObserver(&live);
+    monitor.OnOpenDocument("NmeaMon");
+    ASSERT_TRUE(monitor.IsPortOpen()) << monitor.GetPortError();
+    // Some 25 rounds of the log's instruments.
+    EXPECT_TRUE(WaitFor([&] { return monitor.GetFixCount() >= 25; }, 30000)) << ServerLog();
+
+    const Seen file = DecodedFromTheFile();
+    for (const char* item : {"OsPosition", "UTCOfFix", "SoG", "TrackDegreesTrue", "TrackDegreesMagnetic", "WaterSpeed",
+                             "apparent WindAngle", "apparent WindSpeed"}) {
+        SCOPED_TRACE(item);
+        const std::set<std::string>& got = live.seen[item];
+        ASSERT_FALSE(got.empty());
+        for (const std::string& v : got) {
+            if (v == "-") continue;  // before the first value came
+            EXPECT_TRUE(file.at(item).count(v)) << "read from the server but never decoded from the file: " << v;
+        }
+        EXPECT_GT(got.size() - got.count("-"), 1u) << "the values should move with the replay";
+    }
+    // Instruments the log leaves empty (HDT, HDM) or does not have stay absent.
+    for (const char* item : {"TrueHdg", "SensorHdg", "MagnVar", "RateOfTurn", "Pressure"}) {
+        EXPECT_EQ(live.seen[item], std::set<std::string>{"-"}) << item;
+        EXPECT_EQ(file.at(item), std::set<std::string>{"-"}) << item;
+    }
+
+    // The server goes away: the status bar says so, and it is tried again until it is back.
+    ui.statusTexts.clear();
+    Stop();
+    ASSERT_TRUE(WaitFor([&] { return !ui.statusTexts.empty(); }, 10000));
+    EXPECT_NE(ui.statusTexts.front().find("NMEA_SOURCE_LOST"), std::string::npos) << ui.statusTexts.front();
+    EXPECT_TRUE(monitor.IsPortOpen());
+    const std::uint64_t fixesBefore = monitor.GetFixCount();
+    ASSERT_TRUE(Start()) << ServerLog();
+    EXPECT_TRUE(WaitFor([&] { return monitor.GetFixCount() >= fixesBefore + 3; }, 45000)) << ServerLog();
+    ASSERT_FALSE(ui.statusTexts.empty());
+    EXPECT_NE(ui.statusTexts.back().find("NMEA_SOURCE_BACK"), std::string::npos) << ui.statusTexts.back();
+    monitor.OnCloseDocument();
+}
