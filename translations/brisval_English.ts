@@ -850,8 +850,8 @@ Leave it changes nothing and does not open the logbook.</translation>
         <translation>Source:</translation>
     </message>
     <message id="NEWMON_PORT_HINT">
-        <source>A serial port such as /dev/ttyUSB0, a network source tcp://host:port or udp://:port, the GPS daemon gpsd://host:port (gpsd:// on this computer), or a recorded log file:///path.</source>
-        <translation>A serial port such as /dev/ttyUSB0, a network source tcp://host:port or udp://:port, the GPS daemon gpsd://host:port (gpsd:// on this computer), or a recorded log file:///path.</translation>
+        <source>A serial port such as /dev/ttyUSB0, a network source tcp://host:port or udp://:port, the GPS daemon gpsd://host:port (gpsd:// on this computer), a Signal K server signalk://host:port (signalks:// over TLS), or a recorded log file:///path.</source>
+        <translation>A serial port such as /dev/ttyUSB0, a network source tcp://host:port or udp://:port, the GPS daemon gpsd://host:port (gpsd:// on this computer), a Signal K server signalk://host:port (signalks:// over TLS), or a recorded log file:///path.</translation>
     </message>
     <message id="NEWMON_MISSING">
         <source>Please choose a display template and a source.</source>

@@ -792,8 +792,8 @@ wiederherstellen? Das aktuelle Logbuch wird ersetzt; eine Kopie bleibt als Logbu
         <translation>Quelle:</translation>
     </message>
     <message id="NEWMON_PORT_HINT">
-        <source>A serial port such as /dev/ttyUSB0, a network source tcp://host:port or udp://:port, the GPS daemon gpsd://host:port (gpsd:// on this computer), or a recorded log file:///path.</source>
-        <translation>Eine serielle Schnittstelle wie /dev/ttyUSB0, eine Netzquelle tcp://host:port oder udp://:port, der GPS-Dienst gpsd://host:port (gpsd:// auf diesem Rechner) oder eine Aufzeichnung file:///pfad.</translation>
+        <source>A serial port such as /dev/ttyUSB0, a network source tcp://host:port or udp://:port, the GPS daemon gpsd://host:port (gpsd:// on this computer), a Signal K server signalk://host:port (signalks:// over TLS), or a recorded log file:///path.</source>
+        <translation>Eine serielle Schnittstelle wie /dev/ttyUSB0, eine Netzquelle tcp://host:port oder udp://:port, der GPS-Dienst gpsd://host:port (gpsd:// auf diesem Rechner), ein Signal-K-Server signalk://host:port (signalks:// über TLS) oder eine Aufzeichnung file:///pfad.</translation>
     </message>
     <message id="NEWMON_MISSING">
         <source>Please choose a display template and a source.</source>

@@ -8,12 +8,17 @@
 #include "nmea/nmeaobserver.h"
 #include "nmea/recordedlog.h"
 #include "platform/handfedport.h"
+#include "nmea/servicediscovery.h"
 #include "ui/platform/qtnmeaport.h"
+#include "ui/platform/signalkdiscovery.h"
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QNetworkDatagram>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -22,7 +27,9 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QUdpSocket>
 
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -205,6 +212,21 @@ TEST_F(SignalKServer, ItemsEqualThoseOfTheSameLogAsAFileAndAStoppedServerIsFound
         EXPECT_EQ(file.at(item), std::set<std::string>{"-"}) << item;
     }
 
+    // The command line reads the same source and prints the items at the end.
+    QProcess cli;
+    cli.start(QStringLiteral(BRISVAL_BIN_DIR "/brisval-cli"),
+              {QStringLiteral("nmea"), QStringLiteral("decode"), QString::fromStdString(Source()), QStringLiteral("--for"),
+               QStringLiteral("2"), QStringLiteral("--json")});
+    ASSERT_TRUE(WaitFor([&] { return cli.state() == QProcess::NotRunning; }, 20000));
+    EXPECT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
+    const auto printed = nlohmann::json::parse(cli.readAllStandardOutput().toStdString(), nullptr, false);
+    ASSERT_TRUE(printed.is_object());
+    for (const char* item : {"OsPosition", "SoG", "WaterSpeed"}) {
+        ASSERT_TRUE(printed.at(item).is_string()) << item;
+        EXPECT_TRUE(file.at(item).count(printed.at(item).get<std::string>())) << item << " " << printed.at(item);
+    }
+    EXPECT_TRUE(printed.at("TrueHdg").is_null());
+
     // The server goes away: the status bar says so, and it is tried again until it is back.
     ui.statusTexts.clear();
     Stop();
@@ -217,4 +239,49 @@ TEST_F(SignalKServer, ItemsEqualThoseOfTheSameLogAsAFileAndAStoppedServerIsFound
     ASSERT_FALSE(ui.statusTexts.empty());
     EXPECT_NE(ui.statusTexts.back().find("NMEA_SOURCE_BACK"), std::string::npos) << ui.statusTexts.back();
     monitor.OnCloseDocument();
+}
+
+// A responder on loopback answers the question as one on the boat's network would:
+// PTR, SRV and the host's address; a second answer repeats the first.
+TEST(SignalKDiscovery, ServersThatAnswerAreOfferedOnce) {
+    EnsureApp();
+    QUdpSocket responder;
+    ASSERT_TRUE(responder.bind(QHostAddress::LocalHost, 0));
+    QByteArray asked;
+    QObject::connect(&responder, &QUdpSocket::readyRead, [&] {
+        while (responder.hasPendingDatagrams()) {
+            const QNetworkDatagram q = responder.receiveDatagram();
+            asked = q.data();
+            const auto u16 = [](unsigned v) { return QByteArray(1, static_cast<char>(v >> 8)) + char(v & 0xFF); };
+            const auto name = [](std::initializer_list<const char*> labels) {
+                QByteArray n;
+                for (const char* l : labels) n += char(std::strlen(l)) + QByteArray(l);
+                return n + '\0';
+            };
+            const auto record = [&](const QByteArray& owner, unsigned type, const QByteArray& data) {
+                return owner + u16(type) + u16(1) + u16(0) + u16(120) + u16(static_cast<unsigned>(data.size())) + data;
+            };
+            const QByteArray instance = name({"Testboot", "_signalk-ws", "_tcp", "local"});
+            const QByteArray answer =
+                u16(0) + u16(0x8400) + u16(0) + u16(1) + u16(0) + u16(2) +
+                record(name({"_signalk-ws", "_tcp", "local"}), 12, instance) +
+                record(instance, 33, u16(0) + u16(0) + u16(3000) + name({"testboot", "local"})) +
+                record(name({"testboot", "local"}), 1, QByteArray("\x7f\x00\x00\x01", 4));
+            responder.writeDatagram(answer, q.senderAddress(), q.senderPort());
+            responder.writeDatagram(answer, q.senderAddress(), q.senderPort());
+        }
+    });
+    uiplatform::SignalKDiscovery discovery;
+    discovery.SetResponder(QHostAddress::LocalHost, responder.localPort());
+    std::vector<std::pair<QString, QString>> found;
+    bool finished = false;
+    QObject::connect(&discovery, &uiplatform::SignalKDiscovery::Found,
+                     [&](const QString& source, const QString& name) { found.emplace_back(source, name); });
+    QObject::connect(&discovery, &uiplatform::SignalKDiscovery::Finished, [&] { finished = true; });
+    ASSERT_TRUE(discovery.Start(1500));
+    ASSERT_TRUE(WaitFor([&] { return finished; }, 5000));
+    EXPECT_EQ(asked.toStdString(), nmea::MdnsQuestion(nmea::kSignalKService));
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].first, QStringLiteral("signalk://127.0.0.1:3000"));
+    EXPECT_EQ(found[0].second, QStringLiteral("Testboot"));
 }
