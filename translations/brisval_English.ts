@@ -7,6 +7,18 @@
         <source>no data</source>
         <translation>no data</translation>
     </message>
+    <message id="NMEA_SOURCE_ACCESS_ASKED">
+        <source>NMEA source %s asked its server for access: approve it on the server</source>
+        <translation>NMEA source %s asked its server for access: approve it on the server</translation>
+    </message>
+    <message id="NMEA_SOURCE_ACCESS_GRANTED">
+        <source>NMEA source %s: access granted</source>
+        <translation>NMEA source %s: access granted</translation>
+    </message>
+    <message id="NMEA_SOURCE_ACCESS_DENIED">
+        <source>NMEA source %s: the server refused access</source>
+        <translation>NMEA source %s: the server refused access</translation>
+    </message>
     <message id="NMEA_SOURCE_LOST">
         <source>NMEA source %s lost: trying again in %s s</source>
         <translation>NMEA source %s lost: trying again in %s s</translation>

@@ -7,6 +7,18 @@
         <source>no data</source>
         <translation>keine Daten</translation>
     </message>
+    <message id="NMEA_SOURCE_ACCESS_ASKED">
+        <source>NMEA source %s asked its server for access: approve it on the server</source>
+        <translation>NMEA-Quelle %s hat ihren Server um Zugang gebeten: bitte dort freigeben</translation>
+    </message>
+    <message id="NMEA_SOURCE_ACCESS_GRANTED">
+        <source>NMEA source %s: access granted</source>
+        <translation>NMEA-Quelle %s: Zugang gewährt</translation>
+    </message>
+    <message id="NMEA_SOURCE_ACCESS_DENIED">
+        <source>NMEA source %s: the server refused access</source>
+        <translation>NMEA-Quelle %s: der Server verweigert den Zugang</translation>
+    </message>
     <message id="NMEA_SOURCE_LOST">
         <source>NMEA source %s lost: trying again in %s s</source>
         <translation>NMEA-Quelle %s verloren: neuer Versuch in %s s</translation>

@@ -80,6 +80,7 @@ bool CNmeaMonDoc::OpenPort(const std::string& portName, unsigned baudRate) {
     sink.noSentence = [this] { OnNoSentence(); };
     sink.dropped = [this](std::uint64_t count) { OnNmeaDropped(count); };
     sink.link = [this](bool connected, int retryMs) { OnNmeaLink(connected, retryMs); };
+    sink.access = [this](int access) { OnNmeaAccess(access); };
     m_portOpen = m_port->Open(portName, static_cast<int>(baudRate), std::move(sink));
     if (m_portOpen) {
         m_portName = portName;
@@ -152,6 +153,14 @@ void CNmeaMonDoc::OnNmeaLink(bool connected, int retryMs) {
                     m_port->GetLastErrorMsg().c_str(), seconds.c_str()),
              1);
     if (ui) ui->SetStatusText(ui->FormatText("NMEA_SOURCE_LOST", {m_portName, seconds}));
+}
+
+void CNmeaMonDoc::OnNmeaAccess(int access) {
+    static const char* const texts[] = {"NMEA_SOURCE_ACCESS_ASKED", "NMEA_SOURCE_ACCESS_GRANTED",
+                                        "NMEA_SOURCE_ACCESS_DENIED"};
+    if (access < 0 || access > 2) return;
+    base::Log(Printf("NMEA source %s: %s\n", m_portName.c_str(), texts[access]), 1);
+    if (platform::Ui* ui = base::GetApplication().GetUi()) ui->SetStatusText(ui->FormatText(texts[access], {m_portName}));
 }
 
 void CNmeaMonDoc::OnNoSentence() {

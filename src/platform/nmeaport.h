@@ -17,6 +17,7 @@ namespace platform {
 
 class NmeaPort {
 public:
+    enum Access { AccessRequested, AccessGranted, AccessDenied };
     struct Sink {
         std::function<void(const std::string& sentence)> sentence;
         // The bytes as received, in chunks (the raw log).
@@ -27,6 +28,8 @@ public:
         std::function<void(std::uint64_t count)> dropped;
         // A network source lost its peer (false; tried again in retryMs) or has it back (true).
         std::function<void(bool connected, int retryMs)> link;
+        // A server that lets no one in unknown asked for its approval (Access values).
+        std::function<void(int access)> access;
     };
 
     virtual ~NmeaPort() = default;

@@ -7,9 +7,17 @@
 #include <QRegularExpression>
 #include <QSerialPort>
 #include <QTcpSocket>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
 #include <QUdpSocket>
 #include <QUrl>
+#include <QUuid>
 #include <QWebSocket>
+
+#include "nmea/signalktokens.h"
 
 #include <algorithm>
 #include <chrono>
@@ -57,6 +65,8 @@ QtNmeaPort::QtNmeaPort(QObject* parent) : QObject(parent) {
     connect(&m_replayTimer, &QTimer::timeout, this, &QtNmeaPort::ReplayNext);
     m_deliver.setSingleShot(true);
     connect(&m_deliver, &QTimer::timeout, this, &QtNmeaPort::Deliver);
+    m_accessPoll.setInterval(kAccessPollMs);
+    connect(&m_accessPoll, &QTimer::timeout, this, &QtNmeaPort::PollAccess);
 }
 
 QtNmeaPort::~QtNmeaPort() { Close(); }
@@ -122,6 +132,11 @@ void QtNmeaPort::Close() {
         m_ws->abort();
         delete m_ws;
     }
+    m_accessPoll.stop();
+    m_accessAsked = false;
+    m_accessHref.clear();
+    delete m_http;
+    m_http = nullptr;
 }
 
 void QtNmeaPort::Fail(const std::string& message, int code) {
@@ -211,10 +226,15 @@ void QtNmeaPort::ConnectSignalK() {
     url.setPath(QStringLiteral("/signalk/v1/stream"));
     // Nothing until asked: then only the paths the monitor reads.
     url.setQuery(QStringLiteral("subscribe=none"));
+    QNetworkRequest request(url);
+    const auto token = nmea::CSignalKTokens(nmea::CSignalKTokens::DefaultPath()).Get(ServerKey());
+    m_usedToken = token.has_value();
+    if (token) request.setRawHeader("Authorization", "Bearer " + QByteArray::fromStdString(*token));
     connect(m_ws, &QWebSocket::connected, this, [this] {
         m_retryMs = kFirstRetryMs;
         m_ws->sendTextMessage(QString::fromStdString(nmea::CSignalKReader::SubscribeMessage()));
         Link(true, 0);
+        if (!m_usedToken && !m_accessAsked) CheckAccess();
     });
     connect(m_ws, &QWebSocket::textMessageReceived, this, [this](const QString& text) {
         const QByteArray utf8 = text.toUtf8();
@@ -225,8 +245,87 @@ void QtNmeaPort::ConnectSignalK() {
         if (!bytes.empty()) Receive(QByteArray::fromStdString(bytes));
     });
     connect(m_ws, &QWebSocket::disconnected, this, &QtNmeaPort::SignalKLost);
-    connect(m_ws, QOverload<QAbstractSocket::SocketError>::of(&QWebSocket::error), this, &QtNmeaPort::SignalKLost);
-    m_ws->open(url);
+    connect(m_ws, QOverload<QAbstractSocket::SocketError>::of(&QWebSocket::error), this, [this] {
+        // A token the server no longer takes is forgotten; the next attempt asks anew.
+        if (m_usedToken && m_ws->errorString().contains(QStringLiteral("401"))) {
+            nmea::CSignalKTokens(nmea::CSignalKTokens::DefaultPath()).Put(ServerKey(), {});
+            m_accessAsked = false;
+        }
+        SignalKLost();
+    });
+    m_ws->open(request);
+}
+
+QUrl QtNmeaPort::ServerUrl(const QString& path) const {
+    QUrl url;
+    url.setScheme(m_tls ? QStringLiteral("https") : QStringLiteral("http"));
+    url.setHost(m_host);
+    url.setPort(m_tcpPort);
+    url.setPath(path);
+    return url;
+}
+
+std::string QtNmeaPort::ServerKey() const { return m_host.toStdString() + ":" + std::to_string(m_tcpPort); }
+
+void QtNmeaPort::CheckAccess() {
+    if (!m_http) m_http = new QNetworkAccessManager(this);
+    QNetworkReply* reply = m_http->get(QNetworkRequest(ServerUrl(QStringLiteral("/skServer/loginStatus"))));
+    connect(reply, &QNetworkReply::finished, this, [this, reply] {
+        reply->deleteLater();
+        const QJsonObject status = QJsonDocument::fromJson(reply->read(64 * 1024)).object();
+        // Only a server that shows nothing to the unknown needs the request.
+        if (m_open && !m_accessAsked && status.value(QStringLiteral("authenticationRequired")).toBool() &&
+            !status.value(QStringLiteral("readOnlyAccess")).toBool(true))
+            RequestAccess();
+    });
+}
+
+void QtNmeaPort::RequestAccess() {
+    m_accessAsked = true;
+    QNetworkRequest request(ServerUrl(QStringLiteral("/signalk/v1/access/requests")));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+    const QJsonObject body{{QStringLiteral("clientId"), QUuid::createUuid().toString(QUuid::WithoutBraces)},
+                           {QStringLiteral("description"), QStringLiteral("Brisval")},
+                           {QStringLiteral("permissions"), QStringLiteral("readonly")}};
+    QNetworkReply* reply = m_http->post(request, QJsonDocument(body).toJson(QJsonDocument::Compact));
+    connect(reply, &QNetworkReply::finished, this, [this, reply] {
+        reply->deleteLater();
+        const QJsonObject answer = QJsonDocument::fromJson(reply->read(64 * 1024)).object();
+        const QString href = answer.value(QStringLiteral("href")).toString();
+        if (!m_open) return;
+        // Only an address on this server is looked at again.
+        if (!href.startsWith(QLatin1Char('/')) || href.startsWith(QStringLiteral("//"))) {
+            Fail(m_source + ": the server did not take the access request", 0);
+            if (m_sink.access) m_sink.access(AccessDenied);
+            return;
+        }
+        m_accessHref = href;
+        m_accessPoll.start();
+        if (m_sink.access) m_sink.access(AccessRequested);
+    });
+}
+
+void QtNmeaPort::PollAccess() {
+    if (!m_open || m_accessHref.isEmpty()) return m_accessPoll.stop();
+    QUrl url = ServerUrl(QUrl(m_accessHref).path());
+    QNetworkReply* reply = m_http->get(QNetworkRequest(url));
+    connect(reply, &QNetworkReply::finished, this, [this, reply] {
+        reply->deleteLater();
+        const QJsonObject answer = QJsonDocument::fromJson(reply->read(64 * 1024)).object();
+        if (!m_open || answer.value(QStringLiteral("state")).toString() != QStringLiteral("COMPLETED")) return;
+        m_accessPoll.stop();
+        m_accessHref.clear();
+        const QJsonObject result = answer.value(QStringLiteral("accessRequest")).toObject();
+        const std::string token = result.value(QStringLiteral("token")).toString().toStdString();
+        const bool approved = result.value(QStringLiteral("permission")).toString() == QStringLiteral("APPROVED");
+        if (!approved || token.empty() ||
+            !nmea::CSignalKTokens(nmea::CSignalKTokens::DefaultPath()).Put(ServerKey(), token)) {
+            if (m_sink.access) m_sink.access(AccessDenied);
+            return;
+        }
+        if (m_sink.access) m_sink.access(AccessGranted);
+        ConnectSignalK();  // again, now with the token
+    });
 }
 
 void QtNmeaPort::SignalKLost() {

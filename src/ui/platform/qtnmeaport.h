@@ -7,7 +7,9 @@
 //                                   sentences; its JSON reports are left aside; retried like TCP
 //   signalk://HOST:PORT             a Signal K server's WebSocket stream (signalks:// over TLS): the
 //                                   own vessel's deltas, read by CSignalKReader into sentences;
-//                                   a lost server is tried again with a growing pause
+//                                   a lost server is tried again with a growing pause; a server
+//                                   that lets no one in unknown gets an access request, and the
+//                                   token it grants is kept (CSignalKTokens), never logged
 // Everything runs on the thread that owns the object (the user-interface thread):
 // the sink hears the bytes as they are read, then each complete sentence, then -
 // after a silence of kSilenceMs - that no sentence came. A sink that makes the
@@ -31,6 +33,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
+#include <QUrl>
 
 #include <string>
 #include <vector>
@@ -40,6 +43,8 @@ class QSerialPort;
 class QTcpSocket;
 class QUdpSocket;
 class QWebSocket;
+class QNetworkAccessManager;
+class QNetworkReply;
 
 namespace uiplatform {
 
@@ -59,6 +64,8 @@ public:
     // Pauses before a lost Signal K server is tried again: doubled from the first up to the last.
     static constexpr int kFirstRetryMs = 1000;
     static constexpr int kLongestRetryMs = 30000;
+    // How often a pending access request is looked at.
+    static constexpr int kAccessPollMs = 2000;
 
     explicit QtNmeaPort(QObject* parent = nullptr);
     ~QtNmeaPort() override;
@@ -87,6 +94,12 @@ private:
     void ConnectSignalK();
     void SignalKLost();
     void Link(bool connected, int retryMs);
+    // A server that lets no one in unknown gets the access request; its token is kept.
+    QUrl ServerUrl(const QString& path) const;
+    std::string ServerKey() const;
+    void CheckAccess();
+    void RequestAccess();
+    void PollAccess();
     void Fail(const std::string& message, int code);
 
     void Receive(const QByteArray& bytes);
@@ -120,6 +133,11 @@ private:
     bool m_tls = false;
     int m_retryMs = kFirstRetryMs;
     bool m_linkUp = true;
+    QNetworkAccessManager* m_http = nullptr;
+    bool m_usedToken = false;
+    bool m_accessAsked = false;
+    QString m_accessHref;
+    QTimer m_accessPoll;
 
     std::vector<std::string> m_replay;
     std::size_t m_replayNext = 0;

@@ -9,6 +9,7 @@
 #include "nmea/recordedlog.h"
 #include "platform/handfedport.h"
 #include "nmea/servicediscovery.h"
+#include "nmea/signalktokens.h"
 #include "ui/platform/qtnmeaport.h"
 #include "ui/platform/signalkdiscovery.h"
 
@@ -21,6 +22,12 @@
 #include <QNetworkDatagram>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTcpServer>
@@ -30,6 +37,7 @@
 #include <QUdpSocket>
 
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -111,11 +119,12 @@ protected:
 
     // The log replayed through the NMEA 0183 file provider; no discovery, no other
     // listeners, no look-ups on the internet.
-    void WriteSettings() {
+    void WriteSettings(bool secured = false) {
         const std::string settings = R"({
   "vessel": {"name": "Testboot", "uuid": "urn:mrn:signalk:uuid:5e0f37c1-4a3b-4a55-9d6c-2f4b4d1e9a11"},
   "mdns": false,
-  "port": )" + std::to_string(port) + R"(,
+  "port": )" + std::to_string(port) + R"(,)" + (secured ? R"(
+  "security": {"strategy": "./tokensecurity"},)" : "") + R"(
   "interfaces": {"tcp": false, "nmea-tcp": false, "appstore": false, "mfd_webapp": false, "playground": false},
   "pipedProviders": [{
     "id": "plaka", "enabled": true,
@@ -284,4 +293,91 @@ TEST(SignalKDiscovery, ServersThatAnswerAreOfferedOnce) {
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0].first, QStringLiteral("signalk://127.0.0.1:3000"));
     EXPECT_EQ(found[0].second, QStringLiteral("Testboot"));
+}
+
+namespace {
+
+// One request to the server, waited for; the answer's JSON.
+QJsonDocument Ask(QNetworkAccessManager& http, const QString& verb, const QString& url, const QByteArray& token = {},
+                  const QByteArray& body = {}) {
+    QNetworkRequest request{QUrl(url)};
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+    if (!token.isEmpty()) request.setRawHeader("Authorization", "Bearer " + token);
+    QNetworkReply* reply = http.sendCustomRequest(request, verb.toLatin1(), body);
+    WaitFor([&] { return reply->isFinished(); }, 10000);
+    const QJsonDocument doc = QJsonDocument::fromJson(reply->readAll());
+    reply->deleteLater();
+    return doc;
+}
+
+}  // namespace
+
+// A server that shows nothing to the unknown: the monitor asks for access, the
+// skipper approves it on the server, the data come, and the token is kept for
+// the next start in a file only the user can read and in no log.
+TEST_F(SignalKServer, AServerThatLetsNoOneInUnknownGrantsATokenThatIsKept) {
+    WriteSettings(true);
+    QProcess hash;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("NODE_PATH"), QFileInfo(ServerProgram()).dir().absoluteFilePath(QStringLiteral("..")));
+    hash.setProcessEnvironment(env);
+    hash.start(QStringLiteral("node"), {QStringLiteral("-e"), QStringLiteral("console.log(require('bcryptjs').hashSync('kapitaen', 4))")});
+    ASSERT_TRUE(hash.waitForFinished(20000));
+    const std::string bcrypt = hash.readAllStandardOutput().trimmed().toStdString();
+    ASSERT_FALSE(bcrypt.empty()) << hash.readAllStandardError().toStdString();
+    std::ofstream(QDir(config.path()).filePath(QStringLiteral("security.json")).toStdString())
+        << R"({"allow_readonly": false, "expiration": "1d", "secretKey": "a2b7f1e0c9d84e3fa5b6c7d8e9f00112233445566778899aabbccddeeff0011",
+  "users": [{"username": "admin", "type": "admin", "password": ")" << bcrypt << R"("}],
+  "devices": [], "immutableConfig": false, "acls": [], "allowDeviceAccessRequests": true, "allowNewUserRegistration": false})";
+    ASSERT_TRUE(Start()) << ServerLog();
+
+    const std::string tokens = nmea::CSignalKTokens::DefaultPath();
+    ASSERT_FALSE(tokens.empty());
+    nmea::CNmeaMonDoc monitor(std::make_unique<uiplatform::QtNmeaPort>());
+    monitor.SetPortName(Source());
+    monitor.OnOpenDocument("NmeaMon");
+    ASSERT_TRUE(monitor.IsPortOpen()) << monitor.GetPortError();
+    const auto said = [&](const char* id) {
+        return std::any_of(ui.statusTexts.begin(), ui.statusTexts.end(),
+                           [&](const std::string& t) { return t.find(id) != std::string::npos; });
+    };
+    ASSERT_TRUE(WaitFor([&] { return said("NMEA_SOURCE_ACCESS_ASKED"); }, 15000)) << ServerLog();
+    EXPECT_EQ(monitor.GetFixCount(), 0u);  // nothing before the approval
+
+    // The skipper approves the request on the server.
+    QNetworkAccessManager http;
+    const QString server = QStringLiteral("http://127.0.0.1:%1").arg(port);
+    const QByteArray admin = Ask(http, QStringLiteral("POST"), server + QStringLiteral("/signalk/v1/auth/login"), {},
+                                 R"({"username":"admin","password":"kapitaen"})")
+                                 .object().value(QStringLiteral("token")).toString().toLatin1();
+    ASSERT_FALSE(admin.isEmpty());
+    const QJsonArray pending = Ask(http, QStringLiteral("GET"), server + QStringLiteral("/skServer/security/access/requests"), admin).array();
+    ASSERT_EQ(pending.size(), 1);
+    const QString id = pending[0].toObject().value(QStringLiteral("accessIdentifier")).toString();
+    Ask(http, QStringLiteral("PUT"), server + QStringLiteral("/skServer/security/access/requests/") + id + QStringLiteral("/approved"),
+        admin, R"({"expiration":"1y","permissions":"readonly"})");
+
+    EXPECT_TRUE(WaitFor([&] { return said("NMEA_SOURCE_ACCESS_GRANTED"); }, 15000));
+    EXPECT_TRUE(WaitFor([&] { return monitor.GetFixCount() >= 3; }, 20000)) << ServerLog();
+    monitor.OnCloseDocument();
+
+    const auto token = nmea::CSignalKTokens(tokens).Get("127.0.0.1:" + std::to_string(port));
+    ASSERT_TRUE(token.has_value());
+    EXPECT_EQ(std::filesystem::status(tokens).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    // In no log and no status text.
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(base)) {
+        if (entry.is_regular_file() && entry.path() != tokens)
+            EXPECT_EQ(ReadFile(entry.path().string()).find(*token), std::string::npos) << entry.path();
+    }
+    for (const std::string& t : ui.statusTexts) EXPECT_EQ(t.find(*token), std::string::npos);
+
+    // The next start uses the token and asks nothing.
+    ui.statusTexts.clear();
+    nmea::CNmeaMonDoc again(std::make_unique<uiplatform::QtNmeaPort>());
+    again.SetPortName(Source());
+    again.OnOpenDocument("NmeaMon");
+    EXPECT_TRUE(WaitFor([&] { return again.GetFixCount() >= 3; }, 20000)) << ServerLog();
+    EXPECT_FALSE(said("NMEA_SOURCE_ACCESS_ASKED"));
+    again.OnCloseDocument();
 }
