@@ -18,6 +18,7 @@ packages=(
   socat xvfb xauth x11-apps poppler-utils
   qt6-charts-dev gpsd gpsd-clients gpsbabel desktop-file-utils
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+  qt6-websockets-dev nlohmann-json3-dev nodejs
 )
 # Only fuzzing needs clang; the normal build never does.
 [[ "$mode" == fuzz ]] && packages+=(clang-14 libclang-rt-14-dev)
@@ -31,6 +32,27 @@ if ((${#missing[@]})); then
   apt-get update -qq
   apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
+# Some Node.js builds bring npm along; Debian's own needs its package.
+if [[ "$mode" == test ]] && ! command -v npm >/dev/null; then
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends npm || true
+fi
+
+# The Signal K server, a test peer only: installed from the committed lock file
+# (no install scripts run) into a cache outside the tree, again only when the
+# lock file changed. When that fails, its test says it is skipped.
+peer_cache=${BRISVAL_PEER_CACHE:-$HOME/.cache/brisval-peers}
+signalk_peer() {
+  local dir=$peer_cache/signalk
+  if ! command -v npm >/dev/null; then echo "npm not found: the Signal K server test will be skipped"; return 0; fi
+  if cmp -s tests/peers/signalk/package-lock.json "$dir/package-lock.json" &&
+     [[ -x "$dir/node_modules/.bin/signalk-server" ]]; then return 0; fi
+  mkdir -p "$dir"
+  cp tests/peers/signalk/package.json tests/peers/signalk/package-lock.json "$dir/"
+  if ! (cd "$dir" && timeout 600 npm ci --ignore-scripts --no-audit --no-fund --loglevel=error); then
+    rm -f "$dir/package-lock.json"
+    echo "The Signal K server could not be installed: its test will be skipped"
+  fi
+}
 
 # The fuzz targets in a build of their own (clang, sanitizers), run for $1
 # seconds in all: half for the sentence library with the recorded logs as seeds,
@@ -68,11 +90,13 @@ else
   build=${BRISVAL_BUILD_DIR:-build}
   assertions=OFF
 fi
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRISVAL_ASSERTIONS=$assertions >/dev/null
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRISVAL_ASSERTIONS=$assertions \
+  -DBRISVAL_PEER_CACHE="$peer_cache" >/dev/null
 cmake --build "$build" -j "$(nproc)"
 
 case "$mode" in
   test)
+    signalk_peer
     (cd "$build" && ctest --output-on-failure -j "$(nproc)" --timeout 300)
     fuzz 60
     ;;

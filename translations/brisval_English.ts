@@ -7,6 +7,26 @@
         <source>no data</source>
         <translation>no data</translation>
     </message>
+    <message id="NMEA_SOURCE_ACCESS_ASKED">
+        <source>NMEA source %s asked its server for access: approve it on the server</source>
+        <translation>NMEA source %s asked its server for access: approve it on the server</translation>
+    </message>
+    <message id="NMEA_SOURCE_ACCESS_GRANTED">
+        <source>NMEA source %s: access granted</source>
+        <translation>NMEA source %s: access granted</translation>
+    </message>
+    <message id="NMEA_SOURCE_ACCESS_DENIED">
+        <source>NMEA source %s: the server refused access</source>
+        <translation>NMEA source %s: the server refused access</translation>
+    </message>
+    <message id="NMEA_SOURCE_LOST">
+        <source>NMEA source %s lost: trying again in %s s</source>
+        <translation>NMEA source %s lost: trying again in %s s</translation>
+    </message>
+    <message id="NMEA_SOURCE_BACK">
+        <source>NMEA source %s is back</source>
+        <translation>NMEA source %s is back</translation>
+    </message>
     <message id="30774">
         <source>The NMEA port %s could not be opened:
 %s</source>
@@ -842,8 +862,8 @@ Leave it changes nothing and does not open the logbook.</translation>
         <translation>Source:</translation>
     </message>
     <message id="NEWMON_PORT_HINT">
-        <source>A serial port such as /dev/ttyUSB0, a network source tcp://host:port or udp://:port, the GPS daemon gpsd://host:port (gpsd:// on this computer), or a recorded log file:///path.</source>
-        <translation>A serial port such as /dev/ttyUSB0, a network source tcp://host:port or udp://:port, the GPS daemon gpsd://host:port (gpsd:// on this computer), or a recorded log file:///path.</translation>
+        <source>A serial port such as /dev/ttyUSB0, a network source tcp://host:port or udp://:port, the GPS daemon gpsd://host:port (gpsd:// on this computer), a Signal K server signalk://host:port (signalks:// over TLS), or a recorded log file:///path.</source>
+        <translation>A serial port such as /dev/ttyUSB0, a network source tcp://host:port or udp://:port, the GPS daemon gpsd://host:port (gpsd:// on this computer), a Signal K server signalk://host:port (signalks:// over TLS), or a recorded log file:///path.</translation>
     </message>
     <message id="NEWMON_MISSING">
         <source>Please choose a display template and a source.</source>

@@ -7,6 +7,26 @@
         <source>no data</source>
         <translation>keine Daten</translation>
     </message>
+    <message id="NMEA_SOURCE_ACCESS_ASKED">
+        <source>NMEA source %s asked its server for access: approve it on the server</source>
+        <translation>NMEA-Quelle %s hat ihren Server um Zugang gebeten: bitte dort freigeben</translation>
+    </message>
+    <message id="NMEA_SOURCE_ACCESS_GRANTED">
+        <source>NMEA source %s: access granted</source>
+        <translation>NMEA-Quelle %s: Zugang gewährt</translation>
+    </message>
+    <message id="NMEA_SOURCE_ACCESS_DENIED">
+        <source>NMEA source %s: the server refused access</source>
+        <translation>NMEA-Quelle %s: der Server verweigert den Zugang</translation>
+    </message>
+    <message id="NMEA_SOURCE_LOST">
+        <source>NMEA source %s lost: trying again in %s s</source>
+        <translation>NMEA-Quelle %s verloren: neuer Versuch in %s s</translation>
+    </message>
+    <message id="NMEA_SOURCE_BACK">
+        <source>NMEA source %s is back</source>
+        <translation>NMEA-Quelle %s ist wieder da</translation>
+    </message>
     <message id="30774">
         <source>The NMEA port %s could not be opened:
 %s</source>
@@ -784,8 +804,8 @@ wiederherstellen? Das aktuelle Logbuch wird ersetzt; eine Kopie bleibt als Logbu
         <translation>Quelle:</translation>
     </message>
     <message id="NEWMON_PORT_HINT">
-        <source>A serial port such as /dev/ttyUSB0, a network source tcp://host:port or udp://:port, the GPS daemon gpsd://host:port (gpsd:// on this computer), or a recorded log file:///path.</source>
-        <translation>Eine serielle Schnittstelle wie /dev/ttyUSB0, eine Netzquelle tcp://host:port oder udp://:port, der GPS-Dienst gpsd://host:port (gpsd:// auf diesem Rechner) oder eine Aufzeichnung file:///pfad.</translation>
+        <source>A serial port such as /dev/ttyUSB0, a network source tcp://host:port or udp://:port, the GPS daemon gpsd://host:port (gpsd:// on this computer), a Signal K server signalk://host:port (signalks:// over TLS), or a recorded log file:///path.</source>
+        <translation>Eine serielle Schnittstelle wie /dev/ttyUSB0, eine Netzquelle tcp://host:port oder udp://:port, der GPS-Dienst gpsd://host:port (gpsd:// auf diesem Rechner), ein Signal-K-Server signalk://host:port (signalks:// über TLS) oder eine Aufzeichnung file:///pfad.</translation>
     </message>
     <message id="NEWMON_MISSING">
         <source>Please choose a display template and a source.</source>

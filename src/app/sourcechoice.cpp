@@ -54,6 +54,8 @@ bool IsSourceText(const std::string& text) {
     if (StartsWith(text, "tcp://")) return IsHostPort(text.substr(6), false, false);
     if (StartsWith(text, "udp://")) return IsHostPort(text.substr(6), true, false);
     if (StartsWith(text, "gpsd://")) return IsHostPort(text.substr(7), true, true);
+    if (StartsWith(text, "signalk://")) return IsHostPort(text.substr(10), false, false);
+    if (StartsWith(text, "signalks://")) return IsHostPort(text.substr(11), false, false);
     if (StartsWith(text, "file://")) return text.size() > 7;
     if (text.find("://") != std::string::npos) return false;  // a kind of source the program does not know
     if (text.front() == '/') return true;

@@ -6,6 +6,7 @@
 //   udp://[HOST]:PORT                      broadcast sentences
 //   file://PATH                            replay of a recorded log
 //   gpsd://[HOST[:PORT]]                   a gpsd daemon
+//   signalk://HOST:PORT, signalks://...    a Signal K server (over TLS)
 //   COM1 ...                               a name from older settings, kept readable
 #pragma once
 

@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
     parser.addOption(quitAfter);
     const QCommandLineOption monitor(QStringList{QStringLiteral("m"), QStringLiteral("monitor")},
                                      QStringLiteral("Open an NMEA monitor on a source (/dev/ttyUSB0, tcp://host:port, "
-                                                    "udp://:port, file:///path, gpsd://[host[:port]]), optionally with a display template "
+                                                    "udp://:port, file:///path, gpsd://[host[:port]], signalk://host:port), optionally with a display template "
                                                     "after a comma."),
                                      QStringLiteral("source[,template]"));
     parser.addOption(monitor);

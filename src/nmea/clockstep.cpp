@@ -19,7 +19,10 @@ bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefi
 
 bool CClockStep::SourceMaySetClock(const std::string& source) {
     const std::string s = Lower(source);
-    if (StartsWith(s, "file://") || StartsWith(s, "gpsd://")) return false;
+    // A data server passes on times it was given, late and from any of its sources.
+    if (StartsWith(s, "file://") || StartsWith(s, "gpsd://") || StartsWith(s, "signalk://") ||
+        StartsWith(s, "signalks://"))
+        return false;
     if (StartsWith(s, "tcp://")) {
         const auto colon = s.rfind(':');
         if (colon != std::string::npos && s.substr(colon + 1) == "2947") return false;

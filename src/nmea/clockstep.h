@@ -28,7 +28,8 @@ class CClockStep {
 public:
     static constexpr std::int64_t kQuietAfterRefusalMs = 3600 * 1000;
 
-    // False for "file://" replays and for gpsd ("gpsd://", or TCP to its port 2947).
+    // False for "file://" replays, for gpsd ("gpsd://", or TCP to its port 2947) and for
+    // Signal K servers ("signalk://", "signalks://").
     static bool SourceMaySetClock(const std::string& source);
 
     // Whether a request may go out now: none pending, no refusal within the hour.

@@ -79,6 +79,8 @@ bool CNmeaMonDoc::OpenPort(const std::string& portName, unsigned baudRate) {
     sink.characters = [this](std::string_view bytes) { OnNmeaChars(bytes); };
     sink.noSentence = [this] { OnNoSentence(); };
     sink.dropped = [this](std::uint64_t count) { OnNmeaDropped(count); };
+    sink.link = [this](bool connected, int retryMs) { OnNmeaLink(connected, retryMs); };
+    sink.access = [this](int access) { OnNmeaAccess(access); };
     m_portOpen = m_port->Open(portName, static_cast<int>(baudRate), std::move(sink));
     if (m_portOpen) {
         m_portName = portName;
@@ -137,6 +139,28 @@ void CNmeaMonDoc::OnNmeaDropped(std::uint64_t count) {
                     m_portName.c_str(), static_cast<unsigned long long>(std::exchange(m_droppedUnlogged, 0)),
                     static_cast<unsigned long long>(m_dropped)),
              1);
+}
+
+void CNmeaMonDoc::OnNmeaLink(bool connected, int retryMs) {
+    platform::Ui* ui = base::GetApplication().GetUi();
+    if (connected) {
+        base::Log(Printf("NMEA source %s is back\n", m_portName.c_str()), 1);
+        if (ui) ui->SetStatusText(ui->FormatText("NMEA_SOURCE_BACK", {m_portName}));
+        return;
+    }
+    const std::string seconds = std::to_string((retryMs + 999) / 1000);
+    base::Log(Printf("NMEA source %s lost: %s; tried again in %s s\n", m_portName.c_str(),
+                    m_port->GetLastErrorMsg().c_str(), seconds.c_str()),
+             1);
+    if (ui) ui->SetStatusText(ui->FormatText("NMEA_SOURCE_LOST", {m_portName, seconds}));
+}
+
+void CNmeaMonDoc::OnNmeaAccess(int access) {
+    static const char* const texts[] = {"NMEA_SOURCE_ACCESS_ASKED", "NMEA_SOURCE_ACCESS_GRANTED",
+                                        "NMEA_SOURCE_ACCESS_DENIED"};
+    if (access < 0 || access > 2) return;
+    base::Log(Printf("NMEA source %s: %s\n", m_portName.c_str(), texts[access]), 1);
+    if (platform::Ui* ui = base::GetApplication().GetUi()) ui->SetStatusText(ui->FormatText(texts[access], {m_portName}));
 }
 
 void CNmeaMonDoc::OnNoSentence() {

@@ -93,6 +93,10 @@ public:
     // Sentences the port dropped because they came faster than they could be
     // used: counted, and logged at most once a minute.
     void OnNmeaDropped(std::uint64_t count);
+    // A network source lost its peer (tried again in retryMs) or has it back: the status bar says so.
+    void OnNmeaLink(bool connected, int retryMs);
+    // The server's approval asked for, granted or refused (platform::NmeaPort::Access).
+    void OnNmeaAccess(int access);
     std::uint64_t GetDroppedCount() const { return m_dropped; }
     // Position sentences (GLL, GGA, RMC) parsed so far: a new fix changes it.
     std::uint64_t GetFixCount() const { return m_fixCount; }

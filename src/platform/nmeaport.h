@@ -4,7 +4,8 @@
 // (oldest first) and reported as a count, never queued without bound.
 //
 // Source names: a serial device ("/dev/ttyUSB0"), "tcp://HOST:PORT",
-// "udp://:PORT", "file://PATH" (replay of a recorded log) or "gpsd://[HOST[:PORT]]".
+// "udp://:PORT", "file://PATH" (replay of a recorded log), "gpsd://[HOST[:PORT]]" or
+// "signalk://HOST:PORT" ("signalks://" over TLS), a boat's data server.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +17,7 @@ namespace platform {
 
 class NmeaPort {
 public:
+    enum Access { AccessRequested, AccessGranted, AccessDenied };
     struct Sink {
         std::function<void(const std::string& sentence)> sentence;
         // The bytes as received, in chunks (the raw log).
@@ -24,6 +26,10 @@ public:
         std::function<void()> noSentence;
         // That many sentences were dropped since the last report: they came faster than they could be used.
         std::function<void(std::uint64_t count)> dropped;
+        // A network source lost its peer (false; tried again in retryMs) or has it back (true).
+        std::function<void(bool connected, int retryMs)> link;
+        // A server that lets no one in unknown asked for its approval (Access values).
+        std::function<void(int access)> access;
     };
 
     virtual ~NmeaPort() = default;

@@ -138,6 +138,8 @@ TEST(SourceChoice, TypedSourcesAreTheKnownKinds) {
         {"udp://:10110", true},         {"udp://0.0.0.0:2000", true},   {"udp://host", false},
         {"gpsd://", true},              {"gpsd://localhost", true},     {"gpsd://localhost:2947", true},
         {"gpsd://host:99999", false},   {"file:///tmp/log.nmea", true}, {"file://", false},
+        {"signalk://127.0.0.1:3000", true}, {"signalks://boat.local:3443", true},
+        {"signalk://boat.local", false}, {"signalk://:3000", false},
         {"COM1", true},                 {"ttyS0", true},                {"http://x:80", false},
         {"", false},                    {"a b", false},                 {"/dev/tty\nUSB0", false},
     };

@@ -312,13 +312,16 @@ std::size_t Count(const std::string& text, const std::string& what) {
 }  // namespace
 
 // Only a live source may set the clock: a replayed log carries the time of
-// its recording, and gpsd keeps the system clock itself.
+// its recording, gpsd keeps the system clock itself, and a data server passes on
+// times of any of its sources, late.
 TEST_F(MonitorTest, RecordedLogsAndGpsdNeverStepTheClock) {
     const std::pair<const char*, bool> sources[] = {
         {"file:///home/skipper/logs/2019-03-01.nmea", false},
         {"FILE:///media/usb/old.log", false},
         {"gpsd://localhost", false},
         {"tcp://localhost:2947", false},
+        {"signalk://127.0.0.1:3000", false},
+        {"SignalKs://boat.local:3443", false},
         {"tcp://192.168.4.1:10110", true},
         {"udp://:10110", true},
         {"/dev/ttyUSB1", true},

@@ -1,5 +1,7 @@
-// brisval-cli nmea decode FILE [--json]: replays a recorded NMEA log through a
-// monitor document and prints what the monitor shows at the end.
+// brisval-cli nmea decode SOURCE [--for SECONDS] [--json]: replays a recorded
+// NMEA log through a monitor document, or reads a live source (tcp://, udp://,
+// gpsd://, signalk://, signalks://) for SECONDS (default 10), and prints what the
+// monitor shows at the end.
 // brisval-cli nmea replay FILE --data DIR [--interval 0-4] [--persistent]: the
 // same replay with the logbook of DIR attached, which writes its automatic
 // entries and track as it would at sea (the automatic backup is not started).
@@ -21,6 +23,13 @@
 #include "platform/handfedport.h"
 #include "platform/simulatedclock.h"
 
+#ifdef BRISVAL_CLI_LIVE
+#include "ui/platform/qtnmeaport.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+#endif
+
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -33,8 +42,10 @@ namespace cli {
 namespace {
 
 int Usage() {
-    std::cerr << "usage: brisval-cli nmea decode FILE [--json]\n"
-                 "  replays a recorded NMEA 0183 log through a monitor and prints every data item\n"
+    std::cerr << "usage: brisval-cli nmea decode SOURCE [--for SECONDS] [--json]\n"
+                 "  replays a recorded NMEA 0183 log (a file) through a monitor, or reads a live source\n"
+                 "  (tcp://HOST:PORT, udp://:PORT, gpsd://[HOST[:PORT]], signalk://HOST:PORT,\n"
+                 "  signalks://HOST:PORT) for SECONDS (default 10), and prints every data item\n"
                  "       brisval-cli nmea replay FILE --data DIR [--interval 0-4] [--persistent]\n"
                  "  replays it into the logbook of DIR: automatic entries and track as at sea\n";
     return 2;
@@ -136,14 +147,91 @@ std::string IsoUtc(const outside::CSystemTime& t) {
 
 using outside::JsonString;
 
-}  // namespace
+// The monitor's data items at the end, as text or as one JSON object.
+void PrintItems(const nmea::CNmeaMonDoc& monitor, bool json) {
+    std::vector<std::pair<std::string, std::optional<std::string>>> values;
+    for (const nmea::CNmeaMonDoc::Item& item : nmea::CNmeaMonDoc::Items()) {
+        std::string text;
+        const bool present = (monitor.*item.format)(text);
+        values.emplace_back(item.name, present ? std::optional<std::string>(text) : std::nullopt);
+    }
+    std::string text;
+    values.emplace_back("TrueWindAngle", monitor.GetTrueWindAngle(text) ? std::optional<std::string>(text) : std::nullopt);
+    values.emplace_back("WindSpeedKnots",
+                        monitor.GetWindSpeedKnots(text) ? std::optional<std::string>(text) : std::nullopt);
+    outside::CSystemTime fix(0.0);
+    values.emplace_back("FixTime", monitor.GetFixTime(fix) ? std::optional<std::string>(IsoUtc(fix)) : std::nullopt);
 
-int Nmea(const Args& args) {
-    if (!args.empty() && args[0] == "replay") return Replay(args);
-    if (args.empty() || args[0] != "decode" || args.size() < 2 || args.size() > 3) return Usage();
-    const std::string path = args[1];
-    const bool json = args.size() == 3 && args[2] == "--json";
-    if (args.size() == 3 && !json) return Usage();
+    if (json) {
+        std::cout << "{";
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            std::cout << (i ? ",\n " : "\n ") << JsonString(values[i].first) << ": "
+                      << (values[i].second ? JsonString(*values[i].second) : "null");
+        }
+        std::cout << "\n}\n";
+    } else {
+        for (const auto& [name, value] : values) std::cout << name << ": " << (value ? *value : "-") << "\n";
+    }
+}
+
+bool IsLiveSource(const std::string& source) {
+    for (const char* scheme : {"tcp://", "udp://", "gpsd://", "signalk://", "signalks://"}) {
+        if (source.rfind(scheme, 0) == 0) return true;
+    }
+    return false;
+}
+
+// A live source read for a while on the computer's own clock.
+int DecodeLive(const std::string& source, double seconds, bool json) {
+#ifdef BRISVAL_CLI_LIVE
+    int argc = 1;
+    char name[] = "brisval-cli";
+    char* argv[] = {name, nullptr};
+    QCoreApplication qapp(argc, argv);
+    ConsoleSession session({});
+    nmea::CNmeaMonDoc monitor(std::make_unique<uiplatform::QtNmeaPort>());
+    monitor.SetPortName(source);
+    Counter counter;
+    monitor.AddObserver(&counter);
+    monitor.OnOpenDocument("decode");
+    if (!monitor.IsPortOpen()) {
+        std::cerr << "brisval-cli: cannot read " << source << ": " << monitor.GetPortError() << "\n";
+        monitor.OnCloseDocument();
+        return 1;
+    }
+    QTimer::singleShot(static_cast<int>(seconds * 1000.0), &qapp, &QCoreApplication::quit);
+    qapp.exec();
+    PrintItems(monitor, json);
+    std::cerr << counter.count << " sentences decoded in " << seconds << " s\n";
+    monitor.OnCloseDocument();
+    return 0;
+#else
+    (void)seconds;
+    (void)json;
+    std::cerr << "brisval-cli: " << source << ": this build reads recorded files only\n";
+    return 1;
+#endif
+}
+
+int Decode(const Args& args) {
+    std::string source;
+    bool json = false;
+    std::optional<double> seconds;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        if (args[i] == "--json") {
+            json = true;
+        } else if (args[i] == "--for" && i + 1 < args.size()) {
+            seconds = Number(args[++i]);
+            if (!seconds || *seconds <= 0.0 || *seconds > 86400.0) return Usage();
+        } else if (source.empty() && !args[i].empty()) {
+            source = args[i];
+        } else {
+            return Usage();
+        }
+    }
+    if (source.empty()) return Usage();
+    if (IsLiveSource(source)) return DecodeLive(source, seconds.value_or(10.0), json);
+    const std::string path = source.rfind("file://", 0) == 0 ? source.substr(7) : source;
 
     std::ifstream in(path, std::ios::binary);
     if (!in) {
@@ -170,33 +258,18 @@ int Nmea(const Args& args) {
         monitor.OnNmeaChars(line);
         monitor.OnNmeaSentence(line);
     }
-
-    std::vector<std::pair<std::string, std::optional<std::string>>> values;
-    for (const nmea::CNmeaMonDoc::Item& item : nmea::CNmeaMonDoc::Items()) {
-        std::string text;
-        const bool present = (monitor.*item.format)(text);
-        values.emplace_back(item.name, present ? std::optional<std::string>(text) : std::nullopt);
-    }
-    std::string text;
-    values.emplace_back("TrueWindAngle", monitor.GetTrueWindAngle(text) ? std::optional<std::string>(text) : std::nullopt);
-    values.emplace_back("WindSpeedKnots",
-                        monitor.GetWindSpeedKnots(text) ? std::optional<std::string>(text) : std::nullopt);
-    outside::CSystemTime fix(0.0);
-    values.emplace_back("FixTime", monitor.GetFixTime(fix) ? std::optional<std::string>(IsoUtc(fix)) : std::nullopt);
-
-    if (json) {
-        std::cout << "{";
-        for (std::size_t i = 0; i < values.size(); ++i) {
-            std::cout << (i ? ",\n " : "\n ") << JsonString(values[i].first) << ": "
-                      << (values[i].second ? JsonString(*values[i].second) : "null");
-        }
-        std::cout << "\n}\n";
-    } else {
-        for (const auto& [name, value] : values) std::cout << name << ": " << (value ? *value : "-") << "\n";
-    }
+    PrintItems(monitor, json);
     std::cerr << sentences.size() << " sentence lines, " << counter.count << " decoded\n";
     monitor.OnCloseDocument();
     return 0;
+}
+
+}  // namespace
+
+int Nmea(const Args& args) {
+    if (!args.empty() && args[0] == "replay") return Replay(args);
+    if (!args.empty() && args[0] == "decode") return Decode(args);
+    return Usage();
 }
 
 }  // namespace cli

@@ -2,6 +2,7 @@
 
 #include "app/brisvalapp.h"
 #include "ui/platform/qtnmeaport.h"
+#include "ui/platform/signalkdiscovery.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -47,6 +48,16 @@ CDlgNewNmeaMon::CDlgNewNmeaMon(QWidget* parent)
     if (uiplatform::QtNmeaPort::GpsdAnswers(QStringLiteral("localhost"), uiplatform::QtNmeaPort::kGpsdPort, 300))
         m_ports->addItem(QStringLiteral("gpsd://"));
     m_ports->setEditText(QString::fromStdString(a.Settings().GetDefaultPort()));
+    // Signal K servers that announce themselves on the network are offered as they answer.
+    auto* discovery = new uiplatform::SignalKDiscovery(this);
+    connect(discovery, &uiplatform::SignalKDiscovery::Found, this, [this](const QString& source, const QString& name) {
+        if (m_ports->findText(source) >= 0) return;
+        const QString typed = m_ports->currentText();
+        m_ports->addItem(source);
+        m_ports->setItemData(m_ports->count() - 1, name, Qt::ToolTipRole);
+        if (m_ports->currentText() != typed) m_ports->setEditText(typed);  // the first item would replace it
+    });
+    discovery->Start(kDiscoveryMs);
     m_ports->setToolTip(qtTrId("NEWMON_PORT_HINT"));
     m_ports->setMinimumWidth(260);
 

@@ -1,5 +1,7 @@
 // CDlgNewNmeaMon: asks for the source and the display template of a new NMEA monitor.
 // Nothing is stored in the settings: the next dialog again starts from the defaults.
+// Signal K servers that announce themselves on the network join the source list
+// while the dialog is open.
 #pragma once
 
 #include <QDialog>
@@ -12,6 +14,9 @@ namespace uinmea {
 class CDlgNewNmeaMon : public QDialog {
     Q_OBJECT
 public:
+    // How long the dialog listens for servers answering its question.
+    static constexpr int kDiscoveryMs = 3000;
+
     explicit CDlgNewNmeaMon(QWidget* parent = nullptr);
 
     QString TemplateName() const;

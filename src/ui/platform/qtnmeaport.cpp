@@ -7,9 +7,20 @@
 #include <QRegularExpression>
 #include <QSerialPort>
 #include <QTcpSocket>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
 #include <QUdpSocket>
+#include <QUrl>
+#include <QUuid>
+#include <QWebSocket>
+
+#include "nmea/signalktokens.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace uiplatform {
 namespace {
@@ -19,6 +30,25 @@ constexpr int kReplayBatch = 50;           // sentences without time between two
 constexpr int kReplayBatchPauseMs = 100;
 
 bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
+
+// "host:port" or "[v6 address]:port"; false for anything else.
+bool SplitHostPort(const std::string& hostPort, QString& host, quint16& port) {
+    const auto colon = hostPort.rfind(':');
+    bool portOk = false;
+    const int number = colon == std::string::npos ? 0 : QString::fromStdString(hostPort.substr(colon + 1)).toInt(&portOk);
+    std::string name = colon == std::string::npos ? hostPort : hostPort.substr(0, colon);
+    if (name.size() > 2 && name.front() == '[' && name.back() == ']') name = name.substr(1, name.size() - 2);
+    if (name.empty() || !portOk || number <= 0 || number > 65535 || name.find_first_of("/ ?#@") != std::string::npos)
+        return false;
+    host = QString::fromStdString(name);
+    port = static_cast<quint16>(number);
+    return true;
+}
+
+std::int64_t SteadyMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
 }  // namespace
 
@@ -35,6 +65,8 @@ QtNmeaPort::QtNmeaPort(QObject* parent) : QObject(parent) {
     connect(&m_replayTimer, &QTimer::timeout, this, &QtNmeaPort::ReplayNext);
     m_deliver.setSingleShot(true);
     connect(&m_deliver, &QTimer::timeout, this, &QtNmeaPort::Deliver);
+    m_accessPoll.setInterval(kAccessPollMs);
+    connect(&m_accessPoll, &QTimer::timeout, this, &QtNmeaPort::PollAccess);
 }
 
 QtNmeaPort::~QtNmeaPort() { Close(); }
@@ -45,8 +77,13 @@ bool QtNmeaPort::Open(const std::string& source, int baudRate, Sink sink) {
     m_errorCode = 0;
     m_sink = std::move(sink);
     m_intake = nmea::CSentenceIntake();
+    m_linkUp = true;
     bool ok = false;
-    if (StartsWith(source, "tcp://")) {
+    if (StartsWith(source, "signalk://")) {
+        ok = OpenSignalK(source.substr(10), false);
+    } else if (StartsWith(source, "signalks://")) {
+        ok = OpenSignalK(source.substr(11), true);
+    } else if (StartsWith(source, "tcp://")) {
         ok = OpenTcp(source.substr(6));
     } else if (StartsWith(source, "gpsd://")) {
         ok = OpenGpsd(source.substr(7));
@@ -90,6 +127,16 @@ void QtNmeaPort::Close() {
         m_udp->close();
         delete m_udp;
     }
+    if (m_ws) {
+        m_ws->disconnect(this);
+        m_ws->abort();
+        delete m_ws;
+    }
+    m_accessPoll.stop();
+    m_accessAsked = false;
+    m_accessHref.clear();
+    delete m_http;
+    m_http = nullptr;
 }
 
 void QtNmeaPort::Fail(const std::string& message, int code) {
@@ -133,18 +180,171 @@ bool QtNmeaPort::OpenSerial(const std::string& name, int baudRate) {
 }
 
 bool QtNmeaPort::OpenTcp(const std::string& hostPort) {
-    const auto colon = hostPort.rfind(':');
-    bool portOk = false;
-    const int port = colon == std::string::npos ? 0 : QString::fromStdString(hostPort.substr(colon + 1)).toInt(&portOk);
-    std::string host = colon == std::string::npos ? hostPort : hostPort.substr(0, colon);
-    if (host.size() > 2 && host.front() == '[' && host.back() == ']') host = host.substr(1, host.size() - 2);
-    if (host.empty() || !portOk || port <= 0 || port > 65535) {
+    if (!SplitHostPort(hostPort, m_host, m_tcpPort)) {
         Fail("tcp://" + hostPort + ": expected tcp://HOST:PORT", 0);
         return false;
     }
-    m_host = QString::fromStdString(host);
-    m_tcpPort = static_cast<quint16>(port);
     return ConnectTcp("tcp://" + hostPort);
+}
+
+bool QtNmeaPort::OpenSignalK(const std::string& hostPort, bool tls) {
+    const std::string scheme = tls ? "signalks://" : "signalk://";
+    m_source = scheme + hostPort;
+    if (!SplitHostPort(hostPort, m_host, m_tcpPort)) {
+        Fail(m_source + ": expected " + scheme + "HOST:PORT", 0);
+        return false;
+    }
+    m_tls = tls;
+    // A server that is not there is said at once, as for the other network sources;
+    // once it answered, losing it only means trying again.
+    QTcpSocket probe;
+    probe.connectToHost(m_host, m_tcpPort);
+    if (!probe.waitForConnected(kConnectTimeoutMs)) {
+        Fail(m_source + ": " + probe.errorString().toStdString(), static_cast<int>(probe.error()));
+        return false;
+    }
+    probe.abort();
+    m_signalK = nmea::CSignalKReader();
+    m_retryMs = kFirstRetryMs;
+    m_linkUp = true;
+    ConnectSignalK();
+    return true;
+}
+
+void QtNmeaPort::ConnectSignalK() {
+    if (m_ws) {
+        m_ws->disconnect(this);
+        m_ws->abort();
+        m_ws->deleteLater();
+    }
+    m_ws = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, this);
+    m_ws->setMaxAllowedIncomingMessageSize(nmea::CSignalKReader::kMaxMessageBytes);
+    QUrl url;
+    url.setScheme(m_tls ? QStringLiteral("wss") : QStringLiteral("ws"));
+    url.setHost(m_host);
+    url.setPort(m_tcpPort);
+    url.setPath(QStringLiteral("/signalk/v1/stream"));
+    // Nothing until asked: then only the paths the monitor reads.
+    url.setQuery(QStringLiteral("subscribe=none"));
+    QNetworkRequest request(url);
+    const auto token = nmea::CSignalKTokens(nmea::CSignalKTokens::DefaultPath()).Get(ServerKey());
+    m_usedToken = token.has_value();
+    if (token) request.setRawHeader("Authorization", "Bearer " + QByteArray::fromStdString(*token));
+    connect(m_ws, &QWebSocket::connected, this, [this] {
+        m_retryMs = kFirstRetryMs;
+        m_ws->sendTextMessage(QString::fromStdString(nmea::CSignalKReader::SubscribeMessage()));
+        Link(true, 0);
+        if (!m_usedToken && !m_accessAsked) CheckAccess();
+    });
+    connect(m_ws, &QWebSocket::textMessageReceived, this, [this](const QString& text) {
+        const QByteArray utf8 = text.toUtf8();
+        std::string bytes;
+        for (const std::string& s :
+             m_signalK.Read(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())), SteadyMs()))
+            bytes += s + "\r\n";
+        if (!bytes.empty()) Receive(QByteArray::fromStdString(bytes));
+    });
+    connect(m_ws, &QWebSocket::disconnected, this, &QtNmeaPort::SignalKLost);
+    connect(m_ws, QOverload<QAbstractSocket::SocketError>::of(&QWebSocket::error), this, [this] {
+        // A token the server no longer takes is forgotten; the next attempt asks anew.
+        if (m_usedToken && m_ws->errorString().contains(QStringLiteral("401"))) {
+            nmea::CSignalKTokens(nmea::CSignalKTokens::DefaultPath()).Put(ServerKey(), {});
+            m_accessAsked = false;
+        }
+        SignalKLost();
+    });
+    m_ws->open(request);
+}
+
+QUrl QtNmeaPort::ServerUrl(const QString& path) const {
+    QUrl url;
+    url.setScheme(m_tls ? QStringLiteral("https") : QStringLiteral("http"));
+    url.setHost(m_host);
+    url.setPort(m_tcpPort);
+    url.setPath(path);
+    return url;
+}
+
+std::string QtNmeaPort::ServerKey() const { return m_host.toStdString() + ":" + std::to_string(m_tcpPort); }
+
+void QtNmeaPort::CheckAccess() {
+    if (!m_http) m_http = new QNetworkAccessManager(this);
+    QNetworkReply* reply = m_http->get(QNetworkRequest(ServerUrl(QStringLiteral("/skServer/loginStatus"))));
+    connect(reply, &QNetworkReply::finished, this, [this, reply] {
+        reply->deleteLater();
+        const QJsonObject status = QJsonDocument::fromJson(reply->read(64 * 1024)).object();
+        // Only a server that shows nothing to the unknown needs the request.
+        if (m_open && !m_accessAsked && status.value(QStringLiteral("authenticationRequired")).toBool() &&
+            !status.value(QStringLiteral("readOnlyAccess")).toBool(true))
+            RequestAccess();
+    });
+}
+
+void QtNmeaPort::RequestAccess() {
+    m_accessAsked = true;
+    QNetworkRequest request(ServerUrl(QStringLiteral("/signalk/v1/access/requests")));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+    const QJsonObject body{{QStringLiteral("clientId"), QUuid::createUuid().toString(QUuid::WithoutBraces)},
+                           {QStringLiteral("description"), QStringLiteral("Brisval")},
+                           {QStringLiteral("permissions"), QStringLiteral("readonly")}};
+    QNetworkReply* reply = m_http->post(request, QJsonDocument(body).toJson(QJsonDocument::Compact));
+    connect(reply, &QNetworkReply::finished, this, [this, reply] {
+        reply->deleteLater();
+        const QJsonObject answer = QJsonDocument::fromJson(reply->read(64 * 1024)).object();
+        const QString href = answer.value(QStringLiteral("href")).toString();
+        if (!m_open) return;
+        // Only an address on this server is looked at again.
+        if (!href.startsWith(QLatin1Char('/')) || href.startsWith(QStringLiteral("//"))) {
+            Fail(m_source + ": the server did not take the access request", 0);
+            if (m_sink.access) m_sink.access(AccessDenied);
+            return;
+        }
+        m_accessHref = href;
+        m_accessPoll.start();
+        if (m_sink.access) m_sink.access(AccessRequested);
+    });
+}
+
+void QtNmeaPort::PollAccess() {
+    if (!m_open || m_accessHref.isEmpty()) return m_accessPoll.stop();
+    QUrl url = ServerUrl(QUrl(m_accessHref).path());
+    QNetworkReply* reply = m_http->get(QNetworkRequest(url));
+    connect(reply, &QNetworkReply::finished, this, [this, reply] {
+        reply->deleteLater();
+        const QJsonObject answer = QJsonDocument::fromJson(reply->read(64 * 1024)).object();
+        if (!m_open || answer.value(QStringLiteral("state")).toString() != QStringLiteral("COMPLETED")) return;
+        m_accessPoll.stop();
+        m_accessHref.clear();
+        const QJsonObject result = answer.value(QStringLiteral("accessRequest")).toObject();
+        const std::string token = result.value(QStringLiteral("token")).toString().toStdString();
+        const bool approved = result.value(QStringLiteral("permission")).toString() == QStringLiteral("APPROVED");
+        if (!approved || token.empty() ||
+            !nmea::CSignalKTokens(nmea::CSignalKTokens::DefaultPath()).Put(ServerKey(), token)) {
+            if (m_sink.access) m_sink.access(AccessDenied);
+            return;
+        }
+        if (m_sink.access) m_sink.access(AccessGranted);
+        ConnectSignalK();  // again, now with the token
+    });
+}
+
+void QtNmeaPort::SignalKLost() {
+    // A refused attempt reports both an error and the disconnection: one retry for both.
+    if (!m_open || m_reconnect.isActive()) return;
+    const QString why = m_ws ? m_ws->errorString() : QString();
+    Fail(m_source + ": connection lost" + (why.isEmpty() ? std::string() : " (" + why.toStdString() + ")"), 0);
+    // A delta cut by the lost connection must not join the first one of the new.
+    m_intake.Restart();
+    Link(false, m_retryMs);
+    m_reconnect.start(m_retryMs);
+    m_retryMs = std::min(m_retryMs * 2, kLongestRetryMs);
+}
+
+void QtNmeaPort::Link(bool connected, int retryMs) {
+    // Every loss is told (with its next pause); only the first answer after one.
+    if (connected && m_linkUp) return;
+    m_linkUp = connected;
+    if (m_sink.link) m_sink.link(connected, retryMs);
 }
 
 bool QtNmeaPort::OpenGpsd(const std::string& hostPort) {
@@ -202,13 +402,15 @@ bool QtNmeaPort::ConnectTcp(const std::string& source) {
             Receive(m_tcp->readAll());
         }
     });
+    connect(m_tcp, &QTcpSocket::connected, this, [this] { Link(true, 0); });
     connect(m_tcp, &QTcpSocket::disconnected, this, [this] {
         if (!m_open) return;
         Fail(m_source + ": connection lost", 0);
-        m_reconnect.start();
+        Link(false, kReconnectMs);
+        m_reconnect.start(kReconnectMs);
     });
     connect(m_tcp, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError) {
-        if (m_open && m_tcp->state() == QAbstractSocket::UnconnectedState) m_reconnect.start();
+        if (m_open && m_tcp->state() == QAbstractSocket::UnconnectedState) m_reconnect.start(kReconnectMs);
     });
     return true;
 }
@@ -255,6 +457,10 @@ bool QtNmeaPort::GpsdAnswers(const QString& host, quint16 port, int timeoutMs) {
 }
 
 void QtNmeaPort::Reconnect() {
+    if (m_open && m_ws) {
+        ConnectSignalK();
+        return;
+    }
     if (!m_open || !m_tcp || m_tcp->state() != QAbstractSocket::UnconnectedState) return;
     // A sentence cut by the lost connection must not join the first one of the new.
     m_intake.Restart();

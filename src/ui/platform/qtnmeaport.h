@@ -5,6 +5,11 @@
 //   file://PATH                     a recorded log, replayed at the pace of its own UTC times
 //   gpsd://[HOST[:PORT]]            the GPS daemon (localhost:2947 when left out): its raw NMEA
 //                                   sentences; its JSON reports are left aside; retried like TCP
+//   signalk://HOST:PORT             a Signal K server's WebSocket stream (signalks:// over TLS): the
+//                                   own vessel's deltas, read by CSignalKReader into sentences;
+//                                   a lost server is tried again with a growing pause; a server
+//                                   that lets no one in unknown gets an access request, and the
+//                                   token it grants is kept (CSignalKTokens), never logged
 // Everything runs on the thread that owns the object (the user-interface thread):
 // the sink hears the bytes as they are read, then each complete sentence, then -
 // after a silence of kSilenceMs - that no sentence came. A sink that makes the
@@ -20,6 +25,7 @@
 #pragma once
 
 #include "nmea/recordedlog.h"
+#include "nmea/signalkreader.h"
 #include "nmea/sentenceintake.h"
 #include "platform/nmeaport.h"
 
@@ -27,6 +33,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
+#include <QUrl>
 
 #include <string>
 #include <vector>
@@ -35,6 +42,9 @@ class QIODevice;
 class QSerialPort;
 class QTcpSocket;
 class QUdpSocket;
+class QWebSocket;
+class QNetworkAccessManager;
+class QNetworkReply;
 
 namespace uiplatform {
 
@@ -51,6 +61,11 @@ public:
     static constexpr quint16 kGpsdPort = 2947;
     // A gpsd line longer than this is no sentence: it is skipped up to its end.
     static constexpr int kLongestGpsdLine = 4096;
+    // Pauses before a lost Signal K server is tried again: doubled from the first up to the last.
+    static constexpr int kFirstRetryMs = 1000;
+    static constexpr int kLongestRetryMs = 30000;
+    // How often a pending access request is looked at.
+    static constexpr int kAccessPollMs = 2000;
 
     explicit QtNmeaPort(QObject* parent = nullptr);
     ~QtNmeaPort() override;
@@ -75,6 +90,16 @@ private:
     void ReceiveGpsd(const QByteArray& bytes);
     bool OpenUdp(const std::string& port);
     bool OpenFile(const std::string& path);
+    bool OpenSignalK(const std::string& hostPort, bool tls);
+    void ConnectSignalK();
+    void SignalKLost();
+    void Link(bool connected, int retryMs);
+    // A server that lets no one in unknown gets the access request; its token is kept.
+    QUrl ServerUrl(const QString& path) const;
+    std::string ServerKey() const;
+    void CheckAccess();
+    void RequestAccess();
+    void PollAccess();
     void Fail(const std::string& message, int code);
 
     void Receive(const QByteArray& bytes);
@@ -102,6 +127,17 @@ private:
     QByteArray m_gpsdLine;       // the unfinished line from the daemon
     bool m_gpsdSkipping = false;  // inside an overlong line, up to its end
     QTimer m_reconnect;
+
+    QPointer<QWebSocket> m_ws;
+    nmea::CSignalKReader m_signalK;
+    bool m_tls = false;
+    int m_retryMs = kFirstRetryMs;
+    bool m_linkUp = true;
+    QNetworkAccessManager* m_http = nullptr;
+    bool m_usedToken = false;
+    bool m_accessAsked = false;
+    QString m_accessHref;
+    QTimer m_accessPoll;
 
     std::vector<std::string> m_replay;
     std::size_t m_replayNext = 0;
