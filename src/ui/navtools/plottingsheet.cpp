@@ -146,6 +146,8 @@ void CPlottingSheet::RenderPage(QPainter& p, const QRect& page) const {
 
 void CPlottingSheet::Render(QPainter& p, const QRect& area, Media media) const {
     p.save();
+    // Lines run past the sheet's edge; on paper the table below must stay clear.
+    p.setClipRect(area);
     p.setRenderHint(QPainter::Antialiasing);
     // The scheme's colours on the screen, a dark sheet at night; black on white on paper.
     const bool paper = media == Media::Paper;
