@@ -298,8 +298,8 @@ The row-format of the text file is: "hour - GRT - Declination"</translation>
         <translation>Height of eye (m)</translation>
     </message>
     <message id="NAVA_INDEX_ERROR">
-        <source>Index error (')</source>
-        <translation>Index error (')</translation>
+        <source>Index error (', + on the arc)</source>
+        <translation>Index error (', + on the arc)</translation>
     </message>
     <message id="NAVA_HP_ARCMIN">
         <source>Horizontal parallax (')</source>
@@ -354,8 +354,8 @@ The row-format of the text file is: "hour - GRT - Declination"</translation>
         <translation>S&amp;ave...</translation>
     </message>
     <message id="NAVA_SAVE_SHEET">
-        <source>Save s&amp;heet as PNG...</source>
-        <translation>Save s&amp;heet as PNG...</translation>
+        <source>Save s&amp;heet as PDF or PNG...</source>
+        <translation>Save s&amp;heet as PDF or PNG...</translation>
     </message>
     <message id="NAVA_CLOSE">
         <source>Close</source>
@@ -418,8 +418,8 @@ The row-format of the text file is: "hour - GRT - Declination"</translation>
         <translation>Fix files (*.fix);;All files (*)</translation>
     </message>
     <message id="NAVA_PNG_FILTER">
-        <source>PNG images (*.png)</source>
-        <translation>PNG images (*.png)</translation>
+        <source>PDF documents (*.pdf);;PNG images (*.png)</source>
+        <translation>PDF documents (*.pdf);;PNG images (*.png)</translation>
     </message>
     <message id="NAVA_PLOT_NO_DR">
         <source>Enter the dead-reckoning position to see the lines of position.</source>
@@ -2642,6 +2642,314 @@ Valid waypoints: %s; waypoints that cannot be imported: %s. Import the valid way
     <message id="WPT_REFUSED_GONE">
         <source>The waypoint no longer exists.</source>
         <translation>The waypoint no longer exists.</translation>
+    </message>
+    <message id="SET_ZONE_KEPT">
+        <source>The system did not allow Brisval to change the computer's time zone. Brisval keeps %1 as its own ship's time zone: the clock in the status bar, new logbook entries and the navigation tools use it, also after a restart. The computer's clock stays as it is.</source>
+        <translation>The system did not allow Brisval to change the computer's time zone. Brisval keeps %1 as its own ship's time zone: the clock in the status bar, new logbook entries and the navigation tools use it, also after a restart. The computer's clock stays as it is.</translation>
+    </message>
+    <message id="NAVA_NEW_SERIES_ASK">
+        <source>Start a new series? The %1 sights of this series will be discarded.</source>
+        <translation>Start a new series? The %1 sights of this series will be discarded.</translation>
+    </message>
+    <message id="NAVA_STARFINDER_REPLACE">
+        <source>Line %1 holds a sight of %2. Name this sight %3 instead? (No adds %3 as a new line.)</source>
+        <translation>Line %1 holds a sight of %2. Name this sight %3 instead? (No adds %3 as a new line.)</translation>
+    </message>
+    <message id="NAVC_CONVENTION">
+        <source>Times:</source>
+        <translation>Times:</translation>
+    </message>
+    <message id="NAVC_CONVENTION_ALMANAC">
+        <source>As in the almanac (upper limb on the sea horizon)</source>
+        <translation>As in the almanac (upper limb on the sea horizon)</translation>
+    </message>
+    <message id="NAVC_CONVENTION_GEOMETRIC">
+        <source>Geometric (centre on the true horizon)</source>
+        <translation>Geometric (centre on the true horizon)</translation>
+    </message>
+    <message id="NAVC_CIVIL_TWILIGHT_SPAN">
+        <source>Civil twilight (begins – ends):</source>
+        <translation>Civil twilight (begins – ends):</translation>
+    </message>
+    <message id="NAVC_NAUTICAL_TWILIGHT_SPAN">
+        <source>Nautical twilight (begins – ends):</source>
+        <translation>Nautical twilight (begins – ends):</translation>
+    </message>
+    <message id="NAVC_RISESET_NOTE_ALMANAC">
+        <source>Times of the chosen day, 00:00 to 24:00 ship's time, as almanacs print them: the upper limb of Sun and Moon on the sea horizon with 34' refraction, the Moon seen from the ship. Morning twilight begins and evening twilight ends with the Sun's centre 6° (civil) or 12° (nautical) below the horizon.</source>
+        <translation>Times of the chosen day, 00:00 to 24:00 ship's time, as almanacs print them: the upper limb of Sun and Moon on the sea horizon with 34' refraction, the Moon seen from the ship. Morning twilight begins and evening twilight ends with the Sun's centre 6° (civil) or 12° (nautical) below the horizon.</translation>
+    </message>
+    <message id="STAR_1">
+        <source>Alpheratz</source>
+        <translation>Alpheratz</translation>
+    </message>
+    <message id="STAR_2">
+        <source>Ankaa</source>
+        <translation>Ankaa</translation>
+    </message>
+    <message id="STAR_3">
+        <source>Diphda</source>
+        <translation>Diphda</translation>
+    </message>
+    <message id="STAR_4">
+        <source>Mirach</source>
+        <translation>Mirach</translation>
+    </message>
+    <message id="STAR_5">
+        <source>Achernar</source>
+        <translation>Achernar</translation>
+    </message>
+    <message id="STAR_6">
+        <source>Hamal</source>
+        <translation>Hamal</translation>
+    </message>
+    <message id="STAR_7">
+        <source>Menkar</source>
+        <translation>Menkar</translation>
+    </message>
+    <message id="STAR_8">
+        <source>Algol</source>
+        <translation>Algol</translation>
+    </message>
+    <message id="STAR_9">
+        <source>Mirfak</source>
+        <translation>Mirfak</translation>
+    </message>
+    <message id="STAR_10">
+        <source>Alcyone</source>
+        <translation>Alcyone</translation>
+    </message>
+    <message id="STAR_11">
+        <source>Aldebaran</source>
+        <translation>Aldebaran</translation>
+    </message>
+    <message id="STAR_12">
+        <source>Rigel</source>
+        <translation>Rigel</translation>
+    </message>
+    <message id="STAR_13">
+        <source>Capella</source>
+        <translation>Capella</translation>
+    </message>
+    <message id="STAR_14">
+        <source>Bellatrix</source>
+        <translation>Bellatrix</translation>
+    </message>
+    <message id="STAR_15">
+        <source>Betelgeuse</source>
+        <translation>Betelgeuse</translation>
+    </message>
+    <message id="STAR_16">
+        <source>Menkalinan</source>
+        <translation>Menkalinan</translation>
+    </message>
+    <message id="STAR_17">
+        <source>Canopus</source>
+        <translation>Canopus</translation>
+    </message>
+    <message id="STAR_18">
+        <source>Alhena</source>
+        <translation>Alhena</translation>
+    </message>
+    <message id="STAR_19">
+        <source>Sirius</source>
+        <translation>Sirius</translation>
+    </message>
+    <message id="STAR_20">
+        <source>Adhara</source>
+        <translation>Adhara</translation>
+    </message>
+    <message id="STAR_21">
+        <source>Castor</source>
+        <translation>Castor</translation>
+    </message>
+    <message id="STAR_22">
+        <source>Procyon</source>
+        <translation>Procyon</translation>
+    </message>
+    <message id="STAR_23">
+        <source>Pollux</source>
+        <translation>Pollux</translation>
+    </message>
+    <message id="STAR_24">
+        <source>Avior</source>
+        <translation>Avior</translation>
+    </message>
+    <message id="STAR_25">
+        <source>Miaplacidus</source>
+        <translation>Miaplacidus</translation>
+    </message>
+    <message id="STAR_26">
+        <source>Alphard</source>
+        <translation>Alphard</translation>
+    </message>
+    <message id="STAR_27">
+        <source>Regulus</source>
+        <translation>Regulus</translation>
+    </message>
+    <message id="STAR_28">
+        <source>Dubhe</source>
+        <translation>Dubhe</translation>
+    </message>
+    <message id="STAR_29">
+        <source>Denebola</source>
+        <translation>Denebola</translation>
+    </message>
+    <message id="STAR_30">
+        <source>Acrux</source>
+        <translation>Acrux</translation>
+    </message>
+    <message id="STAR_31">
+        <source>Gacrux</source>
+        <translation>Gacrux</translation>
+    </message>
+    <message id="STAR_32">
+        <source>Mimosa</source>
+        <translation>Mimosa</translation>
+    </message>
+    <message id="STAR_33">
+        <source>Spica</source>
+        <translation>Spica</translation>
+    </message>
+    <message id="STAR_34">
+        <source>Alkaid</source>
+        <translation>Alkaid</translation>
+    </message>
+    <message id="STAR_35">
+        <source>Hadar</source>
+        <translation>Hadar</translation>
+    </message>
+    <message id="STAR_36">
+        <source>Arcturus</source>
+        <translation>Arcturus</translation>
+    </message>
+    <message id="STAR_37">
+        <source>Rigil Kentaurus</source>
+        <translation>Rigil Kentaurus</translation>
+    </message>
+    <message id="STAR_38">
+        <source>Zubenelgenubi</source>
+        <translation>Zubenelgenubi</translation>
+    </message>
+    <message id="STAR_39">
+        <source>Kochab</source>
+        <translation>Kochab</translation>
+    </message>
+    <message id="STAR_40">
+        <source>Unukalhai</source>
+        <translation>Unukalhai</translation>
+    </message>
+    <message id="STAR_41">
+        <source>Antares</source>
+        <translation>Antares</translation>
+    </message>
+    <message id="STAR_42">
+        <source>Atria</source>
+        <translation>Atria</translation>
+    </message>
+    <message id="STAR_43">
+        <source>Shaula</source>
+        <translation>Shaula</translation>
+    </message>
+    <message id="STAR_44">
+        <source>Rasalhague</source>
+        <translation>Rasalhague</translation>
+    </message>
+    <message id="STAR_45">
+        <source>Sargas</source>
+        <translation>Sargas</translation>
+    </message>
+    <message id="STAR_46">
+        <source>Eltanin</source>
+        <translation>Eltanin</translation>
+    </message>
+    <message id="STAR_47">
+        <source>Kaus Australis</source>
+        <translation>Kaus Australis</translation>
+    </message>
+    <message id="STAR_48">
+        <source>Vega</source>
+        <translation>Vega</translation>
+    </message>
+    <message id="STAR_49">
+        <source>Altair</source>
+        <translation>Altair</translation>
+    </message>
+    <message id="STAR_50">
+        <source>Peacock</source>
+        <translation>Peacock</translation>
+    </message>
+    <message id="STAR_51">
+        <source>Deneb</source>
+        <translation>Deneb</translation>
+    </message>
+    <message id="STAR_52">
+        <source>Enif</source>
+        <translation>Enif</translation>
+    </message>
+    <message id="STAR_53">
+        <source>Al Na'ir</source>
+        <translation>Al Na'ir</translation>
+    </message>
+    <message id="STAR_54">
+        <source>Tiaki</source>
+        <translation>Tiaki</translation>
+    </message>
+    <message id="STAR_55">
+        <source>Fomalhaut</source>
+        <translation>Fomalhaut</translation>
+    </message>
+    <message id="NAVC_WEST">
+        <source>W</source>
+        <translation>W</translation>
+    </message>
+    <message id="NAVC_EAST">
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message id="NAVC_NO_WAY">
+        <source>No course to steer, speed over ground or arrival: against this current the boat cannot make way towards the destination (the current across the track is stronger than her speed, or sets her back faster than she sails).</source>
+        <translation>No course to steer, speed over ground or arrival: against this current the boat cannot make way towards the destination (the current across the track is stronger than her speed, or sets her back faster than she sails).</translation>
+    </message>
+    <message id="NAVC_NO_SPEED">
+        <source>Course to steer, speed over ground and arrival need the speed through the water.</source>
+        <translation>Course to steer, speed over ground and arrival need the speed through the water.</translation>
+    </message>
+    <message id="NAVC_NO_MODEL">
+        <source>The magnetic model could not be read: no variation, magnetic or compass course.</source>
+        <translation>The magnetic model could not be read: no variation, magnetic or compass course.</translation>
+    </message>
+    <message id="NAVC_NO_POSITION">
+        <source>Origin and destination must both be valid positions.</source>
+        <translation>Origin and destination must both be valid positions.</translation>
+    </message>
+    <message id="NAVA_PRINT_SHEET">
+        <source>&amp;Print sheet... (F5)</source>
+        <translation>&amp;Print sheet... (F5)</translation>
+    </message>
+    <message id="NAVA_TABLE_NO">
+        <source>No.</source>
+        <translation>No.</translation>
+    </message>
+    <message id="NAVA_TABLE_BODY">
+        <source>Body</source>
+        <translation>Body</translation>
+    </message>
+    <message id="NAVA_TABLE_UT">
+        <source>Date, UT</source>
+        <translation>Date, UT</translation>
+    </message>
+    <message id="NAVA_TABLE_HS">
+        <source>Sextant altitude</source>
+        <translation>Sextant altitude</translation>
+    </message>
+    <message id="NAVA_TABLE_INTERCEPT">
+        <source>Intercept</source>
+        <translation>Intercept</translation>
+    </message>
+    <message id="NAVA_TABLE_AZIMUTH">
+        <source>Azimuth</source>
+        <translation>Azimuth</translation>
     </message>
 </context>
 </TS>

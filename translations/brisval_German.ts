@@ -298,8 +298,8 @@ Das Zeilenformat der Textdatei ist: "Stunde - Grt - Deklination"</translation>
         <translation>Augeshöhe (m)</translation>
     </message>
     <message id="NAVA_INDEX_ERROR">
-        <source>Index error (')</source>
-        <translation>Indexberichtigung (')</translation>
+        <source>Index error (', + on the arc)</source>
+        <translation>Indexfehler (', + auf dem Bogen)</translation>
     </message>
     <message id="NAVA_HP_ARCMIN">
         <source>Horizontal parallax (')</source>
@@ -354,8 +354,8 @@ Das Zeilenformat der Textdatei ist: "Stunde - Grt - Deklination"</translation>
         <translation>S&amp;peichern...</translation>
     </message>
     <message id="NAVA_SAVE_SHEET">
-        <source>Save s&amp;heet as PNG...</source>
-        <translation>&amp;Plotblatt als PNG speichern...</translation>
+        <source>Save s&amp;heet as PDF or PNG...</source>
+        <translation>Blatt als PDF oder PNG &amp;speichern...</translation>
     </message>
     <message id="NAVA_CLOSE">
         <source>Close</source>
@@ -418,8 +418,8 @@ Das Zeilenformat der Textdatei ist: "Stunde - Grt - Deklination"</translation>
         <translation>Standortdateien (*.fix);;Alle Dateien (*)</translation>
     </message>
     <message id="NAVA_PNG_FILTER">
-        <source>PNG images (*.png)</source>
-        <translation>PNG-Bilder (*.png)</translation>
+        <source>PDF documents (*.pdf);;PNG images (*.png)</source>
+        <translation>PDF-Dokumente (*.pdf);;PNG-Bilder (*.png)</translation>
     </message>
     <message id="NAVA_PLOT_NO_DR">
         <source>Enter the dead-reckoning position to see the lines of position.</source>
@@ -2642,6 +2642,314 @@ Gültige Wegpunkte: %s; nicht importierbare Wegpunkte: %s. Die gültigen Wegpunk
     <message id="WPT_REFUSED_GONE">
         <source>The waypoint no longer exists.</source>
         <translation>Den Wegpunkt gibt es nicht mehr.</translation>
+    </message>
+    <message id="SET_ZONE_KEPT">
+        <source>The system did not allow Brisval to change the computer's time zone. Brisval keeps %1 as its own ship's time zone: the clock in the status bar, new logbook entries and the navigation tools use it, also after a restart. The computer's clock stays as it is.</source>
+        <translation>Das System hat Brisval nicht erlaubt, die Zeitzone des Computers zu ändern. Brisval führt %1 als eigene Bordzeitzone: die Uhr in der Statusleiste, neue Logbucheinträge und die Navigationswerkzeuge verwenden sie, auch nach einem Neustart. Die Uhr des Computers bleibt, wie sie ist.</translation>
+    </message>
+    <message id="NAVA_NEW_SERIES_ASK">
+        <source>Start a new series? The %1 sights of this series will be discarded.</source>
+        <translation>Eine neue Serie beginnen? Die %1 Beobachtungen dieser Serie werden verworfen.</translation>
+    </message>
+    <message id="NAVA_STARFINDER_REPLACE">
+        <source>Line %1 holds a sight of %2. Name this sight %3 instead? (No adds %3 as a new line.)</source>
+        <translation>Standlinie %1 enthält eine Beobachtung von %2. Diese Beobachtung stattdessen %3 zuordnen? (Nein fügt %3 als neue Standlinie an.)</translation>
+    </message>
+    <message id="NAVC_CONVENTION">
+        <source>Times:</source>
+        <translation>Zeiten:</translation>
+    </message>
+    <message id="NAVC_CONVENTION_ALMANAC">
+        <source>As in the almanac (upper limb on the sea horizon)</source>
+        <translation>Wie im Almanach (Oberrand im Seehorizont)</translation>
+    </message>
+    <message id="NAVC_CONVENTION_GEOMETRIC">
+        <source>Geometric (centre on the true horizon)</source>
+        <translation>Geometrisch (Mitte im wahren Horizont)</translation>
+    </message>
+    <message id="NAVC_CIVIL_TWILIGHT_SPAN">
+        <source>Civil twilight (begins – ends):</source>
+        <translation>Bürgerliche Dämmerung (Beginn – Ende):</translation>
+    </message>
+    <message id="NAVC_NAUTICAL_TWILIGHT_SPAN">
+        <source>Nautical twilight (begins – ends):</source>
+        <translation>Nautische Dämmerung (Beginn – Ende):</translation>
+    </message>
+    <message id="NAVC_RISESET_NOTE_ALMANAC">
+        <source>Times of the chosen day, 00:00 to 24:00 ship's time, as almanacs print them: the upper limb of Sun and Moon on the sea horizon with 34' refraction, the Moon seen from the ship. Morning twilight begins and evening twilight ends with the Sun's centre 6° (civil) or 12° (nautical) below the horizon.</source>
+        <translation>Zeiten des gewählten Tages von 00:00 bis 24:00 Bordzeit, wie Almanache sie drucken: der Oberrand von Sonne und Mond im Seehorizont mit 34' Refraktion, der Mond vom Schiff aus gesehen. Die Morgendämmerung beginnt und die Abenddämmerung endet mit der Sonnenmitte 6° (bürgerlich) bzw. 12° (nautisch) unter dem Horizont.</translation>
+    </message>
+    <message id="STAR_1">
+        <source>Alpheratz</source>
+        <translation>SIRRAH</translation>
+    </message>
+    <message id="STAR_2">
+        <source>Ankaa</source>
+        <translation>Ankaa</translation>
+    </message>
+    <message id="STAR_3">
+        <source>Diphda</source>
+        <translation>DENEB KAITOS</translation>
+    </message>
+    <message id="STAR_4">
+        <source>Mirach</source>
+        <translation>MIRACH</translation>
+    </message>
+    <message id="STAR_5">
+        <source>Achernar</source>
+        <translation>ACHERNAR</translation>
+    </message>
+    <message id="STAR_6">
+        <source>Hamal</source>
+        <translation>HAMEL</translation>
+    </message>
+    <message id="STAR_7">
+        <source>Menkar</source>
+        <translation>MENKAR</translation>
+    </message>
+    <message id="STAR_8">
+        <source>Algol</source>
+        <translation>ALGOL</translation>
+    </message>
+    <message id="STAR_9">
+        <source>Mirfak</source>
+        <translation>ALGENIB</translation>
+    </message>
+    <message id="STAR_10">
+        <source>Alcyone</source>
+        <translation>ALCYONE</translation>
+    </message>
+    <message id="STAR_11">
+        <source>Aldebaran</source>
+        <translation>ALDEBARAN</translation>
+    </message>
+    <message id="STAR_12">
+        <source>Rigel</source>
+        <translation>RIGEL</translation>
+    </message>
+    <message id="STAR_13">
+        <source>Capella</source>
+        <translation>CAPELIA</translation>
+    </message>
+    <message id="STAR_14">
+        <source>Bellatrix</source>
+        <translation>BELLATRIX</translation>
+    </message>
+    <message id="STAR_15">
+        <source>Betelgeuse</source>
+        <translation>BETEIGEUZE</translation>
+    </message>
+    <message id="STAR_16">
+        <source>Menkalinan</source>
+        <translation>Menkalinan</translation>
+    </message>
+    <message id="STAR_17">
+        <source>Canopus</source>
+        <translation>CANOPUS</translation>
+    </message>
+    <message id="STAR_18">
+        <source>Alhena</source>
+        <translation>Alhena</translation>
+    </message>
+    <message id="STAR_19">
+        <source>Sirius</source>
+        <translation>SIRIUS</translation>
+    </message>
+    <message id="STAR_20">
+        <source>Adhara</source>
+        <translation>Adhara</translation>
+    </message>
+    <message id="STAR_21">
+        <source>Castor</source>
+        <translation>CASTOR</translation>
+    </message>
+    <message id="STAR_22">
+        <source>Procyon</source>
+        <translation>PROCYON</translation>
+    </message>
+    <message id="STAR_23">
+        <source>Pollux</source>
+        <translation>POLLUX</translation>
+    </message>
+    <message id="STAR_24">
+        <source>Avior</source>
+        <translation>Avior</translation>
+    </message>
+    <message id="STAR_25">
+        <source>Miaplacidus</source>
+        <translation>Miaplacidus</translation>
+    </message>
+    <message id="STAR_26">
+        <source>Alphard</source>
+        <translation>ALPHARD</translation>
+    </message>
+    <message id="STAR_27">
+        <source>Regulus</source>
+        <translation>REGULUS</translation>
+    </message>
+    <message id="STAR_28">
+        <source>Dubhe</source>
+        <translation>DUBHE</translation>
+    </message>
+    <message id="STAR_29">
+        <source>Denebola</source>
+        <translation>DENEBOLA</translation>
+    </message>
+    <message id="STAR_30">
+        <source>Acrux</source>
+        <translation>Acrux</translation>
+    </message>
+    <message id="STAR_31">
+        <source>Gacrux</source>
+        <translation>Gacrux</translation>
+    </message>
+    <message id="STAR_32">
+        <source>Mimosa</source>
+        <translation>Mimosa</translation>
+    </message>
+    <message id="STAR_33">
+        <source>Spica</source>
+        <translation>SPICA</translation>
+    </message>
+    <message id="STAR_34">
+        <source>Alkaid</source>
+        <translation>BENETNASCN</translation>
+    </message>
+    <message id="STAR_35">
+        <source>Hadar</source>
+        <translation>Hadar</translation>
+    </message>
+    <message id="STAR_36">
+        <source>Arcturus</source>
+        <translation>ARCTURUS</translation>
+    </message>
+    <message id="STAR_37">
+        <source>Rigil Kentaurus</source>
+        <translation>Rigil Kentaurus</translation>
+    </message>
+    <message id="STAR_38">
+        <source>Zubenelgenubi</source>
+        <translation>ZUBENELGENUBI</translation>
+    </message>
+    <message id="STAR_39">
+        <source>Kochab</source>
+        <translation>KOCHAB</translation>
+    </message>
+    <message id="STAR_40">
+        <source>Unukalhai</source>
+        <translation>UNUK</translation>
+    </message>
+    <message id="STAR_41">
+        <source>Antares</source>
+        <translation>ANTARES</translation>
+    </message>
+    <message id="STAR_42">
+        <source>Atria</source>
+        <translation>Atria</translation>
+    </message>
+    <message id="STAR_43">
+        <source>Shaula</source>
+        <translation>Shaula</translation>
+    </message>
+    <message id="STAR_44">
+        <source>Rasalhague</source>
+        <translation>RAS ALHAGUE</translation>
+    </message>
+    <message id="STAR_45">
+        <source>Sargas</source>
+        <translation>Sargas</translation>
+    </message>
+    <message id="STAR_46">
+        <source>Eltanin</source>
+        <translation>ELTANIN</translation>
+    </message>
+    <message id="STAR_47">
+        <source>Kaus Australis</source>
+        <translation>Kaus Australis</translation>
+    </message>
+    <message id="STAR_48">
+        <source>Vega</source>
+        <translation>WEGA</translation>
+    </message>
+    <message id="STAR_49">
+        <source>Altair</source>
+        <translation>ATAIR</translation>
+    </message>
+    <message id="STAR_50">
+        <source>Peacock</source>
+        <translation>Peacock</translation>
+    </message>
+    <message id="STAR_51">
+        <source>Deneb</source>
+        <translation>DENEB</translation>
+    </message>
+    <message id="STAR_52">
+        <source>Enif</source>
+        <translation>ENIF</translation>
+    </message>
+    <message id="STAR_53">
+        <source>Al Na'ir</source>
+        <translation>Al Na'ir</translation>
+    </message>
+    <message id="STAR_54">
+        <source>Tiaki</source>
+        <translation>Tiaki</translation>
+    </message>
+    <message id="STAR_55">
+        <source>Fomalhaut</source>
+        <translation>FOMALHAUT</translation>
+    </message>
+    <message id="NAVC_WEST">
+        <source>W</source>
+        <translation>W</translation>
+    </message>
+    <message id="NAVC_EAST">
+        <source>E</source>
+        <translation>O</translation>
+    </message>
+    <message id="NAVC_NO_WAY">
+        <source>No course to steer, speed over ground or arrival: against this current the boat cannot make way towards the destination (the current across the track is stronger than her speed, or sets her back faster than she sails).</source>
+        <translation>Kein zu steuernder Kurs, keine Fahrt über Grund und keine Ankunft: gegen diesen Strom kommt das Boot zum Ziel nicht voran (der Strom quer zum Kurs ist stärker als ihre Fahrt, oder er versetzt sie schneller zurück, als sie segelt).</translation>
+    </message>
+    <message id="NAVC_NO_SPEED">
+        <source>Course to steer, speed over ground and arrival need the speed through the water.</source>
+        <translation>Zu steuernder Kurs, Fahrt über Grund und Ankunft brauchen die Fahrt durchs Wasser.</translation>
+    </message>
+    <message id="NAVC_NO_MODEL">
+        <source>The magnetic model could not be read: no variation, magnetic or compass course.</source>
+        <translation>Das Magnetfeldmodell konnte nicht gelesen werden: keine Missweisung, kein magnetischer und kein Kompasskurs.</translation>
+    </message>
+    <message id="NAVC_NO_POSITION">
+        <source>Origin and destination must both be valid positions.</source>
+        <translation>Start und Ziel müssen beide gültige Positionen sein.</translation>
+    </message>
+    <message id="NAVA_PRINT_SHEET">
+        <source>&amp;Print sheet... (F5)</source>
+        <translation>Blatt &amp;drucken... (F5)</translation>
+    </message>
+    <message id="NAVA_TABLE_NO">
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message id="NAVA_TABLE_BODY">
+        <source>Body</source>
+        <translation>Gestirn</translation>
+    </message>
+    <message id="NAVA_TABLE_UT">
+        <source>Date, UT</source>
+        <translation>Datum, UT</translation>
+    </message>
+    <message id="NAVA_TABLE_HS">
+        <source>Sextant altitude</source>
+        <translation>Kimmabstand</translation>
+    </message>
+    <message id="NAVA_TABLE_INTERCEPT">
+        <source>Intercept</source>
+        <translation>Höhendifferenz</translation>
+    </message>
+    <message id="NAVA_TABLE_AZIMUTH">
+        <source>Azimuth</source>
+        <translation>Azimut</translation>
     </message>
 </context>
 </TS>

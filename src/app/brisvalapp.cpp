@@ -43,6 +43,8 @@ CBrisvalApp::CBrisvalApp(CPaths paths, Services services)
                               [this] { return m_paths.GetIniPath(); }, services.ui, services.clock}),
       m_colorSchemes([this] { return m_paths.GetSettingsDir(); }, [this] { return m_paths.GetStdDir(); }) {
     m_paths.SetSettings(&m_settings);
+    m_shipClock.SetInner(services.clock);
+    if (services.clock) m_services.clock = &m_shipClock;
     Register();
     nmea::CNmeaMonDocManager::SetCurrent(&m_nmeaMonitors);
 }
@@ -167,18 +169,38 @@ int CBrisvalApp::GetShipTimeZoneOffsetMinutes() {
 }
 
 void CBrisvalApp::PassShipTimeZoneOffset() {
+    // A zone the program kept for itself: whole minutes within the zones the world has.
+    const std::string own = m_settings.GetShipTimeZoneMinutes();
+    if (!own.empty()) {
+        char* end = nullptr;
+        const long minutes = std::strtol(own.c_str(), &end, 10);
+        if (end && *end == '\0' && minutes >= -12 * 60 && minutes <= 14 * 60) {
+            m_shipClock.SetShipZoneMinutes(static_cast<int>(minutes));
+        } else {
+            Log("Ignoring ShipTimeZoneMinutes=" + own + "\n", 1);
+        }
+    }
     const auto minutes = m_services.clock ? m_services.clock->GetUtcOffsetMinutes() : std::nullopt;
     if (!minutes) Log("GetTimeZoneInformation failed\n", 1);
     if (m_zoneSink) m_zoneSink(minutes.value_or(0) * 60);
 }
 
-void CBrisvalApp::SetShipTimeZoneOffset(int hours) {
-    if (!m_services.clock || !m_services.clock->GetUtcOffsetMinutes()) {
+bool CBrisvalApp::SetShipTimeZoneOffset(int hours) {
+    platform::Clock* computer = m_shipClock.Inner();
+    bool accepted = false;
+    if (!computer || !computer->GetUtcOffsetMinutes()) {
         Log("GetTimeZoneInformation in SetTimeZoneOffset failed\n", 1);
-    } else if (!m_services.clock->SetUtcOffsetHours(hours)) {
+    } else if (!computer->SetUtcOffsetHours(hours)) {
         Log("SetTimeZoneInformation to " + std::to_string(-60 * hours) + " failed\n", 1);
+    } else {
+        accepted = true;
     }
+    // Kept for this run either way: the computer's new zone may reach this process
+    // only later. It is stored only when the computer refused it.
+    if (computer) m_shipClock.SetShipZoneMinutes(hours * 60);
+    m_settings.SetShipTimeZoneMinutes(accepted ? std::string() : std::to_string(hours * 60));
     if (m_zoneSink) m_zoneSink(hours * 3600);
+    return accepted;
 }
 
 }  // namespace app

@@ -13,6 +13,7 @@
 #include "base/paths.h"
 #include "base/settings.h"
 #include "nmea/nmeamondocmanager.h"
+#include "platform/shipzoneclock.h"
 
 #include <functional>
 #include <memory>
@@ -88,14 +89,21 @@ public:
     // The watch leader: the name that entries written by the user carry (at most 40 characters).
     void SetUserName(const std::string& name);
 
-    // Whole hours east of UTC of the computer's zone (0 when it cannot be read).
+    // Whole hours east of UTC of the ship's zone (0 when it cannot be read).
     int GetShipTimeZoneOffset() override;
     // The exact offset, for zones of half and quarter hours.
     int GetShipTimeZoneOffsetMinutes() override;
-    // Sets the computer's zone to a whole-hour offset: only when the skipper asks.
-    void SetShipTimeZoneOffset(int hours);
-    // Start-up: hands the zone's offset to the offset sink, to the minute (India
-    // is 5:30), and leaves the computer's zone as it is.
+    // The skipper's choice of the ship's zone, a whole-hour offset. The computer's
+    // zone is asked to change; when the system refuses, the program keeps the
+    // zone as its own (setting General/ShipTimeZoneMinutes) for its clock, new
+    // entries and every tool, also after a restart. True when the computer took it.
+    // Either way the ship's zone is the chosen one afterwards.
+    bool SetShipTimeZoneOffset(int hours);
+    // True while the ship's zone is the program's own and not the computer's.
+    bool HasOwnShipTimeZone() const { return m_shipClock.GetShipZoneMinutes().has_value(); }
+    // Start-up: takes the program's own ship's zone from the settings, hands the
+    // ship's offset to the offset sink, to the minute (India is 5:30), and leaves
+    // the computer's zone as it is.
     void PassShipTimeZoneOffset();
     // Receives the offset in seconds whenever it is set (the astronomy library's class-wide offset).
     void SetTimeZoneOffsetSink(std::function<void(int seconds)> sink) { m_zoneSink = std::move(sink); }
@@ -121,6 +129,8 @@ public:
 
 private:
     CPaths m_paths;
+    // The clock every part of the program reads: the computer's seen through the ship's zone.
+    platform::ShipZoneClock m_shipClock;
     Services m_services;
     CSettings m_settings;
     CDiagLog m_log;

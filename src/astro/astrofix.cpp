@@ -46,7 +46,7 @@ AstroErrorCode SolveFix(const std::vector<FixObservation>& lines, FixSolution& s
     return AstroOk;
 }
 
-CAstroFix::CAstroFix() : m_Time(outside::CSystemTime() - static_cast<double>(CAstroLine::GetTimeZoneOffset())) {}
+CAstroFix::CAstroFix() : m_Time(outside::CSystemTime::CurrentUtc()) {}
 
 CAstroFix::CAstroFix(const CAstroFix& other)
     : m_DeadReckoning(other.m_DeadReckoning),
@@ -219,6 +219,8 @@ int CAstroFix::Load(const char* path) {
     if (!path) return 0;
     std::ifstream in(path);
     if (!in) return 0;
+    // A file that is refused leaves the class-wide zone offset as it was.
+    const int zone = CAstroLine::GetTimeZoneOffset();
     RemoveAllAstroLines();
     std::string header;
     // The header must be complete, line end included; a file that passed through
@@ -237,6 +239,7 @@ int CAstroFix::Load(const char* path) {
         }
     }
     if (!m_Lines.empty()) return 1;
+    CAstroLine::SetTimeZoneOffset(zone);
     AddAstroLine(new CAstroLine());
     return 0;
 }

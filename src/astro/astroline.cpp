@@ -20,7 +20,8 @@ int CAstroLine::m_TimeZoneOffset = 0;
 void CAstroLine::SetTimeZoneOffset(int seconds) { m_TimeZoneOffset = seconds; }
 int CAstroLine::GetTimeZoneOffset() { return m_TimeZoneOffset; }
 
-CAstroLine::CAstroLine() : m_Time(outside::CSystemTime() - static_cast<double>(m_TimeZoneOffset)) {}
+// Now in UT straight from the computer: the ship's zone of the program need not be the computer's.
+CAstroLine::CAstroLine() : m_Time(outside::CSystemTime::CurrentUtc()) {}
 
 CAstroLine::CAstroLine(StarType kind, const char* name, const outside::CSystemTime& time, double sextantAltitude,
                        double eyeHeight, double indexError, LimbType limb, const outside::CPosition& deadReckoning,
@@ -147,7 +148,6 @@ int CAstroLine::Load(std::istream& in) {
         return 0;
     }
     m_Kind = static_cast<StarType>(kind);
-    m_TimeZoneOffset = offset;
 
     static const std::string kNameTag = "StarName=";
     if (!ReadRecordLine(in, line) || line.compare(0, kNameTag.size(), kNameTag) != 0) return 0;
@@ -166,6 +166,8 @@ int CAstroLine::Load(std::istream& in) {
     m_Limb = static_cast<LimbType>(limb);
     m_Course = course;
     m_Distance = distance;
+    // The class-wide offset follows a record only once the record is whole.
+    m_TimeZoneOffset = offset;
     return 1;
 }
 

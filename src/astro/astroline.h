@@ -30,7 +30,7 @@ namespace celvadra {
 
 class CELVADRA_API CAstroLine {
 public:
-    // Sun, lower limb, everything 0, time = now in UT (local time minus the offset).
+    // Sun, lower limb, everything 0, time = now in UT.
     CAstroLine();
     CAstroLine(StarType kind, const char* name, const outside::CSystemTime& time, double sextantAltitude,
                double eyeHeight, double indexError, LimbType limb, const outside::CPosition& deadReckoning,

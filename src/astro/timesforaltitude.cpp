@@ -1,8 +1,10 @@
-// Rise and set: the day is scanned in hourly steps for sign changes of
-// (altitude - computed altitude), and each bracket is refined by regula falsi.
-// Altitudes are geometric altitudes of the body's centre at the fix's
-// dead-reckoning position: no refraction, semi-diameter or parallax.
+// Rise and set: the crossings of a given altitude by the body's computed
+// altitude, found by root finding over the day (crossings.h), so that a short
+// night or a body grazing the altitude is found too. Altitudes are geometric
+// altitudes of the body's centre at the fix's dead-reckoning position: no
+// refraction, semi-diameter or parallax.
 #include "astrofix.h"
+#include "crossings.h"
 
 #include <cmath>
 
@@ -67,30 +69,15 @@ enumTimesForAltitudeRC CAstroFix::GetTimesForAltitudeFrom(const outside::CSystem
     work.SetDeadReckoning(m_DeadReckoning);
 
     const double offset = CAstroLine::GetTimeZoneOffset();
-    int found = TimesNoneFound;
-
-    outside::CSystemTime s = start;
-    double fs = GetDiffAltitude(work, altitude, s);
-    if (aboveAtStart) *aboveAtStart = fs < 0.0;
-    while ((s + 3600.0) - start <= 86400.0) {
-        const outside::CSystemTime e = s + 3600.0;
-        const double fe = GetDiffAltitude(work, altitude, e);
-        if (fs * fe < 0.0) {
-            const outside::CSystemTime t = RegulaFalsi(work, altitude, s, e, 60.0);
-            if (t.GetTime() > 0.1) {
-                if (fs > fe) {
-                    rise = t + offset;
-                    found |= TimesRiseFound;
-                } else {
-                    set = t + offset;
-                    found |= TimesSetFound;
-                }
-            }
-        }
-        if (found == TimesBothFound) break;
-        s = e;
-        fs = fe;
-    }
+    // Positive above the altitude; a failed computation (difference pi) never crosses.
+    const auto above = [&](double t) { return -GetDiffAltitude(work, altitude, outside::CSystemTime(t)); };
+    if (aboveAtStart) *aboveAtStart = above(start.GetTime()) > 0.0;
+    const double begin = start.GetTime();
+    double r = 0.0, s = 0.0;
+    const int found =
+        TakeRiseAndSet(FindCrossings(above, begin, begin + 86400.0, kAltitudeSearchStep, kAltitudeSearchTolerance), r, s);
+    if (found & TimesRiseFound) rise = outside::CSystemTime(r) + offset;
+    if (found & TimesSetFound) set = outside::CSystemTime(s) + offset;
     return static_cast<enumTimesForAltitudeRC>(found);
 }
 

@@ -30,7 +30,8 @@ namespace base {
     X(Logbook, CriteriaWind, 259, "")                       \
     X(NmeaData, DefaultPort, 260, "/dev/ttyUSB0")           \
     X(NmeaData, Baudrate, 19, "4800")                       \
-    X(Celvadra, Engine, 19, "designed")
+    X(General, ShipTimeZoneMinutes, 19, "")                 \
+    X(Celvadra, Engine, 19, "precise")
 
 // X(section, key, default, lowest, highest): a value outside falls back to the default.
 #define BRISVAL_INT_SETTINGS(X)                          \

@@ -46,9 +46,9 @@ bool IsDueWithin(const EquipmentFields& row, const PeriodLookup& period, const o
 }
 
 void ApplyAfterEdit(EquipmentFields& row, EquipmentField changed, const PeriodLookup& period,
-                    const outside::CSystemTime& now) {
+                    const outside::CSystemTime& now, bool previousCheckEntered) {
     if (changed == EquipmentField::CheckResult) {
-        row.previousCheck = DateOf(now);
+        if (!previousCheckEntered || !row.previousCheck) row.previousCheck = DateOf(now);
         if (row.checkResult && *row.checkResult == kResultInOrder) row.nextCheck.reset();
     }
     if (!row.nextCheck && row.checkCategory && row.previousCheck) {

@@ -34,8 +34,11 @@ bool IsHighlighted(const EquipmentFields& row, const PeriodLookup& period, const
 // Whether the row is due within days from now (0: due now), by its date alone.
 bool IsDueWithin(const EquipmentFields& row, const PeriodLookup& period, const outside::CSystemTime& now, int days);
 
+// A new check result dates the check today, unless the skipper has just entered
+// the date of the check (previousCheckEntered): that date stays, so a check done
+// long ago still shows as overdue.
 void ApplyAfterEdit(EquipmentFields& row, EquipmentField changed, const PeriodLookup& period,
-                    const outside::CSystemTime& now);
+                    const outside::CSystemTime& now, bool previousCheckEntered = false);
 
 // Reads a date typed by the skipper: "31.12.2026", "31.12.26", "2026-12-31",
 // each optionally followed by " HH:MM" or " HH:MM:SS". Empty text gives an

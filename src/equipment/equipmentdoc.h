@@ -108,6 +108,7 @@ public:
     // ---- Writing (id 0: a new row) ----
     OpResult SaveEquipment(std::int64_t id, const EquipmentFields& fields);
     // A grid edit of one field: the check-planning rules run before the row is written.
+    // A result entered right after the previous-check date of the same row keeps that date.
     OpResult EditEquipment(std::int64_t id, EquipmentField changed, EquipmentFields fields);
     OpResult DeleteEquipment(std::int64_t id);
     OpResult SaveCrew(std::int64_t id, const CrewFields& fields);
@@ -138,6 +139,8 @@ private:
     std::optional<std::int64_t> RowIdOf(const char* table, std::int64_t id);
 
     std::string m_language = "English";
+    // The row whose previous-check date the last edit entered, if it did.
+    std::optional<std::int64_t> m_previousCheckEntered;
     std::string m_documentName = "Equipment";
     std::optional<std::string> m_shipsName;
     std::string m_filterMark;

@@ -165,7 +165,10 @@ OpResult CEquipmentDoc::SaveEquipment(std::int64_t id, const EquipmentFields& f)
 }
 
 OpResult CEquipmentDoc::EditEquipment(std::int64_t id, EquipmentField changed, EquipmentFields fields) {
-    ApplyAfterEdit(fields, changed, Periods(), Now());
+    const bool dateJustEntered = id != 0 && m_previousCheckEntered == id;
+    m_previousCheckEntered.reset();
+    if (changed == EquipmentField::PreviousCheck) m_previousCheckEntered = id;
+    ApplyAfterEdit(fields, changed, Periods(), Now(), dateJustEntered);
     return SaveEquipment(id, fields);
 }
 

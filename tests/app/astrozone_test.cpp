@@ -38,8 +38,9 @@ TEST_F(AppTest, StartUpPassesTheZoneOnWithoutChangingIt) {
 // The engine comes from the settings file as a skipper may write it by hand.
 TEST_F(AppTest, TheEngineSettingChoosesTheEphemerisEngine) {
     app->SeedStandardFiles();
-    EXPECT_EQ(app->Settings().GetEngine(), "designed");
-    EXPECT_EQ(app::ChosenEphemerisEngine(*app), celvadra::DesignedEngine);
+    // New settings take the precise engine; a stored choice, "designed" too, stays.
+    EXPECT_EQ(app->Settings().GetEngine(), "precise");
+    EXPECT_EQ(app::ChosenEphemerisEngine(*app), celvadra::PreciseEngine);
     const struct {
         const char* text;
         celvadra::EphemerisEngine engine;

@@ -303,3 +303,26 @@ TEST_F(AstroFixTest, FixFileWithCrLfLineEndsLoads) {
         b.GetNextAstroLine();
     }
 }
+
+// A refused fix file leaves the class-wide zone offset as it was: before, rise and
+// set at Kiel read 16:53 and 09:49 after a load that failed half-way.
+TEST_F(AstroFixTest, RefusedFileLeavesTheZoneOffset) {
+    CAstroFix fix;
+    fix.m_DeadReckoning = CPosition::FromDegrees(54.3, 10.1);
+    fix.AddAstroLine(new CAstroLine(Sun, "", CSystemTime(2024, 1, 15, 12), 0.3, 2.0, 0.0, LowerLimb, CPosition(), 0, 0));
+    CAstroLine::SetTimeZoneOffset(-36000);
+    const std::string good = (dir / "good.fix").string();
+    ASSERT_EQ(fix.Save(good.c_str(), 1), 1);
+    std::ifstream in(good);
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    // The header and DR fine, the record broken after its zone line.
+    const std::string broken = (dir / "broken.fix").string();
+    std::ofstream(broken) << text.substr(0, text.find("Eyeheight=")) << "Eyeheight=garbage\n";
+
+    CAstroLine::SetTimeZoneOffset(3600);
+    CAstroFix loaded;
+    EXPECT_EQ(loaded.Load(broken.c_str()), 0);
+    EXPECT_EQ(CAstroLine::GetTimeZoneOffset(), 3600);
+    EXPECT_EQ(loaded.Load(good.c_str()), 1);
+    EXPECT_EQ(CAstroLine::GetTimeZoneOffset(), -36000) << "a whole file sets it, as before";
+}

@@ -143,7 +143,9 @@ TEST_F(AstroLineTest, DefaultLineIsASunLineAtNowInUt) {
     EXPECT_EQ(line.GetLimb(), LowerLimb);
     EXPECT_TRUE(line.GetStarName().empty());
     EXPECT_EQ(line.GetLastError(), AstroNotComputed);
-    EXPECT_NEAR(line.GetTime().GetTime(), (CSystemTime() - 7200.0).GetTime(), 5.0);
+    // Now in UT, whatever the ship's zone: local time minus the program's offset was
+    // two hours off when the program's zone was not the computer's.
+    EXPECT_NEAR(line.GetTime().GetTime(), CSystemTime::CurrentUtc().GetTime(), 5.0);
 }
 
 namespace {

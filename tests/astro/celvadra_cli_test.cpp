@@ -336,3 +336,32 @@ TEST(CelvadraCommand, PreciseChoosesThePreciseEngineOnEveryCommand) {
                                        "--dr", "47,-8.6", "--json", "--precise"});
     EXPECT_EQ(fs.status, 0) << fs.err;
 }
+
+TEST(CelvadraCommand, AlmanacTimesGiveTheirOwnKeysAndTheLibrarysTimes) {
+    const ToolResult r = RunCelvadra({"riseset", "--lat", "69.65", "--lon", "18.96", "--date", "2026-05-10", "--tz",
+                                      "2", "--almanac", "--json", "--precise"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::vector<std::string> keys;
+    const std::regex key("\"([a-z_]+)\":");
+    for (auto it = std::sregex_iterator(r.out.begin(), r.out.end(), key); it != std::sregex_iterator(); ++it) {
+        keys.push_back((*it)[1]);
+    }
+    const std::vector<std::string> expected = {
+        "sunrise_local",    "sunset_local",     "moonrise_local",      "moonset_local",       "civil_dawn_local",
+        "civil_dusk_local", "nautical_dawn_local", "nautical_dusk_local", "sun_all_day",        "moon_all_day"};
+    EXPECT_EQ(keys, expected) << r.out;
+    // The Sun rises at 02:25:16 by PyEphem (reference/almanac_times.csv); no civil dusk in Tromsø in May.
+    EXPECT_EQ(JsonText(r.out, "sunrise_local").substr(0, 17), "\"2026-05-10T02:25") << r.out;
+    EXPECT_EQ(JsonText(r.out, "civil_dusk_local"), "null");
+    EXPECT_EQ(JsonText(r.out, "sun_all_day"), "null");
+
+    const ToolResult text = RunCelvadra({"riseset", "--lat", "-66", "--lon", "140", "--date", "2026-12-21", "--tz",
+                                         "10", "--almanac"});
+    ASSERT_EQ(text.status, 0) << text.err;
+    EXPECT_NE(text.out.find("Sunrise        --:-- (above the horizon all day)"), std::string::npos) << text.out;
+    // Without --almanac the output keeps its keys.
+    const ToolResult plain =
+        RunCelvadra({"riseset", "--lat", "69.65", "--lon", "18.96", "--date", "2026-05-10", "--tz", "2", "--json"});
+    EXPECT_NE(plain.out.find("civil_twilight_minutes"), std::string::npos) << plain.out;
+    EXPECT_EQ(plain.out.find("civil_dawn_local"), std::string::npos) << plain.out;
+}

@@ -198,6 +198,32 @@ TEST_F(EquipmentTest, TheListShownIsKept) {
     EXPECT_EQ(unreadable.GetMainType(), 1);
 }
 
+// The skipper types the date the raft was last serviced, then "in order": the date
+// stays and the raft shows overdue. Before, "in order" replaced the date with today.
+TEST_F(EquipmentTest, InOrderRightAfterTheDateKeepsTheDate) {
+    clock.now = CSystemTime(2026, 6, 10, 9, 15, 0);
+    CEquipmentDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(PathFor("Brisa"), stdPath));
+    equipment::EquipmentFields raft;
+    raft.name = "Life raft";
+    raft.checkCategory = 1;  // 365 days
+    const auto added = doc.SaveEquipment(0, raft);
+    ASSERT_TRUE(added);
+    auto f = doc.LoadEquipment(added.id);
+    f->previousCheck = CSystemTime(2024, 10, 1);
+    ASSERT_TRUE(doc.EditEquipment(added.id, EquipmentField::PreviousCheck, *f));
+    f = doc.LoadEquipment(added.id);
+    f->checkResult = 1;
+    ASSERT_TRUE(doc.EditEquipment(added.id, EquipmentField::CheckResult, *f));
+    f = doc.LoadEquipment(added.id);
+    EXPECT_EQ(f->previousCheck, CSystemTime(2024, 10, 1));
+    EXPECT_EQ(f->nextCheck, CSystemTime(2025, 10, 1));
+    // Another result later, without a new date, is a check made today.
+    f->checkResult = 1;
+    ASSERT_TRUE(doc.EditEquipment(added.id, EquipmentField::CheckResult, *f));
+    EXPECT_EQ(doc.LoadEquipment(added.id)->previousCheck, CSystemTime(2026, 6, 10));
+}
+
 TEST_F(EquipmentTest, EnteringInOrderPlansTheNextCheckFromToday) {
     clock.now = CSystemTime(2026, 6, 10, 9, 15, 0);
     CEquipmentDoc doc;

@@ -26,8 +26,10 @@ const std::map<std::string, const char*> kUsage = {
      "      observed altitude, total correction, Hc, intercept and azimuth of one sight\n"},
     {"fix", "  celvadra fix FILE.fix [--json] [--precise]\n      computes a saved fix: each line, the fix, its offsets from the DR\n"},
     {"riseset",
-     "  celvadra riseset --lat DEG --lon DEG --date YYYY-MM-DD [--tz HOURS] [--json] [--precise]\n"
-     "      sunrise, sunset, twilight durations, moonrise and moonset in local time\n"},
+     "  celvadra riseset --lat DEG --lon DEG --date YYYY-MM-DD [--tz HOURS] [--almanac] [--json] [--precise]\n"
+     "      sunrise, sunset, twilight durations, moonrise and moonset in local time (centre of the body\n"
+     "      on the true horizon); --almanac: the times almanacs print (upper limb on the sea horizon,\n"
+     "      34' refraction, Moon topocentric) and the begin and end of civil and nautical twilight\n"},
     {"findstar",
      "  celvadra findstar --utc YYYY-MM-DDTHH:MM:SS --hs DEG --bearing DEG --dr LAT,LON [--eye M] [--ie ARCMIN]\n"
      "                    [--json] [--precise]\n"

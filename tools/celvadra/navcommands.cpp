@@ -255,8 +255,49 @@ int Fix(const Args& args) {
     return 0;
 }
 
+namespace {
+const char* AllDayWord(celvadra::AllDay a) {
+    return a == celvadra::AllDay::Above ? "above" : a == celvadra::AllDay::Below ? "below" : nullptr;
+}
+
+// The almanac day: every event as a local time of the date, or nothing when it does not happen then.
+int PrintAlmanacDay(const celvadra::RiseAndSetDay& r, const outside::CPosition& position,
+                    const outside::CSystemTime& day, const std::string& date, double tz, bool json) {
+    using Event = std::pair<const char*, const std::optional<outside::CSystemTime>*>;
+    const Event events[] = {{"sunrise_local", &r.sunrise},        {"sunset_local", &r.sunset},
+                            {"moonrise_local", &r.moonrise},      {"moonset_local", &r.moonset},
+                            {"civil_dawn_local", &r.civilDawn},   {"civil_dusk_local", &r.civilDusk},
+                            {"nautical_dawn_local", &r.nauticalDawn}, {"nautical_dusk_local", &r.nauticalDusk}};
+    if (json) {
+        JsonObject j;
+        for (const auto& [name, t] : events) {
+            if (*t) j.Text(name, IsoLocal(**t));
+            else j.Null(name);
+        }
+        if (AllDayWord(r.sun)) j.Text("sun_all_day", AllDayWord(r.sun)); else j.Null("sun_all_day");
+        if (AllDayWord(r.moon)) j.Text("moon_all_day", AllDayWord(r.moon)); else j.Null("moon_all_day");
+        std::cout << j.Str() << "\n";
+        return 0;
+    }
+    const char* labels[] = {"Sunrise        ", "Sunset         ", "Moonrise       ", "Moonset        ",
+                            "Civil dawn     ", "Civil dusk     ", "Nautical dawn  ", "Nautical dusk  "};
+    std::cout << "Position       " << PositionText(position) << "\n";
+    std::cout << "Date           " << date << " (times UT" << (tz >= 0 ? "+" : "")
+              << Fixed(tz, tz == std::floor(tz) ? 0 : 2)
+              << "; upper limb on the sea horizon, 34' refraction, Moon topocentric)\n";
+    for (int i = 0; i < 8; ++i) {
+        const auto& t = *events[i].second;
+        std::cout << labels[i] << (t ? ClockText(*t, day) : std::string("--:--"));
+        const celvadra::AllDay a = i < 2 ? r.sun : i < 4 ? r.moon : celvadra::AllDay::No;
+        if (!t && AllDayWord(a)) std::cout << " (" << AllDayWord(a) << " the horizon all day)";
+        std::cout << "\n";
+    }
+    return 0;
+}
+}  // namespace
+
 int RiseSet(const Args& args) {
-    const Options o(args, {"lat", "lon", "date", "tz"}, {"json", "precise"});
+    const Options o(args, {"lat", "lon", "date", "tz"}, {"json", "precise", "almanac"});
     if (!o.Ok()) return Usage("riseset", o.Error());
     if (!o.Words().empty()) return Usage("riseset", "unexpected '" + o.Words()[0] + "'");
     double lat = 0, lon = 0;
@@ -273,7 +314,10 @@ int RiseSet(const Args& args) {
     CAstroLine::SetTimeZoneOffset(static_cast<int>(std::lround(tz * 3600.0)));
 
     const outside::CPosition position = outside::CPosition::FromDegrees(lat, lon);
-    const celvadra::RiseAndSetDay r = celvadra::ComputeRiseAndSet(position, day->GetYear(), day->GetMonth(), day->GetDay(), EngineOf(o));
+    const bool almanac = o.Has("almanac");
+    const celvadra::RiseAndSetDay r = celvadra::ComputeRiseAndSet(
+        position, day->GetYear(), day->GetMonth(), day->GetDay(), EngineOf(o),
+        almanac ? celvadra::RiseSetConvention::Almanac : celvadra::RiseSetConvention::Geometric);
     const outside::CSystemTime none(0.0);
     const outside::CSystemTime sunrise = r.sunrise.value_or(none), sunset = r.sunset.value_or(none),
                                moonrise = r.moonrise.value_or(none), moonset = r.moonset.value_or(none);
@@ -282,6 +326,7 @@ int RiseSet(const Args& args) {
         return a == celvadra::AllDay::Above ? "above" : a == celvadra::AllDay::Below ? "below" : nullptr;
     };
 
+    if (almanac) return PrintAlmanacDay(r, position, *day, *dateText, tz, json);
     if (json) {
         JsonObject j;
         auto time = [&](const char* name, const outside::CSystemTime& t) {

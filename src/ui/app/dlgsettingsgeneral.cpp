@@ -188,8 +188,11 @@ bool CDlgSettingsGeneral::OnApply() {
 
     // The zone of the computer changes only when the skipper picked another one.
     if (m_zone->currentIndex() != m_initialZone) {
-        a.SetShipTimeZoneOffset(m_zone->currentIndex() - 12);
+        const int hours = m_zone->currentIndex() - 12;
         m_initialZone = m_zone->currentIndex();
+        if (!a.SetShipTimeZoneOffset(hours) && a.GetUi()) {
+            a.GetUi()->ShowText(qtTrId("SET_ZONE_KEPT").arg(ZoneText(hours)).toStdString());
+        }
     }
 
     app::CColorSchemes& schemes = a.ColorSchemes();

@@ -80,8 +80,10 @@ CNumEdit::CNumEdit(QWidget* parent, int decimals, std::optional<double> min, std
     setAlignment(Qt::AlignRight);
 }
 
-std::optional<double> CNumEdit::GetValue() const {
-    QString t = text().trimmed();
+std::optional<double> CNumEdit::GetValue() const { return ReadNumber(text()); }
+
+std::optional<double> CNumEdit::ReadNumber(const QString& text) const {
+    QString t = text.trimmed();
     if (t.isEmpty()) return std::nullopt;
     t.replace(QLatin1Char(','), QLatin1Char('.'));
     static const QRegularExpression number(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)$"));
@@ -124,6 +126,24 @@ bool CNumEdit::IsContentValid() const {
 
 CAngleEdit::CAngleEdit(QWidget* parent, int decimals, double minDeg, double maxDeg)
     : CNumEdit(parent, decimals, minDeg, maxDeg) {}
+
+std::optional<double> CAngleEdit::ReadNumber(const QString& text) const {
+    QString t = text.trimmed();
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    // Degrees, then a degree sign or blanks, then minutes below 60 with an optional minute sign.
+    static const QRegularExpression degMin(
+        QStringLiteral("^([+-]?)(\\d{1,3})(?:\\s*\u00B0\\s*|\\s+)(\\d{1,2}(?:\\.\\d*)?)\\s*['\u2032]?$"));
+    const auto m = degMin.match(t);
+    if (m.hasMatch()) {
+        const double minutes = m.captured(3).toDouble();
+        if (minutes >= 60.0) return std::nullopt;
+        const double value = m.captured(2).toDouble() + minutes / 60.0;
+        return m.captured(1) == QStringLiteral("-") ? -value : value;
+    }
+    static const QRegularExpression degreesOnly(QStringLiteral("^([+-]?\\d+(?:\\.\\d*)?)\\s*\u00B0$"));
+    const auto d = degreesOnly.match(t);
+    return CNumEdit::ReadNumber(d.hasMatch() ? d.captured(1) : t);
+}
 
 std::optional<double> CAngleEdit::GetValueRadians() const {
     const auto deg = GetValue();

@@ -74,6 +74,8 @@ public:
 
 protected:
     bool IsContentValid() const override;
+    // The number a text stands for; nullopt when it is none.
+    virtual std::optional<double> ReadNumber(const QString& text) const;
 
 private:
     int m_decimals;
@@ -81,13 +83,17 @@ private:
     std::optional<double> m_min, m_max;
 };
 
-// An angle shown in degrees and given in radians.
+// An angle shown in degrees and given in radians. It is typed in decimal
+// degrees or as a sextant reads, degrees and minutes: "57 48.0", "57°48.0'".
 class CAngleEdit : public CNumEdit {
     Q_OBJECT
 public:
     CAngleEdit(QWidget* parent, int decimals, double minDeg, double maxDeg);
     std::optional<double> GetValueRadians() const;
     void SetValueRadians(std::optional<double> radians);
+
+protected:
+    std::optional<double> ReadNumber(const QString& text) const override;
 };
 
 // A time ("%H:%M", "%H:%M:%S") or a date ("%d.%m.%Y") in a fixed display format.

@@ -19,8 +19,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPageSize>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -132,6 +137,10 @@ CDlgAstroFix::CDlgAstroFix(QWidget* parent) : CDlgEphemeriden(parent, SharedOnly
     QPushButton* load = button(1108, qtTrId("NAVA_LOAD"), &CDlgAstroFix::OnLoad);
     QPushButton* save = button(1109, qtTrId("NAVA_SAVE"), &CDlgAstroFix::OnSave);
     QPushButton* savePng = button(1110, qtTrId("NAVA_SAVE_SHEET"), &CDlgAstroFix::OnSaveSheet);
+    QPushButton* print = button(1111, qtTrId("NAVA_PRINT_SHEET"), &CDlgAstroFix::OnPrintSheet);
+    // F5 prints, as in the other windows of the program.
+    auto* printKey = new QShortcut(QKeySequence(Qt::Key_F5), this);
+    connect(printKey, &QShortcut::activated, this, &CDlgAstroFix::OnPrintSheet);
     auto* close = new QPushButton(qtTrId("NAVA_CLOSE"), this);
     close->setObjectName(QStringLiteral("2"));
     close->setAutoDefault(false);
@@ -183,7 +192,7 @@ CDlgAstroFix::CDlgAstroFix(QWidget* parent) : CDlgEphemeriden(parent, SharedOnly
     fixForm->addRow(qtTrId("NAVA_MESSAGES"), m_messages);
 
     auto* actions = new QHBoxLayout;
-    for (QPushButton* b : {compute, load, save, savePng}) actions->addWidget(b);
+    for (QPushButton* b : {compute, load, save, savePng, print}) actions->addWidget(b);
     actions->addStretch();
     actions->addWidget(close);
 
@@ -200,12 +209,80 @@ CDlgAstroFix::CDlgAstroFix(QWidget* parent) : CDlgEphemeriden(parent, SharedOnly
     main->addLayout(top, 1);
     main->addLayout(actions);
 
-    // Opening: the line shown, results locked, the remembered index error.
+    // Opening: the line shown, results locked, the remembered index error, or the
+    // series the window held when it was closed.
     m_fix.GetCurrentAstroLine()->SetIndexError(app::GetApp().Settings().GetIB());
+    RestoreKeptSeries();
+    // Only the skipper's own edits: showing a line sets the same fields.
+    for (QLineEdit* e : findChildren<QLineEdit*>()) {
+        if (!e->isReadOnly() && e != m_fixPosition) connect(e, &QLineEdit::textEdited, this, [this] { OnLineEdited(); });
+    }
+    for (QComboBox* c : findChildren<QComboBox*>()) connect(c, &QComboBox::activated, this, [this] { OnLineEdited(); });
+    for (QRadioButton* r : findChildren<QRadioButton*>()) connect(r, &QRadioButton::clicked, this, [this] { OnLineEdited(); });
     ShowLine();
     ClearFixResults();
     m_dr->setFocus();
     resize(1180, 700);
+}
+
+CDlgAstroFix::~CDlgAstroFix() {
+    // The program may end with the window open.
+    if (app::CBrisvalApp::Instance()) KeepSeries();
+}
+
+std::string CDlgAstroFix::KeptSeriesPath() {
+    return (std::filesystem::path(app::GetApp().Paths().GetSettingsDir()) / "AstroFixSeries.fix").string();
+}
+
+int CDlgAstroFix::SightCount() const {
+    celvadra::CAstroFix walk(m_fix);
+    int sights = 0;
+    for (CAstroLine* l = walk.GetFirstAstroLine(); l; l = walk.GetCurrentAstroLine()) {
+        if (l->GetSextantAltitude() > 0.0) ++sights;
+        if (!walk.GetNextAstroLine()) break;
+    }
+    return sights;
+}
+
+void CDlgAstroFix::KeepSeries() {
+    ReadLine();
+    std::error_code ec;
+    const std::string path = KeptSeriesPath();
+    if (SightCount() == 0) {
+        std::filesystem::remove(path, ec);
+        return;
+    }
+    const std::string temp = path + ".part";
+    if (m_fix.Save(temp.c_str(), 1) == 1) {
+        std::filesystem::rename(temp, path, ec);
+    } else {
+        std::filesystem::remove(temp, ec);
+    }
+    if (ec || !std::filesystem::exists(path)) app::Log("The open series of sights could not be kept in " + path + "\n", 1);
+}
+
+void CDlgAstroFix::RestoreKeptSeries() {
+    const std::string path = KeptSeriesPath();
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) return;
+    const int zone = CAstroLine::GetTimeZoneOffset();
+    celvadra::CAstroFix kept;
+    kept.SetEngine(m_fix.GetEngine());
+    if (kept.Load(path.c_str()) == 1 && LoadedWhole(path, kept.GetLineCount())) {
+        m_fix = kept;
+        m_fix.GetFirstAstroLine();
+    }
+    CAstroLine::SetTimeZoneOffset(zone);
+}
+
+void CDlgAstroFix::done(int result) {
+    KeepSeries();
+    CDlgEphemeriden::done(result);
+}
+
+void CDlgAstroFix::OnLineEdited() {
+    for (QLineEdit* f : {m_hc, m_deltaH, m_azimuth}) f->clear();
+    if (m_fixShown) ClearFixResults();
 }
 
 QPushButton* CDlgAstroFix::Button(int id) const { return findChild<QPushButton*>(QString::number(id)); }
@@ -270,7 +347,7 @@ void CDlgAstroFix::ShowLine() {
     ShowInstant(line->GetTime());
     m_altitude->SetValueRadians(line->GetSextantAltitude());
     m_eye->SetValue(line->GetEyeHeight());
-    m_index->SetValue(line->GetIndexError());
+    m_index->SetValue(IndexErrorFromCorrection(line->GetIndexError()));
     m_distance->SetValue(line->GetDistance());
     m_course->SetValue(line->GetCourse());
     if (line->GetLastError() == celvadra::AstroOk) {
@@ -309,7 +386,7 @@ void CDlgAstroFix::ReadLine() {
     }
     line->SetSextantAltitude(m_altitude->GetValueRadians().value_or(0.0));
     line->SetEyeHeight(m_eye->GetValue().value_or(0.0));
-    line->SetIndexError(m_index->GetValue().value_or(0.0));
+    line->SetIndexError(IndexErrorFromCorrection(m_index->GetValue().value_or(0.0)));
     line->SetDistance(m_distance->GetValue().value_or(0.0));
     line->SetCourse(m_course->GetValue().value_or(0.0));
 }
@@ -360,6 +437,10 @@ void CDlgAstroFix::UpdateSheet() {
                     p.interceptNm = copy.GetDeltaH() * kRadToDegExact * 60.0;
                     p.transferred = l->GetDistance() > 0.0;
                     p.current = l->GetLineNumber() == currentNumber;
+                    const outside::CSystemTime& t = l->GetTime();
+                    p.time = QString::asprintf("%02d.%02d. %02d:%02d:%02d", t.GetDay(), t.GetMonth(), t.GetHour(),
+                                               t.GetMinute(), static_cast<int>(t.GetSecond()));
+                    p.altitude = DegMinText(l->GetSextantAltitude(), "%02.0f");
                     data.lines.push_back(p);
                 }
                 if (!walk.GetNextAstroLine()) break;
@@ -374,7 +455,7 @@ void CDlgAstroFix::UpdateSheet() {
 
 void CDlgAstroFix::OnCompute() {
     if (!Validate()) return;
-    app::GetApp().Settings().SetIB(m_index->GetValue().value_or(0.0));
+    app::GetApp().Settings().SetIB(IndexErrorFromCorrection(m_index->GetValue().value_or(0.0)));
     ReadLine();
     ClearFixResults();
     const auto code = m_fix.Compute();
@@ -392,8 +473,13 @@ void CDlgAstroFix::OnNext() {
     ReadLine();
     CAstroLine* before = m_fix.GetCurrentAstroLine();
     if (!m_fix.GetNextAstroLine()) {
-        // At the last line: a new line that keeps the eye height and index error.
+        // At the last line: a new line that keeps the body, the date and time, the
+        // eye height and the index error; the altitude is the next sight's.
         auto* line = new CAstroLine();
+        line->SetStarType(before->GetStarType());
+        line->SetStarName(before->GetStarName());
+        line->SetLimb(before->GetLimb());
+        line->SetTime(before->GetTime());
         line->SetEyeHeight(before->GetEyeHeight());
         line->SetIndexError(before->GetIndexError());
         line->SetDeadReckoning(m_fix.m_DeadReckoning);
@@ -419,9 +505,16 @@ void CDlgAstroFix::OnRemove() {
 }
 
 void CDlgAstroFix::OnNewSeries() {
+    ReadLine();
+    const int sights = SightCount();
+    if (sights > 0 &&
+        !app::GetApp().GetUi()->AskYesNoText(
+            qtTrId("NAVA_NEW_SERIES_ASK").arg(sights).toStdString())) {
+        return;
+    }
     m_fix.RemoveAllAstroLines();
     auto* line = new CAstroLine();
-    line->SetIndexError(m_index->GetValue().value_or(0.0));
+    line->SetIndexError(IndexErrorFromCorrection(m_index->GetValue().value_or(0.0)));
     line->SetEyeHeight(m_eye->GetValue().value_or(0.0));
     m_fix.AddAstroLine(line);
     ShowLine();
@@ -433,10 +526,34 @@ void CDlgAstroFix::OnStarFinder() {
     CAstroLine* line = m_fix.GetCurrentAstroLine();
     if (!line) return;
     line->SetDeadReckoning(m_fix.m_DeadReckoning);
-    CStarFinderDlg dialog(line, this);
+    // The finder works on a copy: what it finds goes into the series only as decided below.
+    CAstroLine found(*line);
+    CStarFinderDlg dialog(&found, this);
     if (ExecDialog(dialog) != QDialog::Accepted) return;
-    m_fix.m_DeadReckoning = line->GetDeadReckoning();
+    m_fix.m_DeadReckoning = found.GetDeadReckoning();
+    const bool empty = line->GetSextantAltitude() <= 0.0;
+    const bool sameSight = line->GetTime() == found.GetTime() && line->GetSextantAltitude() == found.GetSextantAltitude();
+    bool replace = empty;
+    if (!empty && sameSight) {
+        // Naming this very sight; a sight already reduced as another star is replaced only when the skipper says so.
+        replace = line->GetLastError() != celvadra::AstroOk || line->GetStarType() != celvadra::Star ||
+                  line->GetStarName() == found.GetStarName() ||
+                  app::GetApp().GetUi()->AskYesNoText(
+                      qtTrId("NAVA_STARFINDER_REPLACE")
+                          .arg(QString::number(line->GetLineNumber()), BodyLabel(line->GetStarType(), line->GetStarName()),
+                               BodyLabel(celvadra::Star, found.GetStarName()))
+                          .toStdString());
+    }
+    if (replace) {
+        const int number = line->GetLineNumber();
+        *line = found;
+        line->SetLineNumber(number);
+    } else {
+        // Another sight: it becomes a line of its own at the end of the series.
+        m_fix.AddAstroLine(new CAstroLine(found));
+    }
     ShowLine();
+    ClearFixResults();
 }
 
 QString CDlgAstroFix::FileFolder() const { return QString::fromStdString(app::GetApp().Paths().GetDataDir()); }
@@ -451,8 +568,12 @@ void CDlgAstroFix::OnLoad() {
 bool CDlgAstroFix::LoadFile(const std::string& path) {
     celvadra::CAstroFix loaded;
     loaded.SetEngine(m_fix.GetEngine());
+    // The zone noted in a fix file is where it was saved; the ship's zone stays the skipper's choice.
+    const int zone = CAstroLine::GetTimeZoneOffset();
+    const int read = loaded.Load(path.c_str());
+    CAstroLine::SetTimeZoneOffset(zone);
     // A file cut short loads its first records only: refuse it whole rather than a part of it.
-    if (loaded.Load(path.c_str()) != 1 || !LoadedWhole(path, loaded.GetLineCount())) {
+    if (read != 1 || !LoadedWhole(path, loaded.GetLineCount())) {
         app::GetApp().GetUi()->ShowMessage(30026, {path});
         return false;
     }
@@ -493,11 +614,29 @@ bool CDlgAstroFix::SaveFile(const std::string& path) {
 
 void CDlgAstroFix::OnSaveSheet() {
     const QString preset = QDir(FileFolder()).filePath(DefaultFileName(app::GetApp().GetClock()->Now()).replace(
-        QStringLiteral(".fix"), QStringLiteral(".png")));
+        QStringLiteral(".fix"), QStringLiteral(".pdf")));
     const auto path = app::GetApp().GetUi()->GetSaveFileName(qtTrId("NAVA_SAVE_SHEET_TITLE").toStdString(),
                                                              preset.toStdString(), qtTrId("NAVA_PNG_FILTER").toStdString());
     if (!path) return;
-    if (!m_sheet->SavePng(QString::fromStdString(*path))) app::GetApp().GetUi()->ShowMessage(30025, {*path});
+    const QString file = QString::fromStdString(*path);
+    const bool pdf = file.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive);
+    if (!(pdf ? m_sheet->SavePdf(file) : m_sheet->SavePng(file))) app::GetApp().GetUi()->ShowMessage(30025, {*path});
+}
+
+void CDlgAstroFix::OnPrintSheet() {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setDocName(qtTrId("NAVA_FIX_TITLE"));
+    QPrintDialog dialog(&printer, this);
+    if (ExecDialog(dialog) != QDialog::Accepted) return;
+    QPainter p;
+    if (!p.begin(&printer)) {
+        app::GetApp().GetUi()->ShowMessage(30025, {printer.outputFileName().toStdString()});
+        return;
+    }
+    m_sheet->RenderPage(p, printer.pageLayout().paintRectPixels(printer.resolution()).translated(
+                               -printer.pageLayout().paintRectPixels(printer.resolution()).topLeft()));
+    p.end();
 }
 
 }  // namespace uinavtools

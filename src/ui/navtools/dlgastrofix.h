@@ -7,7 +7,11 @@
 // The window owns one CAstroFix. The fields show the fix's current line and the
 // fix's dead-reckoning position; reading them writes the line back. A load that
 // fails, and a save that fails, leave the series and the target file as they
-// were (the file is written beside the target and renamed over it).
+// were (the file is written beside the target and renamed over it); a load
+// never changes the ship's zone. A series with sights outlives the window: it
+// is kept in the settings folder when the window closes and shown again when
+// it opens. A fix shown stays only while its lines stay as computed: editing a
+// line clears it.
 #pragma once
 
 #include "astro/astrofix.h"
@@ -40,6 +44,8 @@ public:
     void OnLoad();
     void OnSave();
     void OnSaveSheet();
+    // The sheet and the table of the sights on paper (F5).
+    void OnPrintSheet();
     // Reads a fix file; on failure message 30026 and the series unchanged. True on success.
     bool LoadFile(const std::string& path);
     // Writes the series; on failure message 30025 and no file written. True on success.
@@ -60,9 +66,13 @@ public:
     QString FieldText(int id) const;
     // The preset name of the file dialogs: today's "dd_mm_yyyy.fix".
     static QString DefaultFileName(const outside::CSystemTime& today);
+    // Where the series is kept between two openings of the window.
+    static std::string KeptSeriesPath();
+    ~CDlgAstroFix() override;
 
 protected:
     void OnBodyKind(celvadra::StarType kind) override;
+    void done(int result) override;
 
 private:
     bool Validate();
@@ -72,6 +82,11 @@ private:
     void ShowFixResults();
     void UpdateSheet();
     QString FileFolder() const;
+    // The skipper changed the current line: its results and the fix no longer hold.
+    void OnLineEdited();
+    int SightCount() const;
+    void KeepSeries();
+    void RestoreKeptSeries();
 
     celvadra::CAstroFix m_fix;
     QComboBox* m_limb;

@@ -50,6 +50,14 @@ QString Degrees(double radians, bool signedValue) {
 }
 
 // Empty, or the value in degrees, for the result fields.
+// A variation as charts give it: "22.9° W", "3.1° E".
+QString VariationText(double radians) {
+    const double deg = std::remainder(radians * kRadToDeg, 360.0);
+    const QString value = QString::number(std::fabs(deg), 'f', 1) + QChar(0x00B0);
+    if (value == QStringLiteral("0.0\u00B0")) return value;
+    return value + QLatin1Char(' ') + qtTrId(deg < 0.0 ? "NAVC_WEST" : "NAVC_EAST");
+}
+
 void SetAngle(uicontrols::CExtEdit* field, const std::optional<double>& radians, bool signedValue) {
     field->SetTextValue(radians ? Degrees(*radians, signedValue) : QString());
 }
@@ -82,7 +90,7 @@ CDlgCourseComputer::CDlgCourseComputer(QWidget* parent)
       m_varOrigin(ResultField(this)), m_varDest(ResultField(this)), m_courseOrigin(ResultField(this)),
       m_courseDest(ResultField(this)), m_courseChange(ResultField(this)), m_magnetic(ResultField(this)),
       m_toSteer(ResultField(this)), m_compass(ResultField(this)), m_distance(ResultField(this)),
-      m_sog(ResultField(this)), m_eta(ResultField(this)) {
+      m_sog(ResultField(this)), m_eta(ResultField(this)), m_reason(new QLabel(this)) {
     setWindowTitle(qtTrId("NAVC_COURSE_TITLE"));
     m_greatCircle->setText(qtTrId("NAVC_GREAT_CIRCLE"));
     m_greatCircle->setChecked(true);
@@ -131,6 +139,8 @@ CDlgCourseComputer::CDlgCourseComputer(QWidget* parent)
     auto* box = new QVBoxLayout(this);
     box->addLayout(top);
     box->addWidget(results);
+    m_reason->setWordWrap(true);
+    box->addWidget(m_reason);
     box->addWidget(buttons);
     QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
     ok->setDefault(true);
@@ -155,11 +165,14 @@ void CDlgCourseComputer::ShowVariation(uicontrols::CPositionEdit* field, uicontr
     outside::CCourseComputer computer(Now(), ModelFile());
     double variation = 0.0;
     if (computer.GetVariation(*position, variation) == outside::CCourseComputer::Ok) {
-        result->SetTextValue(Degrees(variation, true));
+        result->SetTextValue(VariationText(variation));
     }
 }
 
+QString CDlgCourseComputer::Reason() const { return m_reason->text(); }
+
 void CDlgCourseComputer::ClearResults() {
+    m_reason->clear();
     for (uicontrols::CExtEdit* f : {m_varOrigin, m_varDest, m_courseOrigin, m_courseDest, m_courseChange, m_magnetic,
                                     m_toSteer, m_compass, m_distance, m_sog, m_eta}) {
         f->SetEmpty();
@@ -192,12 +205,14 @@ bool CDlgCourseComputer::Compute() {
     outside::CCourseComputer computer(now, *m_origin->GetValue(), *m_dest->GetValue(), set, drift, speed, deviation,
                                       leeway, ModelFile(), m_greatCircle->isChecked());
     ClearResults();
-    if (computer.Compute() != outside::CCourseComputer::Ok) {
-        m_dest->SetEmpty();
+    const auto result = computer.Compute();
+    if (result != outside::CCourseComputer::Ok) {
+        if (result == outside::CCourseComputer::InvalidPosition) m_dest->SetEmpty();
+        m_reason->setText(qtTrId("NAVC_NO_POSITION"));
         return true;
     }
-    SetAngle(m_varOrigin, computer.GetVarOrigin(), true);
-    SetAngle(m_varDest, computer.GetVarDest(), true);
+    if (computer.GetVarOrigin()) m_varOrigin->SetTextValue(VariationText(*computer.GetVarOrigin()));
+    if (computer.GetVarDest()) m_varDest->SetTextValue(VariationText(*computer.GetVarDest()));
     SetAngle(m_courseOrigin, computer.GetCourseTrueOrigin(), false);
     SetAngle(m_courseDest, computer.GetCourseTrueDest(), false);
     SetAngle(m_courseChange, computer.GetDeltaCourse(), true);
@@ -207,6 +222,12 @@ bool CDlgCourseComputer::Compute() {
     m_distance->SetTextValue(QString::number(computer.GetDistance() * kMetresToNm, 'f', 2) + QLatin1Char(' ') + qtTrId("NAVC_UNIT_NM"));
     if (const auto sog = computer.GetSoG()) {
         m_sog->SetTextValue(QString::number(*sog * kMsToKnots, 'f', 1) + QLatin1Char(' ') + qtTrId("NAVC_UNIT_KN"));
+    } else if (computer.GetCourseTrueOrigin()) {
+        // The current across the track is stronger than the boat, or sets her back faster than she sails.
+        m_reason->setText(qtTrId(speed > 0.0 ? "NAVC_NO_WAY" : "NAVC_NO_SPEED"));
+    }
+    if (!computer.GetVarOrigin()) {
+        m_reason->setText((m_reason->text() + QLatin1Char(' ') + qtTrId("NAVC_NO_MODEL")).trimmed());
     }
     if (const auto eta = computer.GetETA()) {
         m_eta->SetTextValue(QStringLiteral("%1.%2.%3 - %4:%5 (%6)")

@@ -16,6 +16,7 @@
 #include <QDialog>
 
 class QCheckBox;
+class QLabel;
 
 namespace uicontrols {
 class CAngleEdit;
@@ -53,6 +54,8 @@ public:
     uicontrols::CExtEdit* Distance() const { return m_distance; }
     uicontrols::CExtEdit* SpeedOverGround() const { return m_sog; }
     uicontrols::CExtEdit* Arrival() const { return m_eta; }
+    // Why results are missing, empty when none are.
+    QString Reason() const;
 
 private:
     void ShowVariation(uicontrols::CPositionEdit* field, uicontrols::CExtEdit* result);
@@ -77,6 +80,7 @@ private:
     uicontrols::CExtEdit* m_distance;
     uicontrols::CExtEdit* m_sog;
     uicontrols::CExtEdit* m_eta;
+    QLabel* m_reason;
 };
 
 }  // namespace uinavtools

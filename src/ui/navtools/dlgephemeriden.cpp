@@ -57,8 +57,14 @@ CDlgEphemeriden::CDlgEphemeriden(QWidget* parent) : QDialog(parent) {
     auto* top = new QHBoxLayout;
     top->addLayout(left);
     top->addWidget(results);
+    // Where the month table went: a line in the window, not a box after every computation.
+    m_tableNote = new QLabel(this);
+    m_tableNote->setObjectName(QStringLiteral("tableNote"));
+    m_tableNote->setWordWrap(true);
+    m_tableNote->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* main = new QVBoxLayout(this);
     main->addLayout(top);
+    main->addWidget(m_tableNote);
     main->addWidget(buttons);
     SetKind(celvadra::Moon);
     m_time->setFocus();
@@ -114,11 +120,13 @@ void CDlgEphemeriden::SetKind(StarType kind) {
 }
 
 std::string CDlgEphemeriden::BodyName() const {
-    return m_bodies->currentIndex() < 0 ? std::string() : m_bodies->currentText().toStdString();
+    if (m_bodies->currentIndex() < 0) return std::string();
+    const QVariant key = m_bodies->currentData();
+    return (key.isValid() ? key.toString() : m_bodies->currentText()).toStdString();
 }
 
 void CDlgEphemeriden::SelectBody(const std::string& name) {
-    m_bodies->setCurrentIndex(m_bodies->findText(QString::fromStdString(name), Qt::MatchExactly));
+    m_bodies->setCurrentIndex(m_bodies->findData(QString::fromStdString(name)));
 }
 
 std::optional<outside::CSystemTime> CDlgEphemeriden::ReadInstant() {
@@ -140,6 +148,8 @@ void CDlgEphemeriden::ShowInstant(const outside::CSystemTime& t) {
     m_time->SetTextValue(uicontrols::CTimeEdit::Format(t, uicontrols::CTimeEdit::Kind::TimeWithSeconds));
 }
 
+QString CDlgEphemeriden::TableNote() const { return m_tableNote ? m_tableNote->text() : QString(); }
+
 QString CDlgEphemeriden::ResultText(int id) const {
     const auto* label = findChild<QLabel*>(QString::number(id));
     return label ? label->text() : QString();
@@ -157,7 +167,7 @@ void CDlgEphemeriden::OnCompute() {
     ephemeris.SetEngine(app::ChosenEphemerisEngine(app::GetApp()));
     if (ephemeris.SetDatum(*instant, kind, name.c_str()) == celvadra::AstroOutOfRange) {
         // No values of another instant may stay beside the new one.
-        for (QLabel* result : {m_decl, m_grt, m_grtAries, m_sha, m_hp}) result->clear();
+        for (QLabel* result : {m_decl, m_grt, m_grtAries, m_sha, m_hp, m_tableNote}) result->clear();
         app::GetApp().GetUi()->ShowText(qtTrId("CEL_OUT_OF_RANGE").toStdString());
         return;
     }
@@ -165,20 +175,20 @@ void CDlgEphemeriden::OnCompute() {
     const double sha = ephemeris.GetBeta(), hp = ephemeris.GetHPInMinutes();
     const auto written = ephemeris.SaveMonthEphemerides(*instant, kind, name.c_str(), QDir::toNativeSeparators(path).toStdString());
 
-    m_decl->setText(DegMinText(decl, "%02.0f"));
+    m_decl->setText(DeclinationText(decl));
     m_grt->setText(DegMinText(grt, "%03.0f"));
     m_grtAries->setText(DegMinText(aries, "%03.0f"));
     m_sha->setText(DegMinText(sha, "%03.0f"));
     m_hp->setText(QString::asprintf("%02.1f'", hp));
     m_lastTable = path;
 
-    platform::Ui* ui = app::GetApp().GetUi();
+    if (m_tableNote) m_tableNote->clear();
     if (written == celvadra::AstroFileNotWritten) {
-        ui->ShowMessage(30025, {QDir::toNativeSeparators(path).toStdString()});
+        app::GetApp().GetUi()->ShowMessage(30025, {QDir::toNativeSeparators(path).toStdString()});
         return;
     }
-    if (written == celvadra::AstroOk) {
-        ui->ShowText(qtTrId("NAVA_EPHEM_WRITTEN").arg(QDir::toNativeSeparators(path)).toStdString());
+    if (written == celvadra::AstroOk && m_tableNote) {
+        m_tableNote->setText(qtTrId("NAVA_EPHEM_WRITTEN").arg(QDir::toNativeSeparators(path)));
     }
 }
 

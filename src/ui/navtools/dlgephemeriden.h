@@ -47,6 +47,8 @@ public:
     QString ResultText(int id) const;
     // The file the last computation wrote.
     QString LastTablePath() const { return m_lastTable; }
+    // The line under the results that names the month table written.
+    QString TableNote() const;
 
 protected:
     struct SharedOnly {};
@@ -82,6 +84,7 @@ private:
     QLabel* m_hp = nullptr;
     QLabel* m_grtAries = nullptr;
     QLabel* m_sha = nullptr;
+    QLabel* m_tableNote = nullptr;
     QString m_lastTable;
 };
 

@@ -1,6 +1,8 @@
 #include "dlggb.h"
 
+#include "app/astrozone.h"
 #include "app/brisvalapp.h"
+#include "astro/ephemeriden.h"
 #include "astro/sextantmeasurement.h"
 #include "navcommon.h"
 #include "platform/clock.h"
@@ -17,9 +19,15 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 namespace uinavtools {
 
 using celvadra::StarType;
+
+namespace {
+constexpr double kRadPerDegree = 3.14159265358979323846 / 180.0;
+}  // namespace
 
 CDlgGb::CDlgGb(QWidget* parent) : QDialog(parent) {
     setWindowTitle(qtTrId("NAVA_GB_TITLE"));
@@ -109,8 +117,27 @@ void CDlgGb::OnCompute() {
     }
     const auto kind = static_cast<StarType>(std::max(0, m_kindGroup->checkedId()));
     celvadra::CSextantMeasurement m;
-    m.SetMeasurement(kind, *m_altitude->GetValueRadians(), *m_eye->GetValue(), *m_index->GetValue(),
-                     *m_date->GetValue(), *m_parallax->GetValue(), static_cast<celvadra::LimbType>(m_limb->currentIndex()));
+    const outside::CSystemTime date = *m_date->GetValue();
+    const double index = IndexErrorFromCorrection(*m_index->GetValue());
+    const auto limb = static_cast<celvadra::LimbType>(m_limb->currentIndex());
+    if (app::ChosenEphemerisEngine(app::GetApp()) == celvadra::PreciseEngine) {
+        // The semi-diameter a sight of the fix window would get: the Sun's from the
+        // precise ephemeris at noon UT of the day, the Moon's from the parallax entered.
+        double sd = 0.0;
+        if (kind == celvadra::Sun) {
+            celvadra::CEphemeriden eph;
+            eph.SetEngine(celvadra::PreciseEngine);
+            const outside::CSystemTime noon(date.GetYear(), date.GetMonth(), date.GetDay(), 12, 0, 0);
+            if (eph.SetDatum(noon, celvadra::Sun, "") == celvadra::AstroOk) sd = eph.GetSDInMinutes();
+        } else if (kind == celvadra::Moon) {
+            sd = std::asin(0.2725076 * std::sin(*m_parallax->GetValue() / 60.0 * kRadPerDegree)) / kRadPerDegree * 60.0;
+        }
+        m.SetMeasurement(kind, *m_altitude->GetValueRadians(), *m_eye->GetValue(), index, date, *m_parallax->GetValue(),
+                         limb, sd);
+    } else {
+        m.SetMeasurement(kind, *m_altitude->GetValueRadians(), *m_eye->GetValue(), index, date, *m_parallax->GetValue(),
+                         limb);
+    }
     m_lastGb = m.GetGb();
     m_observed->setText(DegMinText(m.GetHB(), "%02.0f"));
     m_correction->setText(QString::asprintf("%02.2f'", m.GetGb()));

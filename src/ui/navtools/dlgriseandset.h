@@ -5,6 +5,11 @@
 // rises nor sets "above the horizon all day" or "below all day"): results are
 // cleared before each computation, never carried over from another day.
 //
+// Two conventions, chosen in a list above the results: the times almanacs
+// print (the default: upper limb on the sea horizon, 34' refraction, the Moon
+// seen from the ship; twilight as its begin and end) and the geometric times
+// (centre on the true horizon; twilight as its mean duration).
+//
 // OK validates position and day (the first failing field takes the focus) and
 // computes; the dialog stays open. The arrows beside the day, or Up and Down in
 // the day field, step one day and compute.
@@ -14,6 +19,8 @@
 
 #include <QDialog>
 
+class QComboBox;
+class QLabel;
 class QToolButton;
 
 namespace uicontrols {
@@ -44,6 +51,8 @@ public:
     uicontrols::CExtEdit* NauticalTwilight() const { return m_nautical; }
     QToolButton* PreviousDay() const { return m_previous; }
     QToolButton* NextDay() const { return m_next; }
+    // 0 almanac times, 1 geometric times.
+    QComboBox* Convention() const { return m_convention; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -51,6 +60,8 @@ protected:
 private:
     void Show(const celvadra::RiseAndSetDay& r);
     void ClearResults();
+    bool Almanac() const;
+    void ShowConvention();
 
     uicontrols::CPositionEdit* m_position;
     uicontrols::CTimeEdit* m_day;
@@ -62,6 +73,10 @@ private:
     uicontrols::CExtEdit* m_moonset;
     uicontrols::CExtEdit* m_civil;
     uicontrols::CExtEdit* m_nautical;
+    QComboBox* m_convention;
+    QLabel* m_civilLabel;
+    QLabel* m_nauticalLabel;
+    QLabel* m_note;
 };
 
 }  // namespace uinavtools

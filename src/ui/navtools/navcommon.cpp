@@ -23,18 +23,37 @@ void SetDialogHook(DialogHook hook) { Hook() = std::move(hook); }
 int ExecDialog(QDialog& dialog) { return Hook() ? Hook()(dialog) : dialog.exec(); }
 
 QString DegMinText(double radians, const char* degreeFormat) {
-    double minutes = 0.0;
-    const double degrees = celvadra::RadiansToDegrees(radians, &minutes);
+    // Rounded once, to the hundredth of a minute shown: 59.996' is the next whole degree, never "60.00'".
+    const double hundredths = std::round(std::fabs(radians) * 180.0 / 3.14159265358979323846 * 6000.0);
+    const double degrees = std::floor(hundredths / 6000.0);
+    const double minutes = (hundredths - degrees * 6000.0) / 100.0;
     QString deg = QString::asprintf(degreeFormat, degrees);
-    // Whole degrees of a small negative angle are -0: the sign still belongs there.
-    if (radians < 0.0 && !deg.startsWith(QLatin1Char('-'))) deg.prepend(QLatin1Char('-'));
+    // Whole degrees of a small negative angle are 0: the sign still belongs there.
+    if (radians < 0.0 && hundredths > 0.0) deg.prepend(QLatin1Char('-'));
     return deg + QStringLiteral("\u00B0 ") + QString::asprintf("%02.2f'", minutes);
+}
+
+QString DeclinationText(double radians) {
+    return (radians < 0.0 ? QStringLiteral("S ") : QStringLiteral("N ")) + DegMinText(std::fabs(radians), "%02.0f");
+}
+
+QString StarDisplayName(const std::string& key) {
+    for (const auto& s : celvadra::CEphemeriden::GetStarCatalogue()) {
+        if (s.key != key) continue;
+        const QByteArray id = "STAR_" + QByteArray::number(s.number);
+        const QString name = qtTrId(id.constData());
+        // Without the language's texts the catalogue key stands alone.
+        if (name == QString::fromLatin1(id)) break;
+        return QStringLiteral("%1 (%2)").arg(name).arg(s.number);
+    }
+    return QString::fromStdString(key);
 }
 
 QString BodyLabel(celvadra::StarType kind, const std::string& name) {
     switch (kind) {
         case celvadra::Sun: return qtTrId("NAVA_SUN");
         case celvadra::Moon: return qtTrId("NAVA_MOON");
+        case celvadra::Star: return StarDisplayName(name);
         default: return QString::fromStdString(name);
     }
 }
@@ -42,9 +61,12 @@ QString BodyLabel(celvadra::StarType kind, const std::string& name) {
 void FillBodyList(QComboBox& list, celvadra::StarType kind) {
     list.clear();
     if (kind == celvadra::Planet) {
-        for (const char* p : {"Venus", "Mars", "Jupiter", "Saturn"}) list.addItem(QString::fromLatin1(p));
+        for (const char* p : {"Venus", "Mars", "Jupiter", "Saturn"}) list.addItem(QString::fromLatin1(p), QString::fromLatin1(p));
     } else if (kind == celvadra::Star) {
-        for (const auto& s : celvadra::CEphemeriden::GetStarCatalogue()) list.addItem(QString::fromStdString(s.key));
+        // Shown by name and number; the item keeps the catalogue key the library knows.
+        for (const auto& s : celvadra::CEphemeriden::GetStarCatalogue()) {
+            list.addItem(StarDisplayName(s.key), QString::fromStdString(s.key));
+        }
     }
     const bool named = kind == celvadra::Planet || kind == celvadra::Star;
     list.setEnabled(named);

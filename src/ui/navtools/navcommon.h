@@ -20,10 +20,21 @@ using DialogHook = std::function<int(QDialog&)>;
 void SetDialogHook(DialogHook hook);
 int ExecDialog(QDialog& dialog);
 
+// A declination as almanacs give it: "N 23° 26.12'", "S 16° 44.53'".
+QString DeclinationText(double radians);
 // "%02.0f° %02.2f'" of an angle in radians: whole degrees carry the sign.
 QString DegMinText(double radians, const char* degreeFormat = "%02.0f");
 // The body as a navigator names it: Sun, Moon, or the planet or star name.
 QString BodyLabel(celvadra::StarType kind, const std::string& name);
+// A catalogue star by its conventional name in the program's language and its
+// number in the catalogue, "Ankaa (2)"; the key itself when the name is unknown.
+QString StarDisplayName(const std::string& key);
+
+// The index error as navigators give it, positive "on the arc" (the sextant reads
+// too high), so that it reduces the altitude; the library, the fix files and the
+// IB setting keep the index correction, its opposite. The one conversion serves
+// both ways; 0 stays +0 so that no "-0.0" shows.
+inline double IndexErrorFromCorrection(double value) { return 0.0 - value; }
 // Fills the body list for the kind: planets, the catalogue stars, or nothing.
 void FillBodyList(QComboBox& list, celvadra::StarType kind);
 

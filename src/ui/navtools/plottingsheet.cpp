@@ -1,8 +1,10 @@
 #include "plottingsheet.h"
 
 #include <QImage>
+#include <QPageSize>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPdfWriter>
 
 #include <algorithm>
 #include <cmath>
@@ -22,6 +24,13 @@ QString LatLonText(double rad, bool latitude) {
     const double minutes = (tenths % 600) / 10.0;
     const char hemi = latitude ? (rad < 0 ? 'S' : 'N') : (rad < 0 ? 'W' : 'E');
     return QString::asprintf(latitude ? "%02d\u00B0%04.1f'%c" : "%03d\u00B0%04.1f'%c", whole, minutes, hemi);
+}
+
+double InverseMercator(double y) { return 2.0 * std::atan(std::exp(y)) - std::numbers::pi / 2.0; }
+
+QColor Blend(const QColor& a, const QColor& b, double t) {
+    return QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * t, a.greenF() + (b.greenF() - a.greenF()) * t,
+                            a.blueF() + (b.blueF() - a.blueF()) * t);
 }
 
 // Where a label of that width fits inside the area, near the wanted point.
@@ -77,20 +86,81 @@ void CPlottingSheet::paintEvent(QPaintEvent*) {
 }
 
 bool CPlottingSheet::SavePng(const QString& path) const {
-    QImage image(QSize(800, 800), QImage::Format_RGB32);
+    QImage image(QSize(900, 1200), QImage::Format_RGB32);
+    image.fill(Qt::white);
     QPainter p(&image);
-    Render(p, image.rect());
+    RenderPage(p, image.rect());
     p.end();
     return image.save(path, "PNG");
 }
 
-void CPlottingSheet::Render(QPainter& p, const QRect& area) const {
+bool CPlottingSheet::SavePdf(const QString& path) const {
+    QPdfWriter pdf(path);
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setResolution(150);
+    pdf.setTitle(qtTrId("NAVA_FIX_TITLE"));
+    QPainter p;
+    if (!p.begin(&pdf)) return false;
+    const QRect page(0, 0, pdf.width(), pdf.height());
+    RenderPage(p, page);
+    return p.end();
+}
+
+void CPlottingSheet::RenderPage(QPainter& p, const QRect& page) const {
     p.save();
+    QFont font = p.font();
+    font.setPixelSize(std::max(11, page.width() / 70));
+    p.setFont(font);
+    const QFontMetrics fm = p.fontMetrics();
+    const int rowHeight = fm.height() + 4;
+    const int rows = static_cast<int>(m_data.lines.size()) + 1;
+    const int side = std::min(page.width(), page.height() - rows * rowHeight - 3 * rowHeight);
+    Render(p, QRect(page.left(), page.top(), side, side), Media::Paper);
+
+    // The table of the sights under the sheet.
+    p.setPen(Qt::black);
+    const int columns[] = {0, 4, 24, 46, 64, 80};
+    const double unit = page.width() / 100.0;
+    const char* heads[] = {"NAVA_TABLE_NO", "NAVA_TABLE_BODY", "NAVA_TABLE_UT", "NAVA_TABLE_HS", "NAVA_TABLE_INTERCEPT",
+                           "NAVA_TABLE_AZIMUTH"};
+    int y = page.top() + side + rowHeight * 2;
+    QFont bold = font;
+    bold.setBold(true);
+    p.setFont(bold);
+    for (int c = 0; c < 6; ++c) p.drawText(QPointF(page.left() + columns[c] * unit, y), qtTrId(heads[c]));
+    p.setFont(font);
+    p.drawLine(QPointF(page.left(), y + 4), QPointF(page.right(), y + 4));
+    for (const PlotLine& l : m_data.lines) {
+        y += rowHeight;
+        const QString cells[] = {QString::number(l.number),
+                                 l.body,
+                                 l.time,
+                                 l.altitude,
+                                 QStringLiteral("%1' %2").arg(QString::number(std::fabs(l.interceptNm), 'f', 1),
+                                                              l.interceptNm >= 0 ? qtTrId("NAVA_TOWARD") : qtTrId("NAVA_AWAY")),
+                                 QString::number(l.azimuthRad * kRadToDeg, 'f', 1) + QChar(0x00B0)};
+        for (int c = 0; c < 6; ++c) p.drawText(QPointF(page.left() + columns[c] * unit, y), cells[c]);
+    }
+    p.restore();
+}
+
+void CPlottingSheet::Render(QPainter& p, const QRect& area, Media media) const {
+    p.save();
+    // Lines run past the sheet's edge; on paper the table below must stay clear.
+    p.setClipRect(area);
     p.setRenderHint(QPainter::Antialiasing);
-    p.fillRect(area, QColor(250, 250, 244));
+    // The scheme's colours on the screen, a dark sheet at night; black on white on paper.
+    const bool paper = media == Media::Paper;
+    const QColor background = paper ? QColor(Qt::white) : palette().color(QPalette::Base);
+    const QColor ink = paper ? QColor(Qt::black) : palette().color(QPalette::Text);
+    const bool dark = background.lightness() < 110;
+    const QColor lineColour = dark ? QColor(110, 150, 220) : QColor(20, 60, 140);
+    const QColor currentColour = dark ? QColor(230, 100, 80) : QColor(180, 40, 30);
+    const QColor fixColour = dark ? QColor(90, 190, 110) : QColor(0, 120, 40);
+    p.fillRect(area, background);
     const QFontMetrics fm = p.fontMetrics();
     if (!m_data.hasDr) {
-        p.setPen(Qt::darkGray);
+        p.setPen(Blend(background, ink, 0.6));
         p.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, qtTrId("NAVA_PLOT_NO_DR"));
         p.restore();
         return;
@@ -101,15 +171,33 @@ void CPlottingSheet::Render(QPainter& p, const QRect& area) const {
     const double pxPerNm = side / 2.0 / half;
     const auto toScreen = [&](QPointF nm) { return QPointF(centre.x() + nm.x() * pxPerNm, centre.y() - nm.y() * pxPerNm); };
 
-    // Grid every scale step, lighter than anything plotted.
+    // Grid every scale step, lighter than anything plotted, each line labelled with
+    // its latitude (left) or longitude (below).
     const double step = ScaleBarNm(half);
-    p.setPen(QPen(QColor(215, 222, 230), 1));
+    const QColor gridColour = Blend(background, ink, 0.18);
+    const double k = std::cos(m_data.drLatRad) * 60.0 * kRadToDeg;
+    QFont small = p.font();
+    if (small.pixelSize() > 0) {
+        small.setPixelSize(std::max(8, small.pixelSize() * 4 / 5));
+    } else {
+        small.setPointSizeF(small.pointSizeF() * 0.8);
+    }
     for (double v = 0; v <= half; v += step) {
         for (double s : {v, -v}) {
+            if (v == 0 && s < 0) continue;
+            p.setPen(QPen(gridColour, 1));
             const QPointF a = toScreen({s, -half}), b = toScreen({s, half});
             p.drawLine(a, b);
             const QPointF c = toScreen({-half, s}), d = toScreen({half, s});
             p.drawLine(c, d);
+            p.save();
+            p.setFont(small);
+            p.setPen(Blend(background, ink, 0.55));
+            const double lat = InverseMercator(s / k + MercatorOrdinate(m_data.drLatRad));
+            const double lon = std::remainder(m_data.drLonRad + s / k, 2.0 * std::numbers::pi);
+            p.drawText(c + QPointF(2, -2), LatLonText(lat, true));
+            p.drawText(a + QPointF(2, -2), LatLonText(lon, false));
+            p.restore();
         }
     }
 
@@ -119,7 +207,7 @@ void CPlottingSheet::Render(QPainter& p, const QRect& area) const {
         const QPointF dir(std::sin(l.azimuthRad), std::cos(l.azimuthRad));
         const QPointF foot = dir * l.interceptNm;
         const QPointF along(dir.y(), -dir.x());
-        const QColor colour = l.current ? QColor(180, 40, 30) : QColor(20, 60, 140);
+        const QColor colour = l.current && !paper ? currentColour : lineColour;
         // Azimuth arrow from the DR toward the body, out to the intercept point or a fixed length.
         const double arrowNm = std::max(std::fabs(l.interceptNm), half * 0.35);
         p.setPen(QPen(colour, 1, Qt::DotLine));
@@ -149,7 +237,7 @@ void CPlottingSheet::Render(QPainter& p, const QRect& area) const {
 
     // DR: a circle with a dot, labelled with its position.
     const QPointF dr = toScreen({0, 0});
-    p.setPen(QPen(Qt::black, 1.5));
+    p.setPen(QPen(ink, 1.5));
     p.drawEllipse(dr, 5, 5);
     p.drawEllipse(dr, 1, 1);
     p.drawText(dr + QPointF(8, fm.height() + 6),
@@ -158,20 +246,24 @@ void CPlottingSheet::Render(QPainter& p, const QRect& area) const {
 
     if (m_data.fix) {
         const QPointF f = toScreen(ProjectNm(m_data.drLatRad, m_data.drLonRad, m_data.fix->latRad, m_data.fix->lonRad));
-        p.setPen(QPen(QColor(0, 120, 40), 2));
+        p.setPen(QPen(fixColour, 2));
         p.drawEllipse(f, 7, 7);
         p.drawLine(f + QPointF(-11, 0), f + QPointF(11, 0));
         p.drawLine(f + QPointF(0, -11), f + QPointF(0, 11));
-        const QString label = qtTrId("NAVA_PLOT_FIX") + QLatin1Char(' ') + m_data.fix->time;
+        const QString label = qtTrId("NAVA_PLOT_FIX") + QLatin1Char(' ') + LatLonText(m_data.fix->latRad, true) +
+                              QLatin1Char(' ') + LatLonText(m_data.fix->lonRad, false) + QStringLiteral("  ") +
+                              m_data.fix->time;
         // Below the fix, where the lines' own labels (drawn above their lines' ends) do not sit.
         p.drawText(Inside(f + QPointF(12, fm.height() + 8), area, fm, label), label);
     }
 
     // North arrow and the scale bar in nautical miles.
-    p.setPen(QPen(Qt::black, 1.2));
+    p.setPen(QPen(ink, 1.2));
+    p.setBrush(ink);
     const QPointF n(area.right() - 24, area.top() + 40);
     p.drawLine(n, n + QPointF(0, -24));
     p.drawPolygon(QPolygonF({n + QPointF(0, -28), n + QPointF(-4, -18), n + QPointF(4, -18)}));
+    p.setBrush(Qt::NoBrush);
     p.drawText(n + QPointF(-4, 14), QStringLiteral("N"));
     const double bar = ScaleBarNm(half);
     const QPointF s0(area.left() + 16, area.bottom() - 14);

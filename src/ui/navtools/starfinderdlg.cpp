@@ -65,7 +65,7 @@ void CStarFinderDlg::Show() {
     m_time->SetTextValue(uicontrols::CTimeEdit::Format(t, uicontrols::CTimeEdit::Kind::TimeWithSeconds));
     m_altitude->SetValueRadians(m_line->GetSextantAltitude());
     m_eye->SetValue(m_line->GetEyeHeight());
-    m_index->SetValue(m_line->GetIndexError());
+    m_index->SetValue(IndexErrorFromCorrection(m_line->GetIndexError()));
     m_bearing->SetValue(m_line->GetAzimuth() * kDegPerRad);
     m_position->SetValue(m_line->GetDeadReckoning());
 }
@@ -86,7 +86,7 @@ bool CStarFinderDlg::Read() {
                                          t->GetSecond()));
     m_line->SetSextantAltitude(*m_altitude->GetValueRadians());
     m_line->SetEyeHeight(*m_eye->GetValue());
-    m_line->SetIndexError(*m_index->GetValue());
+    m_line->SetIndexError(IndexErrorFromCorrection(*m_index->GetValue()));
     m_line->SetAzimuth(*m_bearing->GetValue() * kRadPerDeg);
     m_line->SetDeadReckoning(*m_position->GetValue());
     return true;

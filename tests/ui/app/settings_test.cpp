@@ -1,9 +1,11 @@
 // The options sheet, the colour schemes on the screen and a start without a GPS,
 // driven through the real program object over a temporary home folder.
 #include "app/astrozone.h"
+#include "astro/astroline.h"
 #include "astro/astrotypes.h"
 #include "logbook/logbookdoc.h"
 #include "nmea/nmeamondoc.h"
+#include "platform/fakes/fakes.h"
 #include "ui/app/brisvalqtapp.h"
 #include "ui/app/colorpalette.h"
 #include "ui/app/commandids.h"
@@ -67,11 +69,11 @@ protected:
     }
     static std::string Log() { return std::string(BRISVAL_TEST_DATA_DIR) + "/nmea/bundg_zeus_9.log"; }
     // A configured program whose default source is the given one.
-    void Start(const std::string& port, const std::string& extra = "") {
+    void Start(const std::string& port, const std::string& extra = "", platform::Clock* clock = nullptr) {
         fs::create_directories(home / "Settings");
         std::ofstream(home / "Settings" / "Brisval.Ini") << "[General]\nLanguage=English\nTipsAtStartup=0\n" << extra
                                                          << "[NmeaData]\nDefaultPort=" << port << "\n";
-        app = std::make_unique<CBrisvalQtApp>();
+        app = std::make_unique<CBrisvalQtApp>(clock);
         app->showSplash = false;
         app->Ui().boxHook = [this](const QString& text, bool question) {
             boxes.push_back(text);
@@ -251,6 +253,48 @@ TEST_F(SettingsTest, EngineBoxChoosesTheEphemerisEngineAndLeavesUnknownValuesAlo
     });
     EXPECT_EQ(Settings().GetEngine(), "designed");
     EXPECT_EQ(engine(), celvadra::DesignedEngine);
+}
+
+// The ship's zone chosen on the sheet is one thing: when the system refuses to
+// change the computer's zone the program says so and keeps the zone itself for
+// the status-bar clock, the tools and the sheet, also after a restart. Before,
+// the sheet read "0 (UTC)" again while the tools used the chosen zone.
+TEST_F(SettingsTest, ShipsZoneIsKeptWhenTheSystemRefusesIt) {
+    platform::FakeClock clock;
+    clock.now = outside::CSystemTime(2026, 6, 1, 20, 2, 0);
+    clock.utcOffsetMinutes = 0;
+    clock.allowZoneChange = false;
+    Start("COM1", "", &clock);
+    WithSheet([](CSettingsSheet& sheet) {
+        QComboBox* zone = sheet.General()->ZoneCombo();
+        EXPECT_EQ(zone->currentIndex(), 12);
+        zone->setCurrentIndex(12 - 2);
+        return true;
+    });
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(boxes[0].contains(QStringLiteral("keeps -2 as its own ship's time zone"))) << boxes[0].toStdString();
+    EXPECT_EQ(clock.utcOffsetMinutes, 0) << "the computer's zone is left as it was";
+    EXPECT_EQ(app->Core().GetShipTimeZoneOffsetMinutes(), -120);
+    EXPECT_EQ(celvadra::CAstroLine::GetTimeZoneOffset(), -7200);
+    EXPECT_EQ(app->Core().GetClock()->Now(), outside::CSystemTime(2026, 6, 1, 18, 2, 0));
+    WithSheet([](CSettingsSheet& sheet) {
+        EXPECT_EQ(sheet.General()->ZoneCombo()->currentIndex(), 12 - 2);
+        return false;
+    });
+
+    app.reset();
+    celvadra::CAstroLine::SetTimeZoneOffset(0);
+    app = std::make_unique<CBrisvalQtApp>(&clock);
+    app->showSplash = false;
+    ASSERT_TRUE(app->InitInstance());
+    EXPECT_EQ(celvadra::CAstroLine::GetTimeZoneOffset(), -7200);
+    EXPECT_EQ(app->Core().GetShipTimeZoneOffset(), -2);
+    WithSheet([](CSettingsSheet& sheet) {
+        EXPECT_EQ(sheet.General()->ZoneCombo()->currentIndex(), 12 - 2);
+        return false;
+    });
+    app.reset();
+    celvadra::CAstroLine::SetTimeZoneOffset(0);
 }
 
 TEST_F(SettingsTest, SourceFieldTakesTypedSourcesAndRefusesOthers) {

@@ -2,6 +2,7 @@
 // temporary folders: the ephemeris table, the total correction, the fix window
 // with its plotting sheet and fix files, and the star finder.
 #include "apptestfixture.h"
+#include "runprogram.h"
 
 #include "astro/astrofix.h"
 #include "astro/ephemeriden.h"
@@ -16,9 +17,12 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QImage>
+#include <QPainter>
+#include <QPalette>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTranslator>
 
@@ -75,16 +79,28 @@ double TrueSextantAltitude(celvadra::StarType kind, const char* name, const CSys
     return hs;
 }
 
-// Types one sight into the fix window's fields.
+// Types one sight into the fix window's fields; ie is the library's index
+// correction, typed as the navigator's index error.
 void EnterSight(CDlgAstroFix& d, celvadra::StarType kind, const QString& name, const CSystemTime& t, double hsRad,
                 double eye, double ie) {
     d.KindButton(kind)->click();
-    if (!name.isEmpty()) d.BodyList()->setCurrentIndex(d.BodyList()->findText(name));
+    if (!name.isEmpty()) d.BodyList()->setCurrentIndex(d.BodyList()->findData(name));
     d.DateEdit()->SetValue(t);
     d.TimeEdit()->SetTextValue(uicontrols::CTimeEdit::Format(t, uicontrols::CTimeEdit::Kind::TimeWithSeconds));
     d.AltitudeEdit()->SetTextValue(QString::number(hsRad / kDeg, 'f', 6));
     d.EyeHeightEdit()->SetValue(eye);
-    d.IndexErrorEdit()->SetValue(ie);
+    d.IndexErrorEdit()->SetValue(IndexErrorFromCorrection(ie));
+}
+
+// The body names of a series in order, walked on a copy.
+std::vector<std::string> Names(const celvadra::CAstroFix& fix) {
+    celvadra::CAstroFix walk(fix);
+    std::vector<std::string> names;
+    for (CAstroLine* l = walk.GetFirstAstroLine(); l; l = walk.GetCurrentAstroLine()) {
+        names.push_back(l->GetStarName());
+        if (!walk.GetNextAstroLine()) break;
+    }
+    return names;
 }
 
 // Distance in nm from a point to the line of position, both in plot coordinates.
@@ -127,6 +143,29 @@ TEST_F(AstroToolsTest, TotalCorrectionOfTheSunAndTheKindRules) {
     EXPECT_TRUE(d.AltitudeEdit()->HasErrorMark());
 }
 
+// The convention of the index error field: an index error "on the arc" (the
+// sextant reads too high, entered positive) reduces the altitude by as much,
+// and the label says so. Before, the value was added: twice the error.
+TEST_F(AstroToolsTest, IndexErrorOnTheArcReducesTheAltitude) {
+    CDlgGb d;
+    d.KindButton(celvadra::Star)->click();
+    d.EyeHeightEdit()->SetValue(0.0);
+    d.AltitudeEdit()->SetTextValue(QStringLiteral("45"));
+    // The observed altitude "DD° MM.MM'" in arcminutes.
+    const auto observed = [&d] {
+        const QStringList parts = d.ObservedAltitudeText().split(QRegularExpression(QStringLiteral("[^0-9.]+")),
+                                                                 Qt::SkipEmptyParts);
+        return parts.size() >= 2 ? parts[0].toDouble() * 60.0 + parts[1].toDouble() : -1.0;
+    };
+    d.IndexErrorEdit()->SetValue(0.0);
+    d.OnCompute();
+    const double none = observed();
+    d.IndexErrorEdit()->SetValue(2.0);
+    d.OnCompute();
+    EXPECT_NEAR(observed() - none, -2.0, 0.011) << d.ObservedAltitudeText().toStdString();
+    EXPECT_TRUE(qtTrId("NAVA_INDEX_ERROR").contains(QStringLiteral("on the arc"))) << qtTrId("NAVA_INDEX_ERROR").toStdString();
+}
+
 TEST_F(AstroToolsTest, StarEphemerisWritesTheMonthTable) {
     CDlgEphemeriden d;
     EXPECT_TRUE(d.KindButton(celvadra::Moon)->isChecked());
@@ -134,8 +173,9 @@ TEST_F(AstroToolsTest, StarEphemerisWritesTheMonthTable) {
     d.KindButton(celvadra::Star)->click();
     EXPECT_TRUE(d.BodyList()->isEnabled());
     EXPECT_EQ(d.BodyList()->count(), 55);
-    EXPECT_EQ(d.BodyList()->itemText(0), QStringLiteral("SIRRAH"));
-    d.BodyList()->setCurrentIndex(d.BodyList()->findText(QStringLiteral("SIRIUS")));
+    EXPECT_EQ(d.BodyList()->itemData(0).toString(), QStringLiteral("SIRRAH"));
+    EXPECT_EQ(d.BodyList()->itemText(0), QStringLiteral("Alpheratz (1)"));
+    d.BodyList()->setCurrentIndex(d.BodyList()->findData(QStringLiteral("SIRIUS")));
     d.DateEdit()->SetTextValue(QStringLiteral("15.03.2016"));
     d.TimeEdit()->SetTextValue(QStringLiteral("21:30:00"));
     d.OnCompute();
@@ -162,20 +202,22 @@ TEST_F(AstroToolsTest, StarEphemerisWritesTheMonthTable) {
 
     // The values of the entered instant, as the library gives them.
     celvadra::CEphemeriden e;
+    e.SetEngine(celvadra::PreciseEngine);  // the engine of new settings
     ASSERT_EQ(e.SetDatum(CSystemTime(2016, 3, 15, 21, 30), celvadra::Star, "SIRIUS"), celvadra::AstroOk);
-    EXPECT_EQ(d.ResultText(1012), DegMinText(e.GetDecl(), "%02.0f"));
-    EXPECT_TRUE(d.ResultText(1012).startsWith(QStringLiteral("-16\u00B0"))) << d.ResultText(1012).toStdString();
+    EXPECT_EQ(d.ResultText(1012), DeclinationText(e.GetDecl()));
+    EXPECT_TRUE(d.ResultText(1012).startsWith(QStringLiteral("S 16\u00B0"))) << d.ResultText(1012).toStdString();
     EXPECT_EQ(d.ResultText(1013), DegMinText(e.GetGrt(), "%03.0f"));
     EXPECT_EQ(d.ResultText(1017), DegMinText(e.GetBeta(), "%03.0f"));
-    ASSERT_EQ(ui.shownTexts.size(), 1u);
-    EXPECT_NE(ui.shownTexts[0].find(table.string()), std::string::npos) << ui.shownTexts[0] << " / " << table.string();
+    // The table is named in the window; no box after every computation.
+    EXPECT_TRUE(ui.shownTexts.empty());
+    EXPECT_TRUE(d.TableNote().contains(QString::fromStdString(table.string()))) << d.TableNote().toStdString();
 
     // An empty time computes nothing and writes nothing.
     fs::remove(table);
     d.TimeEdit()->SetTextValue(QString());
     d.OnCompute();
     EXPECT_FALSE(fs::exists(table));
-    EXPECT_EQ(ui.shownTexts.size(), 1u);
+    EXPECT_TRUE(ui.shownTexts.empty());
 }
 
 TEST_F(AstroToolsTest, EphemerisTableIntoAnUnwritableFolderIsReported) {
@@ -244,13 +286,13 @@ TEST_F(AstroToolsTest, FixWindowLinesAndButtons) {
     EXPECT_EQ(fourth->GetEyeHeight(), 2.5);
     EXPECT_EQ(fourth->GetIndexError(), -1.2);
     EXPECT_EQ(*d.EyeHeightEdit()->GetValue(), 2.5);
-    EXPECT_EQ(*d.IndexErrorEdit()->GetValue(), -1.2);
+    EXPECT_EQ(*d.IndexErrorEdit()->GetValue(), 1.2);
     EXPECT_EQ(d.FieldText(1051), QStringLiteral("4"));
 
     // Back to line 3: its body is shown again, and the next button names the next line.
     d.OnPrevious();
     EXPECT_EQ(d.Fix().GetCurrentAstroLine()->GetStarName(), "Jupiter");
-    EXPECT_EQ(d.BodyList()->currentText(), QStringLiteral("Jupiter"));
+    EXPECT_EQ(d.BodyList()->currentData().toString(), QStringLiteral("Jupiter"));
     EXPECT_TRUE(d.KindButton(celvadra::Planet)->isChecked());
     EXPECT_EQ(d.Button(1047)->text(), qtTrId("30860"));
 
@@ -275,7 +317,7 @@ TEST_F(AstroToolsTest, OneLineGivesResult201AndTheIndexErrorComesBack) {
         EXPECT_FALSE(d.FieldText(1058).isEmpty());
     }
     CDlgAstroFix again;
-    EXPECT_EQ(*again.IndexErrorEdit()->GetValue(), 1.7);
+    EXPECT_EQ(*again.IndexErrorEdit()->GetValue(), -1.7);
 }
 
 TEST_F(AstroToolsTest, ThreeStarsFixThePositionOnTheSheetAndSurviveAFile) {
@@ -318,7 +360,26 @@ TEST_F(AstroToolsTest, ThreeStarsFixThePositionOnTheSheetAndSurviveAFile) {
     d.OnSaveSheet();
     QImage image(QString::fromStdString(png));
     ASSERT_FALSE(image.isNull());
-    EXPECT_NE(image.pixel(400, 400), image.pixel(5, 5));
+    int inked = 0;
+    for (int y = 0; y < image.height(); y += 3) {
+        for (int x = 0; x < image.width(); x += 3) inked += QColor(image.pixel(x, y)).lightness() < 128;
+    }
+    EXPECT_GT(inked, 500) << "lines, labels and the table drawn";
+
+    // On paper: the fix with its coordinates, the labelled grid and the table of the sights.
+    const std::string pdf = DataDir() + "/sheet.pdf";
+    ui.fileAnswers.push_back(pdf);
+    d.OnSaveSheet();
+    ASSERT_TRUE(fs::exists(pdf));
+    const support::ProgramRun text = support::RunProgram("pdftotext", {"-layout", pdf, "-"});
+    ASSERT_EQ(text.status, 0) << text.err;
+    const std::string& printed = text.out;
+    const QString fixLat = QString::asprintf("%02d\u00B0", int(std::fabs(fix->GetLatitude()) / kDeg));
+    EXPECT_NE(printed.find(qtTrId("NAVA_TABLE_INTERCEPT").toStdString()), std::string::npos) << printed;
+    EXPECT_NE(printed.find("Sirius (19)"), std::string::npos) << printed;
+    EXPECT_NE(printed.find(qtTrId("NAVA_PLOT_FIX").toStdString() + " " + fixLat.toStdString()), std::string::npos)
+        << printed;
+    EXPECT_NE(printed.find("015\u00B0"), std::string::npos) << "a grid line's longitude: " << printed;
 
     // Next clears the fix from fields and sheet; the lines stay.
     d.OnPrevious();
@@ -336,12 +397,13 @@ TEST_F(AstroToolsTest, ThreeStarsFixThePositionOnTheSheetAndSurviveAFile) {
     d.OnSave();
     ASSERT_TRUE(fs::exists(path));
     EXPECT_FALSE(fs::exists(path + ".part"));
+    ui.answers = {true};
     d.OnNewSeries();
     ASSERT_EQ(d.Fix().GetLineCount(), 1);
     ui.fileAnswers.push_back(path);
     d.OnLoad();
     ASSERT_EQ(d.Fix().GetLineCount(), 3);
-    EXPECT_EQ(d.BodyList()->currentText(), QStringLiteral("SIRIUS"));
+    EXPECT_EQ(d.BodyList()->currentData().toString(), QStringLiteral("SIRIUS"));
     EXPECT_EQ(d.Sheet()->Data().lines.size(), 3u);
     d.OnCompute();
     ASSERT_TRUE(d.FixPositionEdit()->GetValue());
@@ -433,10 +495,11 @@ TEST_F(AstroToolsTest, StarFinderNamesTheStarInTheFixWindow) {
         return dialog.result();
     });
     d.OnStarFinder();
-    EXPECT_TRUE(d.Fix().GetCurrentAstroLine()->GetStarName().empty());
+    EXPECT_NE(d.Fix().GetCurrentAstroLine()->GetStarName(), "PROCYON");
+    EXPECT_EQ(d.Fix().GetLineCount(), 1) << "a cancelled search adds no line";
     d.OnStarFinder();
     EXPECT_EQ(d.Fix().GetCurrentAstroLine()->GetStarName(), "PROCYON");
-    EXPECT_EQ(d.BodyList()->currentText(), QStringLiteral("PROCYON"));
+    EXPECT_EQ(d.BodyList()->currentText(), QStringLiteral("Procyon (22)"));
 }
 
 TEST_F(AstroToolsTest, SheetScaleAndProjection) {
@@ -453,4 +516,177 @@ TEST_F(AstroToolsTest, SheetScaleAndProjection) {
     for (const auto& [half, bar] : {std::pair{3.4, 1.0}, {13.5, 5.0}, {40.0, 20.0}, {135.0, 50.0}}) {
         EXPECT_EQ(CPlottingSheet::ScaleBarNm(half), bar) << half;
     }
+}
+
+// No sight is lost by one key. Escape closed the window and discarded the series;
+// now the series is kept and the next window shows it again. A new series with
+// sights asks first.
+TEST_F(AstroToolsTest, EscapeKeepsTheSeriesForTheNextOpening) {
+    const CSystemTime t(2024, 3, 15, 19, 10, 0);
+    {
+        CDlgAstroFix d;
+        d.DrEdit()->SetTextValue(QStringLiteral("36 30 N 15 00 W"));
+        EnterSight(d, celvadra::Star, QStringLiteral("SIRIUS"), t, 40 * kDeg, 2.5, 0.0);
+        d.OnNext();
+        EnterSight(d, celvadra::Star, QStringLiteral("REGULUS"), t + 120.0, 30 * kDeg, 2.5, 0.0);
+        d.show();
+        QTest::keyClick(&d, Qt::Key_Escape);
+        EXPECT_FALSE(d.isVisible());
+    }
+    ASSERT_TRUE(fs::exists(CDlgAstroFix::KeptSeriesPath()));
+    CDlgAstroFix again;
+    ASSERT_EQ(again.Fix().GetLineCount(), 2);
+    EXPECT_EQ(Names(again.Fix()), (std::vector<std::string>{"SIRIUS", "REGULUS"}));
+    EXPECT_FALSE(again.DrEdit()->IsEmpty());
+
+    // A new series asks while sights are in it; "no" keeps them.
+    ui.answers = {false};
+    again.OnNewSeries();
+    EXPECT_EQ(again.Fix().GetLineCount(), 2);
+    ui.answers = {true};
+    again.OnNewSeries();
+    EXPECT_EQ(again.Fix().GetLineCount(), 1);
+    again.reject();
+    EXPECT_FALSE(fs::exists(CDlgAstroFix::KeptSeriesPath())) << "an empty series leaves nothing behind";
+}
+
+// The star finder run on a line that holds another, computed sight adds its star
+// as a new line instead of replacing that sight; a fix shown is cleared as soon
+// as a line is edited, since it no longer matches its lines; a new line keeps
+// the date and the body of the line before.
+TEST_F(AstroToolsTest, StarFinderAddsALineAndAnEditedLineClearsTheFix) {
+    const CPosition truth = CPosition::FromDegrees(36.62, -14.71);
+    const CSystemTime t(2024, 3, 15, 19, 10, 0);
+    CDlgAstroFix d;
+    d.DrEdit()->SetTextValue(QStringLiteral("36 30 N 15 00 W"));
+    const char* names[] = {"SIRIUS", "CAPELIA", "REGULUS"};
+    for (int i = 0; i < 3; ++i) {
+        const CSystemTime at = t + 90.0 * i;
+        const double hs = TrueSextantAltitude(celvadra::Star, names[i], at, truth, 2.5, 0.0, celvadra::Centre);
+        EnterSight(d, celvadra::Star, QString::fromLatin1(names[i]), at, hs, 2.5, 0.0);
+        if (i < 2) d.OnNext();
+    }
+    d.OnNext();  // line 4 keeps the date, the time and the body of line 3
+    EXPECT_EQ(d.BodyList()->currentData().toString(), QStringLiteral("REGULUS"));
+    EXPECT_EQ(d.Fix().GetCurrentAstroLine()->GetTime(), t + 180.0);
+    d.OnRemove();
+    ASSERT_EQ(d.Fix().GetLineCount(), 3);
+    d.OnCompute();
+    ASSERT_FALSE(d.FixPositionEdit()->IsEmpty());
+
+    // Another sight typed into the star finder while line 3 (REGULUS) is current.
+    const CSystemTime later = t + 600.0;
+    CAstroLine procyon(celvadra::Star, "PROCYON", later, 0.0, 2.5, 0.0, celvadra::Centre, truth, 0.0, 0.0);
+    ASSERT_EQ(procyon.Compute(), celvadra::AstroOk);
+    const double hs = TrueSextantAltitude(celvadra::Star, "PROCYON", later, truth, 2.5, 0.0, celvadra::Centre);
+    SetDialogHook([&](QDialog& dialog) {
+        auto& finder = dynamic_cast<CStarFinderDlg&>(dialog);
+        finder.TimeEdit()->SetTextValue(uicontrols::CTimeEdit::Format(later, uicontrols::CTimeEdit::Kind::TimeWithSeconds));
+        finder.AltitudeEdit()->SetTextValue(QString::number(hs / kDeg, 'f', 6));
+        finder.BearingEdit()->SetValue(procyon.GetAzimuth() / kDeg);
+        finder.OnFind();
+        return dialog.result();
+    });
+    d.OnStarFinder();
+    ASSERT_EQ(d.Fix().GetLineCount(), 4);
+    EXPECT_EQ(Names(d.Fix()), (std::vector<std::string>{"SIRIUS", "CAPELIA", "REGULUS", "PROCYON"}));
+    EXPECT_TRUE(d.FixPositionEdit()->IsEmpty()) << "the fix of three lines is not the fix of four";
+
+    d.OnCompute();
+    ASSERT_FALSE(d.FixPositionEdit()->IsEmpty());
+    d.AltitudeEdit()->setFocus();
+    QTest::keyClick(d.AltitudeEdit(), Qt::Key_Backspace);
+    EXPECT_TRUE(d.FixPositionEdit()->IsEmpty());
+    EXPECT_TRUE(d.FieldText(1054).isEmpty());
+}
+
+// A fix file changes nothing until it is read whole: the ship's zone stays, and a
+// refused file leaves series and zone alone. Before, a refused load moved the
+// program's zone and rise and set at Kiel read 16:53 and 09:49.
+TEST_F(AstroToolsTest, LoadingAFixFileLeavesTheShipsZone) {
+    celvadra::CAstroFix other;
+    other.m_DeadReckoning = CPosition::FromDegrees(54.3, 10.1);
+    other.AddAstroLine(new CAstroLine(celvadra::Sun, "", CSystemTime(2024, 1, 15, 12), 0.3, 2.0, 0.0,
+                                      celvadra::LowerLimb, CPosition(), 0, 0));
+    other.AddAstroLine(new CAstroLine(celvadra::Sun, "", CSystemTime(2024, 1, 15, 14), 0.2, 2.0, 0.0,
+                                      celvadra::LowerLimb, CPosition(), 0, 0));
+    CAstroLine::SetTimeZoneOffset(-36000);
+    const std::string whole = DataDir() + "/other.fix";
+    ASSERT_EQ(other.Save(whole.c_str(), 1), 1);
+    std::ifstream in(whole);
+    const std::string text((std::istreambuf_iterator<char>(in)), {});
+    const std::string cut = DataDir() + "/cut.fix";
+    std::ofstream(cut) << text.substr(0, text.rfind("StarName="));
+
+    CAstroLine::SetTimeZoneOffset(3600);
+    CDlgAstroFix d;
+    EXPECT_FALSE(d.LoadFile(cut));
+    EXPECT_TRUE(ui.HasMessage(30026));
+    EXPECT_EQ(CAstroLine::GetTimeZoneOffset(), 3600);
+    EXPECT_EQ(d.Fix().GetLineCount(), 1);
+    EXPECT_TRUE(d.LoadFile(whole));
+    EXPECT_EQ(d.Fix().GetLineCount(), 2);
+    EXPECT_EQ(CAstroLine::GetTimeZoneOffset(), 3600) << "the zone noted in the file is not the ship's";
+    CAstroLine::SetTimeZoneOffset(0);
+}
+
+// At night the sheet is dark like the rest of the window; on paper it stays white.
+TEST_F(AstroToolsTest, TheSheetFollowsTheColourScheme) {
+    CPlottingSheet sheet;
+    PlotData data;
+    data.hasDr = true;
+    data.drLatRad = 36.5 * kDeg;
+    data.drLonRad = -15 * kDeg;
+    sheet.SetData(data);
+    QPalette night = sheet.palette();
+    night.setColor(QPalette::Base, QColor(20, 10, 10));
+    night.setColor(QPalette::Text, QColor(170, 60, 50));
+    sheet.setPalette(night);
+    QImage screen(300, 300, QImage::Format_RGB32), paper(300, 300, QImage::Format_RGB32);
+    {
+        QPainter p(&screen);
+        sheet.Render(p, screen.rect());
+        QPainter q(&paper);
+        sheet.Render(q, paper.rect(), CPlottingSheet::Media::Paper);
+    }
+    EXPECT_LT(QColor(screen.pixel(3, 3)).lightness(), 40);
+    EXPECT_EQ(QColor(paper.pixel(3, 3)), QColor(Qt::white));
+}
+
+// Altitudes are typed as a sextant reads them, and minutes never show as 60.
+TEST_F(AstroToolsTest, AltitudesInDegreesAndMinutes) {
+    uicontrols::CAngleEdit edit(nullptr, 4, 0.0, 90.0);
+    const struct { const char* text; std::optional<double> degrees; } rows[] = {
+        {"57 48.0", 57.8}, {"57°48.0'", 57.8}, {"57° 48,0′", 57.8}, {"57.8", 57.8}, {"57°", 57.0},
+        {"5 06", 5.1},     {"57 60", std::nullopt}, {"57 4x", std::nullopt}, {"", std::nullopt}};
+    for (const auto& r : rows) {
+        edit.SetTextValue(QString::fromUtf8(r.text));
+        const auto v = edit.GetValue();
+        ASSERT_EQ(v.has_value(), r.degrees.has_value()) << r.text;
+        if (v) {
+            EXPECT_NEAR(*v, *r.degrees, 1e-12) << r.text;
+        }
+    }
+    edit.SetTextValue(QStringLiteral("95 00"));
+    EXPECT_FALSE(edit.Validate());
+
+    EXPECT_EQ(DegMinText((29.0 + 59.9999 / 60.0) * kDeg), QStringLiteral("30\u00B0 0.00'"));
+    EXPECT_EQ(DegMinText(-0.5 / 60.0 * kDeg), QStringLiteral("-00\u00B0 0.50'"));
+    EXPECT_EQ(DeclinationText(-(16.0 + 44.5 / 60.0) * kDeg), QStringLiteral("S 16\u00B0 44.50'"));
+    EXPECT_EQ(DeclinationText((23.0 + 26.0 / 60.0) * kDeg), QStringLiteral("N 23\u00B0 26.00'"));
+}
+
+// The English program names every star, with its number; the library keeps its keys.
+TEST_F(AstroToolsTest, EveryStarHasAnEnglishNameAndItsNumber) {
+    CDlgEphemeriden d;
+    d.KindButton(celvadra::Star)->click();
+    ASSERT_EQ(d.BodyList()->count(), 55);
+    for (int i = 0; i < 55; ++i) {
+        const QString text = d.BodyList()->itemText(i);
+        EXPECT_TRUE(text.endsWith(QStringLiteral(" (%1)").arg(i + 1))) << text.toStdString();
+        EXPECT_TRUE(text.at(0).isLetter()) << text.toStdString() << ": a number is no name";
+    }
+    EXPECT_EQ(d.BodyList()->itemText(1), QStringLiteral("Ankaa (2)"));
+    EXPECT_EQ(d.BodyList()->itemData(1).toString(), QStringLiteral("3"));
+    EXPECT_EQ(d.BodyList()->itemText(47), QStringLiteral("Vega (48)"));
 }

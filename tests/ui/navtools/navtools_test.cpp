@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QTest>
 #include <QToolButton>
 #include <QTranslator>
@@ -57,6 +58,7 @@ TEST_F(NavToolsTest, RiseAndSetWithoutPositionComputesNothingUntilOk) {
     EXPECT_TRUE(dlg.Sunrise()->IsEmpty());
 
     dlg.Day()->setText(S("21.06.2026"));
+    dlg.Convention()->setCurrentIndex(1);  // the geometric times
     ASSERT_TRUE(dlg.Compute());
     // Hamburg at midsummer: sunrise near 04:50 and sunset near 21:55 CEST, with the zone.
     EXPECT_TRUE(dlg.Sunrise()->text().startsWith(S("04:"))) << dlg.Sunrise()->text().toStdString();
@@ -72,6 +74,7 @@ TEST_F(NavToolsTest, ArcticJuneAndASpinBackAcrossFebruary) {
     dlg.show();
     dlg.Position()->setText(S("78 12 N 15 36 E"));
     dlg.Day()->setText(S("21.06.2026"));
+    dlg.Convention()->setCurrentIndex(1);
     ASSERT_TRUE(dlg.Compute());
     EXPECT_EQ(dlg.Sunrise()->text(), S("above the horizon all day"));
     EXPECT_EQ(dlg.Sunset()->text(), S("above the horizon all day"));
@@ -99,12 +102,46 @@ TEST_F(NavToolsTest, NoMoonsetShowsNoneNotThePreviousDays) {
     dlg.show();
     dlg.Position()->setText(S("53 33 N 9 59 E"));
     dlg.Day()->setText(S("16.06.2026"));
+    dlg.Convention()->setCurrentIndex(1);
     ASSERT_TRUE(dlg.Compute());
     EXPECT_TRUE(dlg.Moonset()->text().startsWith(S("23:"))) << dlg.Moonset()->text().toStdString();
     QTest::mouseClick(dlg.NextDay(), Qt::LeftButton);
     EXPECT_EQ(dlg.Day()->text(), S("17.06.2026"));
     EXPECT_EQ(dlg.Moonset()->text(), S("none"));
     EXPECT_TRUE(dlg.Moonrise()->text().endsWith(S("(UTC+2)")));
+}
+
+// By default the window gives the times almanacs print, at 150° W and 150° E alike;
+// the geometric times are one choice away. Reference: reference/almanac_times.csv
+// (PyEphem): Tahiti 1 July 2026 sunrise 06:29:20, civil twilight 06:05:45 to
+// 17:58:48 (UTC-10); 35° N 150° E 10 October 2026 sunrise 06:01:24 (UTC+10).
+TEST_F(NavToolsTest, RiseAndSetGiveAlmanacTimesByDefault) {
+    const auto minutes = [](const QString& text, int from = 0) {
+        return text.mid(from, 2).toInt() * 60 + text.mid(from + 3, 2).toInt();
+    };
+    celvadra::CAstroLine::SetTimeZoneOffset(-36000);
+    CDlgRiseAndSet dlg;
+    dlg.show();
+    EXPECT_EQ(dlg.Convention()->currentIndex(), 0);
+    dlg.Position()->setText(S("17 32 S 149 34 W"));
+    dlg.Day()->setText(S("01.07.2026"));
+    ASSERT_TRUE(dlg.Compute());
+    EXPECT_NEAR(minutes(dlg.Sunrise()->text()), 6 * 60 + 29, 1) << dlg.Sunrise()->text().toStdString();
+    const QString civil = dlg.CivilTwilight()->text();
+    EXPECT_NEAR(minutes(civil), 6 * 60 + 6, 1) << civil.toStdString();
+    EXPECT_NEAR(minutes(civil, 8), 17 * 60 + 59, 1) << civil.toStdString();
+    EXPECT_TRUE(civil.contains(S("UTC"))) << civil.toStdString();
+    const int almanacRise = minutes(dlg.Sunrise()->text());
+    dlg.Convention()->setCurrentIndex(1);  // computes again at once
+    EXPECT_NEAR(minutes(dlg.Sunrise()->text()) - almanacRise, 4, 2) << dlg.Sunrise()->text().toStdString();
+    EXPECT_TRUE(dlg.CivilTwilight()->text().startsWith(S("0:"))) << "a duration again";
+
+    celvadra::CAstroLine::SetTimeZoneOffset(36000);
+    dlg.Convention()->setCurrentIndex(0);
+    dlg.Position()->setText(S("35 00 N 150 00 E"));
+    dlg.Day()->setText(S("10.10.2026"));
+    ASSERT_TRUE(dlg.Compute());
+    EXPECT_NEAR(minutes(dlg.Sunrise()->text()), 6 * 60 + 1, 1) << dlg.Sunrise()->text().toStdString();
 }
 
 TEST_F(NavToolsTest, CourseComputerValidatesInItsOrder) {
@@ -168,6 +205,9 @@ TEST_F(NavToolsTest, CourseComputerResults) {
     EXPECT_FALSE(dlg.MagneticCourse()->IsEmpty());
     // 371643.19 m at 6 kn: 33 h 26.7 min after 12:00 on 1 June, ship's time UTC+2.
     EXPECT_EQ(dlg.Arrival()->text(), S("02.06.2026 - 21:26 (UTC+2)"));
+    EXPECT_TRUE(dlg.Reason().isEmpty()) << dlg.Reason().toStdString();
+    // Variation as a chart gives it, east or west, never a bare sign.
+    EXPECT_TRUE(dlg.VarOrigin()->text().endsWith(S("\u00B0 E"))) << dlg.VarOrigin()->text().toStdString();
 
     dlg.GreatCircle()->setChecked(false);
     ASSERT_TRUE(dlg.Compute());
@@ -183,6 +223,7 @@ TEST_F(NavToolsTest, CourseComputerResults) {
     EXPECT_TRUE(dlg.SpeedOverGround()->IsEmpty());
     EXPECT_TRUE(dlg.Arrival()->IsEmpty());
     EXPECT_TRUE(dlg.CourseToSteer()->IsEmpty());
+    EXPECT_TRUE(dlg.Reason().contains(S("cannot make way"))) << "blank results say why";
 
     // Origin equal to destination: distance 0 and no course.
     dlg.Destination()->setText(S("54 30 N 10 12 E"));
@@ -190,4 +231,10 @@ TEST_F(NavToolsTest, CourseComputerResults) {
     EXPECT_EQ(dlg.Distance()->text(), S("0.00 nm"));
     EXPECT_TRUE(dlg.CourseOrigin()->IsEmpty());
     EXPECT_FALSE(dlg.VarDest()->IsEmpty());
+    EXPECT_FALSE(dlg.Reason().contains(S("cannot make way")));
+
+    dlg.Origin()->setText(S("47 00 N 50 00 W"));
+    emit dlg.Origin()->editingFinished();
+    EXPECT_TRUE(dlg.VarOrigin()->text().endsWith(S("\u00B0 W"))) << dlg.VarOrigin()->text().toStdString();
+    EXPECT_FALSE(dlg.VarOrigin()->text().contains(QLatin1Char('-')));
 }
