@@ -1801,6 +1801,10 @@ The damaged file is kept as %s.</translation>
         <source>The disk is full: the logbook cannot store what it receives until there is room again. Nothing stored earlier is lost.</source>
         <translation>The disk is full: the logbook cannot store what it receives until there is room again. Nothing stored earlier is lost.</translation>
     </message>
+    <message id="COMPACT_NO_ROOM">
+        <source>The logbook could not be compacted: there is not room enough on the disk for the compacted copy. The logbook has been left as it was, voice notes included.</source>
+        <translation>The logbook could not be compacted: there is not room enough on the disk for the compacted copy. The logbook has been left as it was, voice notes included.</translation>
+    </message>
     <message id="EXP_BUTTON">
         <source>Export GPX/CSV…</source>
         <translation>Export GPX/CSV…</translation>

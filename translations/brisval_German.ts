@@ -1801,6 +1801,10 @@ Die beschädigte Datei liegt unter %s.</translation>
         <source>The disk is full: the logbook cannot store what it receives until there is room again. Nothing stored earlier is lost.</source>
         <translation>Die Festplatte ist voll: das Logbuch kann Empfangenes erst wieder speichern, wenn Platz ist. Bereits Gespeichertes geht nicht verloren.</translation>
     </message>
+    <message id="COMPACT_NO_ROOM">
+        <source>The logbook could not be compacted: there is not room enough on the disk for the compacted copy. The logbook has been left as it was, voice notes included.</source>
+        <translation>Das Logbuch konnte nicht komprimiert werden: auf dem Datenträger ist nicht genug Platz für die komprimierte Kopie. Das Logbuch ist unverändert, Sprachnotizen eingeschlossen.</translation>
+    </message>
     <message id="EXP_BUTTON">
         <source>Export GPX/CSV…</source>
         <translation>GPX/CSV exportieren…</translation>

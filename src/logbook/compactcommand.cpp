@@ -5,6 +5,8 @@
 
 #include "db/connection.h"
 
+#include <sqlite3.h>
+
 #include <filesystem>
 #include <memory>
 
@@ -13,6 +15,9 @@ namespace {
 void ShowCompactFailure(platform::Ui& ui, const CLogbookDoc& doc) {
     if (doc.WasRefusedInUse()) {
         ui.ShowText(ui.FormatText("SAFE_IN_USE", {CLogbookDoc::GetLogbookPath()}));
+    } else if (doc.GetLastErrorCode() == SQLITE_FULL) {
+        // The compacted copy found no room: said in words of its own.
+        ui.ShowText(ui.FormatText("COMPACT_NO_ROOM"));
     } else {
         ui.ShowMessage(30030);
     }

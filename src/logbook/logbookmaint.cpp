@@ -77,6 +77,8 @@ bool CLogbookDoc::RecalcMissingTripTotals() {
 bool CLogbookDoc::CompactDatabase(bool clearSounds) {
     const bool wasOpen = m_isOpen;
     m_refusedInUse = false;
+    m_lastError.clear();
+    m_lastErrorCode = 0;
     if (outside::IsReadOnlyFile(GetLogbookPath())) {
         // Nothing may change in a logbook that cannot be written back.
         base::LogContextError("Exception while compacting database",
@@ -127,8 +129,11 @@ bool CLogbookDoc::CompactDatabase(bool clearSounds) {
         if (!db::ReplaceDatabaseFile(temp, path)) throw base::FrameworkError("The compacted logbook cannot be copied to " + path, 5);
         dropTemp();
     } catch (...) {
-        base::LogContextError("Exception while compacting database",
-                             base::ClassifyException(std::current_exception(), detail::GetUi()));
+        const base::ErrorInfo info = base::ClassifyException(std::current_exception(), detail::GetUi());
+        base::LogContextError("Exception while compacting database", info);
+        // Kept for the message: the skipper hears what failed, not only that something did.
+        m_lastError = info.text;
+        m_lastErrorCode = info.code;
         dropTemp();
         m_busy = false;
         // The compaction's failure is what the caller reports; a failed reopening is logged beside it.

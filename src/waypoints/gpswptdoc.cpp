@@ -4,6 +4,7 @@
 #include "base/application.h"
 #include "base/diaglog.h"
 #include "base/errors.h"
+#include "outside/versioncompare.h"
 #include "platform/ui.h"
 #include "waypoints/columns.h"
 
@@ -49,7 +50,8 @@ CGpsWptDoc::CGpsWptDoc() : CDatabaseFileDoc(kWaypointFile) {}
 CGpsWptDoc::~CGpsWptDoc() { CloseRecordsets(); }
 
 bool CGpsWptDoc::NeedsUpgrade(const std::string& version, const std::string& dbVersion) {
-    if (dbVersion == kCurrentVersion) return false;
+    // A later program's list (versions compared as numbers: 1.10 follows 1.9) is never stamped back.
+    if (!dbVersion.empty() && outside::CompareVersions(dbVersion, kCurrentVersion) >= 0) return false;
     return !version.empty() && version != "1.0";
 }
 

@@ -49,6 +49,7 @@ TEST_F(WaypointTest, TheVersionDecidesAboutTheUpgrade) {
     } rows[] = {
         {"1.0", "1.9", false}, {nullptr, nullptr, false}, {"", nullptr, false}, {"1.0", nullptr, false},
         {"0.8", nullptr, true}, {"2.3", "1.1", true},     {"2.3", "1.9", false},
+        {"2.3", "1.10", false},  // a later program's list, compared as numbers
     };
     auto sqlText = [](const char* v) { return v ? std::string("'") + v + "'" : std::string("NULL"); };
     int n = 0;

@@ -65,6 +65,8 @@ std::string ConsoleUi::FormatText(const std::string& textId, const std::vector<s
         {"ARCHIVE_WHY_CRASHED", "the program %s ended without a status"},
         {"ARCHIVE_WHY_NO_FILE", "the program %s wrote no file"},
         {"SAFE_IN_USE", "the logbook %s is open in another program; it can only be replaced once that has closed it"},
+        {"COMPACT_NO_ROOM", "there is not room enough on the disk for the compacted copy; the logbook is unchanged, "
+                            "voice notes included"},
     };
     const auto it = english.find(textId);
     if (it == english.end()) return Ui::FormatText(textId, args);
