@@ -8,6 +8,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -82,5 +85,34 @@ void BM_ReadGpxManyAttributes(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(text.size()));
 }
 BENCHMARK(BM_ReadGpxManyAttributes)->Arg(50'000)->Arg(200'000)->Unit(benchmark::kMillisecond);
+
+// Kilobytes of one line of /proc/self/status ("VmRSS:", "VmHWM:").
+long StatusKb(const char* key) {
+    std::ifstream in("/proc/self/status");
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind(key, 0) == 0) return std::atol(line.c_str() + std::strlen(key));
+    return -1;
+}
+
+// A GPX of state.range(0) MB, nearly all one long track, read from memory: the
+// counter is the peak memory the reading added, as a multiple of the file's size.
+void BM_ReadGpxLongTrack(benchmark::State& state) {
+    std::string text = "<?xml version=\"1.0\"?>\n<gpx version=\"1.1\" creator=\"x\">\n"
+                       "<wpt lat=\"54.5\" lon=\"10.25\"><name>Kiel</name></wpt>\n<trk><trkseg>\n";
+    const std::size_t size = static_cast<std::size_t>(state.range(0)) << 20;
+    while (text.size() < size)
+        text += "<trkpt lat=\"54.123456\" lon=\"10.123456\"><ele>1.0</ele><time>2024-06-01T08:00:00Z</time></trkpt>\n";
+    text += "</trkseg></trk>\n</gpx>\n";
+    double peak = 0;
+    for (auto _ : state) {
+        std::ofstream("/proc/self/clear_refs") << "5";  // the peak starts again from here
+        const long before = StatusKb("VmRSS:");
+        benchmark::DoNotOptimize(waypoints::ReadGpx(text).waypoints.size());
+        peak = std::max(peak, static_cast<double>(StatusKb("VmHWM:") - before) * 1024.0 / static_cast<double>(text.size()));
+    }
+    state.counters["added_per_file_byte"] = peak;
+}
+BENCHMARK(BM_ReadGpxLongTrack)->Arg(50)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
