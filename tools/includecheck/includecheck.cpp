@@ -36,9 +36,11 @@ const std::map<std::string, std::set<std::string>>& Table() {
     return table;
 }
 
-// Includes a layer may make although the table does not allow the whole layer.
+// Includes a layer may make although the table does not allow the whole layer:
+// the command line renders reports and reads live NMEA sources with the
+// program's own parts, which need no widgets.
 bool Excepted(const std::string& from, const std::string& includeName) {
-    return from == "tools" && includeName.rfind("ui/report/", 0) == 0;
+    return from == "tools" && (includeName.rfind("ui/report/", 0) == 0 || includeName == "ui/platform/qtnmeaport.h");
 }
 
 bool IsSource(const fs::path& p) {

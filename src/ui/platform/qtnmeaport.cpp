@@ -127,15 +127,17 @@ void QtNmeaPort::Close() {
         m_udp->close();
         delete m_udp;
     }
+    // Later: the sink may close the port from within their own signals.
     if (m_ws) {
         m_ws->disconnect(this);
         m_ws->abort();
-        delete m_ws;
+        m_ws->deleteLater();
+        m_ws = nullptr;
     }
     m_accessPoll.stop();
     m_accessAsked = false;
     m_accessHref.clear();
-    delete m_http;
+    if (m_http) m_http->deleteLater();
     m_http = nullptr;
 }
 

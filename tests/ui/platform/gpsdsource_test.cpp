@@ -2,6 +2,7 @@
 // purpose (unknown JSON, an endless line, a connection cut mid-sentence), and
 // against the real daemon replaying a recorded log through gpsfake.
 #include "apptestfixture.h"
+#include "eventloopwait.h"
 #include "nmea/clockstep.h"
 #include "nmea/nmeamondoc.h"
 #include "outside/position.h"
@@ -25,22 +26,8 @@
 
 namespace {
 
-void EnsureApp() {
-    static int argc = 1;
-    static char name[] = "gpsdsource_test";
-    static char* argv[] = {name, nullptr};
-    if (!QCoreApplication::instance()) new QCoreApplication(argc, argv);
-}
-
-bool WaitFor(const std::function<bool()>& done, int ms) {
-    QDeadlineTimer deadline(ms);
-    while (!done()) {
-        if (deadline.hasExpired()) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(2);
-    }
-    return true;
-}
+using testloop::EnsureApp;
+using testloop::WaitFor;
 
 struct Received {
     platform::NmeaPort::Sink Sink() {

@@ -1,6 +1,7 @@
 // The Qt port over real transports: a socat pseudo-terminal pair at 4800 baud,
 // loopback TCP (with a dropped connection), UDP and the replay of a log file.
 #include "apptestfixture.h"
+#include "eventloopwait.h"
 #include "nmea/nmeamondoc.h"
 #include "nmea/nmeaobserver.h"
 #include "nmea/recordedlog.h"
@@ -44,16 +45,7 @@ QCoreApplication* EnsureApp() {
     return app;
 }
 
-// Runs the event loop until the condition holds or the time is up.
-bool WaitFor(const std::function<bool()>& done, int ms) {
-    QDeadlineTimer deadline(ms);
-    while (!done()) {
-        if (deadline.hasExpired()) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(2);
-    }
-    return true;
-}
+using testloop::WaitFor;
 
 std::string ReadBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

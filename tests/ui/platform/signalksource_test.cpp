@@ -3,6 +3,7 @@
 // it equals what it decodes from the same log as a file, and a server that is
 // stopped and started again is found again.
 #include "apptestfixture.h"
+#include "eventloopwait.h"
 #include "nmea/nmea0183.h"
 #include "nmea/nmeamondoc.h"
 #include "nmea/nmeaobserver.h"
@@ -46,22 +47,8 @@
 
 namespace {
 
-void EnsureApp() {
-    static int argc = 1;
-    static char name[] = "signalksource_test";
-    static char* argv[] = {name, nullptr};
-    if (!QCoreApplication::instance()) new QCoreApplication(argc, argv);
-}
-
-bool WaitFor(const std::function<bool()>& done, int ms) {
-    QDeadlineTimer deadline(ms);
-    while (!done()) {
-        if (deadline.hasExpired()) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(2);
-    }
-    return true;
-}
+using testloop::EnsureApp;
+using testloop::WaitFor;
 
 QString ServerProgram() {
     const QByteArray fromEnv = qgetenv("BRISVAL_SIGNALK_SERVER");
@@ -103,6 +90,12 @@ protected:
             GTEST_SKIP() << "the Signal K server is not installed (build.sh test installs it with npm into "
                          << ServerProgram().toStdString() << ")";
         if (!QFile::exists(QString::fromUtf8(kLog))) GTEST_SKIP() << kLog << " is missing";
+        QProcess node;  // the pinned server needs Node.js 20 or later
+        node.start(QStringLiteral("node"), {QStringLiteral("--version")});
+        node.waitForFinished(10000);
+        const QByteArray version = node.readAllStandardOutput().trimmed();
+        if (version.mid(1, version.indexOf('.') - 1).toInt() < 20)
+            GTEST_SKIP() << "the Signal K server needs Node.js 20 or later, not " << version.toStdString();
         app->SeedStandardFiles();
         ui.texts[nmea::CNmeaMonDoc::kNoDataText] = "-";
         QTcpServer probe;  // a free port for the server
