@@ -226,7 +226,7 @@ TEST_F(LogbookServicesTest, TrackExportWritesTheTripsPoints) {
     const auto second = text.find('\n') + 1;
     const std::string line1 = text.substr(0, second), line2 = text.substr(second);
     // Stored radians as single precision: -0.5 rad is 28.647890 degrees south.
-    EXPECT_NE(line1.find("09:00:00, S28.647890\xB0, W71.619724\xB0\n"), std::string::npos) << line1;
+    EXPECT_NE(line1.find("09:00:00, S28.647890\xC2\xB0, W71.619724\xC2\xB0\n"), std::string::npos) << line1;
     EXPECT_NE(line2.find("10:00:05, N54.499"), std::string::npos) << line2;
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2);
     EXPECT_TRUE(doc.GetTrackingFlag());

@@ -1,15 +1,34 @@
+// What brisval-compress and brisval-expand share: finishing the target and the standard options.
 #include "archiveformat.h"
 
-#include <unistd.h>
+#include <cerrno>
+#include <cstring>
 
 namespace archive {
 
-bool CommitFile(std::FILE* f, const std::string& part, const std::string& target) {
-    bool ok = std::fflush(f) == 0 && ::fsync(::fileno(f)) == 0;
-    ok = std::fclose(f) == 0 && ok;
-    if (ok) ok = std::rename(part.c_str(), target.c_str()) == 0;
-    if (!ok) std::remove(part.c_str());
-    return ok;
+bool CommitFile(std::FILE* f, outside::OutputTarget& target, std::string& error) {
+    bool ok = std::fflush(f) == 0;
+    if (std::fclose(f) != 0) ok = false;
+    if (!ok) {
+        error = target.Name() + ": " + std::strerror(errno);
+        target.Discard();
+        return false;
+    }
+    return target.Commit(error);
+}
+
+int StandardOption(int argc, char** argv, const char* program, const char* usage) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            std::printf("%s", usage);
+            return 0;
+        }
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::printf("%s (Brisval) %s\n", program, BRISVAL_VERSION);
+            return 0;
+        }
+    }
+    return -1;
 }
 
 }  // namespace archive

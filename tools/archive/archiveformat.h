@@ -6,9 +6,12 @@
 //   16      4     CRC-32 of the original bytes, little-endian
 //   20      ...   one zlib stream of the original bytes
 //
-// A target is written to "<target>.part" beside it and renamed over the target
-// only when complete, so it is never left half-written.
+// A target is written as outside::OutputTarget says: beside it and renamed over
+// it only when complete, so it is never left half-written; "-" is standard
+// output, a link or device is written through.
 #pragma once
+
+#include "outside/outputtarget.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -29,7 +32,11 @@ inline std::uint64_t GetLe(const unsigned char* p, int bytes) {
     return v;
 }
 
-// Makes the finished temporary file the target; false (and the temporary file gone) on failure.
-bool CommitFile(std::FILE* f, const std::string& part, const std::string& target);
+// Makes the finished work file f the target; false with error set (and the work file gone) on failure.
+bool CommitFile(std::FILE* f, outside::OutputTarget& target, std::string& error);
+
+// --help and --version, anywhere among the arguments: prints and gives the exit
+// status 0; -1 when neither was asked for.
+int StandardOption(int argc, char** argv, const char* program, const char* usage);
 
 }  // namespace archive

@@ -17,16 +17,28 @@ int Fail(const std::string& what) {
 
 }  // namespace
 
+constexpr char kUsage[] =
+    "usage: brisval-compress -z SOURCE TARGET\n"
+    "  writes a compressed copy of SOURCE to TARGET (\"-\": standard output)\n"
+    "  exit status: 0 done, 1 failed, 2 unreadable arguments\n";
+
 int main(int argc, char** argv) {
+    if (const int status = archive::StandardOption(argc, argv, "brisval-compress", kUsage); status >= 0) return status;
     if (argc != 4 || std::strcmp(argv[1], "-z") != 0) {
-        std::fprintf(stderr, "usage: brisval-compress -z SOURCE TARGET\n");
+        std::fputs(kUsage, stderr);
         return 2;
     }
     const std::string source = argv[2];
     const std::string target = argv[3];
-    const std::string part = target + ".part";
     std::FILE* in = std::fopen(source.c_str(), "rb");
     if (!in) return Fail(source + ": " + std::strerror(errno));
+    outside::OutputTarget output;
+    std::string error;
+    if (!output.Open(target, error)) {
+        std::fclose(in);
+        return Fail(error);
+    }
+    const std::string part = output.WorkPath();
     std::FILE* out = std::fopen(part.c_str(), "wb");
     if (!out) {
         std::fclose(in);
@@ -70,9 +82,8 @@ int main(int argc, char** argv) {
     }
     if (!ok) {
         std::fclose(out);
-        std::remove(part.c_str());
         return Fail("the compressed copy could not be written: " + target);
     }
-    if (!archive::CommitFile(out, part, target)) return Fail(target + ": " + std::strerror(errno));
+    if (!archive::CommitFile(out, output, error)) return Fail(error);
     return 0;
 }

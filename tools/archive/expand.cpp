@@ -18,14 +18,19 @@ int Fail(const std::string& what) {
 
 }  // namespace
 
+constexpr char kUsage[] =
+    "usage: brisval-expand SOURCE TARGET\n"
+    "  restores the file that brisval-compress wrote to SOURCE into TARGET (\"-\": standard output)\n"
+    "  exit status: 0 done, 1 failed, 2 unreadable arguments\n";
+
 int main(int argc, char** argv) {
+    if (const int status = archive::StandardOption(argc, argv, "brisval-expand", kUsage); status >= 0) return status;
     if (argc != 3) {
-        std::fprintf(stderr, "usage: brisval-expand SOURCE TARGET\n");
+        std::fputs(kUsage, stderr);
         return 2;
     }
     const std::string source = argv[1];
     const std::string target = argv[2];
-    const std::string part = target + ".part";
     std::FILE* in = std::fopen(source.c_str(), "rb");
     if (!in) return Fail(source + ": " + std::strerror(errno));
     unsigned char header[archive::kHeaderSize];
@@ -36,6 +41,13 @@ int main(int argc, char** argv) {
     }
     const std::uint64_t size = archive::GetLe(header + 8, 8);
     const uLong expectedCrc = static_cast<uLong>(archive::GetLe(header + 16, 4));
+    outside::OutputTarget output;
+    std::string error;
+    if (!output.Open(target, error)) {
+        std::fclose(in);
+        return Fail(error);
+    }
+    const std::string part = output.WorkPath();
     std::FILE* out = std::fopen(part.c_str(), "wb");
     if (!out) {
         std::fclose(in);
@@ -79,12 +91,11 @@ int main(int argc, char** argv) {
     std::fclose(in);
     if (!ok || written != size || crc != expectedCrc) {
         std::fclose(out);
-        std::remove(part.c_str());
         if (oversized)
             return Fail(source + " holds more than the " + std::to_string(size) + " bytes its header states; " + target +
                         " was not changed");
         return Fail(source + " is damaged (size or checksum do not match); " + target + " was not changed");
     }
-    if (!archive::CommitFile(out, part, target)) return Fail(target + ": " + std::strerror(errno));
+    if (!archive::CommitFile(out, output, error)) return Fail(error);
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "consoleservices.h"
 
+#include "app/messagecatalogue.h"
+#include "base/paths.h"
 #include "logbook/logbookdoc.h"
 
 #include <spawn.h>
@@ -8,6 +10,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <filesystem>
 #include <iostream>
 #include <thread>
 
@@ -15,11 +18,64 @@ extern char** environ;
 
 namespace cli {
 
+namespace {
+namespace fs = std::filesystem;
+
+// The texts of the user's language, read once: the session names the program's
+// language choice, commands without a session go by the environment alone.
+app::CMessageCatalogue& Catalogue(const std::string& programDir = {}, const std::string& settingsLanguage = {}) {
+    static app::CMessageCatalogue catalogue;
+    static bool loaded = false;
+    if (!loaded) {
+        loaded = true;
+        const std::string dir = programDir.empty() ? base::CPaths::FromEnvironment().GetProgramDir() : programDir;
+        const std::string language = app::UserLanguage(settingsLanguage);
+        if (!catalogue.Load(dir, language)) catalogue.Load(dir, "English");
+    }
+    return catalogue;
+}
+
+}  // namespace
+
+std::string Plain(const std::string& label) {
+    std::string out;
+    for (std::size_t i = 0; i < label.size(); ++i) {
+        if (label[i] == '&' && i + 1 < label.size()) ++i;
+        out += label[i];
+    }
+    return out;
+}
+
+std::string Text(const std::string& id, const std::vector<std::string>& args) { return Catalogue().Format(id, args); }
+
+void Error(const std::string& id, const std::vector<std::string>& args) {
+    std::cerr << "brisval-cli: " << Text(id, args) << "\n";
+}
+
+bool OutputWritable(const std::string& output) {
+    if (output == "-") return true;
+    std::error_code ec;
+    if (fs::is_directory(output, ec)) {
+        Error("CLI_OUTPUT_IS_FOLDER", {output});
+        return false;
+    }
+    fs::path folder = fs::path(output).parent_path();
+    if (folder.empty()) folder = ".";
+    // A link is written through to where it points: its folder is the one that counts.
+    if (fs::is_symlink(fs::symlink_status(output, ec))) return true;
+    if (!fs::is_directory(folder, ec)) {
+        Error("CLI_NO_OUTPUT_FOLDER", {folder.string(), output});
+        return false;
+    }
+    return true;
+}
+
 std::string ConsoleUi::FormatMessage(int messageId, const std::vector<std::string>& args) {
-    // The texts live in the translation files of the windowed program; here the number stands for them.
-    std::string text = "message " + std::to_string(messageId);
-    for (const auto& a : args) text += (a.empty() || a.front() != '\n' ? ": " : ":") + a;
-    return text;
+    return Text(std::to_string(messageId), args);
+}
+
+std::string ConsoleUi::FormatText(const std::string& textId, const std::vector<std::string>& args) {
+    return Text(textId, args);
 }
 
 void ConsoleUi::ShowMessage(int messageId, const std::vector<std::string>& args) {
@@ -29,14 +85,15 @@ void ConsoleUi::ShowMessage(int messageId, const std::vector<std::string>& args)
 void ConsoleUi::ShowText(const std::string& text) { std::cerr << "brisval-cli: " << text << "\n"; }
 
 bool ConsoleUi::AskYesNo(int messageId, const std::vector<std::string>& args) {
-    std::cerr << "brisval-cli: " << FormatMessage(messageId, args) << " -> no\n";
+    std::cerr << "brisval-cli: " << FormatMessage(messageId, args) << " " << Text("CLI_ANSWERED", {Text("CLI_NO")})
+              << "\n";
     return false;
 }
 
 int ConsoleUi::AskChoice(const std::string& text, const std::vector<std::string>& buttons, int, int escapeButton) {
-    std::cerr << "brisval-cli: " << text << " -> "
-              << (escapeButton >= 0 && escapeButton < static_cast<int>(buttons.size()) ? buttons[escapeButton] : "no")
-              << "\n";
+    const bool known = escapeButton >= 0 && escapeButton < static_cast<int>(buttons.size());
+    std::cerr << "brisval-cli: " << text << " "
+              << Text("CLI_ANSWERED", {known ? Plain(buttons[escapeButton]) : Text("CLI_NO")}) << "\n";
     return escapeButton;
 }
 
@@ -116,12 +173,29 @@ base::CPaths PathsFor(const std::string& dataDir) {
 
 ConsoleSession::ConsoleSession(const std::string& dataDir, platform::Clock* replayClock)
     : application(PathsFor(dataDir), app::Services{&ui, replayClock ? replayClock : &clock, &shell}) {
+    Catalogue(application.Paths().GetProgramDir(), application.Settings().GetLanguage());
     application.ReadLogLevel();
 }
 
-bool ConsoleSession::OpenLogbook(logbook::CLogbookDoc& doc) {
+bool ConsoleSession::LogbookExists() {
+    std::string folder = application.Paths().GetDataDir();
+    if (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) {
+        Error("CLI_NO_DATA_FOLDER", {folder});
+        return false;
+    }
+    if (!fs::exists(logbook::CLogbookDoc::GetLogbookPath(), ec)) {
+        Error("CLI_NO_LOGBOOK", {folder, folder});
+        return false;
+    }
+    return true;
+}
+
+bool ConsoleSession::OpenLogbook(logbook::CLogbookDoc& doc, bool mayCreate) {
+    if (!mayCreate && !LogbookExists()) return false;
     if (doc.OnNewDocument()) return true;
-    std::cerr << "brisval-cli: the logbook " << logbook::CLogbookDoc::GetLogbookPath() << " cannot be opened\n";
+    Error("CLI_CANNOT_OPEN_LOGBOOK", {logbook::CLogbookDoc::GetLogbookPath()});
     return false;
 }
 
