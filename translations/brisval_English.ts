@@ -2607,9 +2607,5 @@ Valid waypoints: %s; waypoints that cannot be imported: %s. Import the valid way
         <source>The logbook %s cannot be opened.</source>
         <translation>The logbook %s cannot be opened.</translation>
     </message>
-    <message id="CLI_NOT_WRITTEN">
-        <source>%s was not written: %s</source>
-        <translation>%s was not written: %s</translation>
-    </message>
 </context>
 </TS>

@@ -2607,9 +2607,5 @@ Gültige Wegpunkte: %s; nicht importierbare Wegpunkte: %s. Die gültigen Wegpunk
         <source>The logbook %s cannot be opened.</source>
         <translation>Das Logbuch %s kann nicht geöffnet werden.</translation>
     </message>
-    <message id="CLI_NOT_WRITTEN">
-        <source>%s was not written: %s</source>
-        <translation>%s wurde nicht geschrieben: %s</translation>
-    </message>
 </context>
 </TS>

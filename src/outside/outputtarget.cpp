@@ -134,7 +134,7 @@ bool OutputTarget::Open(const std::string& name, std::string& error) {
     fs::path folder = target.parent_path();
     if (folder.empty()) folder = ".";
     if (!fs::is_directory(folder, ec)) {
-        error = "the folder " + folder.string() + " does not exist";
+        error = "the folder " + folder.string() + " does not exist, so " + name + " cannot be written";
         return false;
     }
     m_work = MakeWorkFile(folder, target.filename().string(), error);

@@ -5,6 +5,8 @@
 #include "logbook/compactcommand.h"
 #include "runprogram.h"
 
+#include <unistd.h>
+
 namespace fs = std::filesystem;
 using outside::CSystemTime;
 
@@ -241,10 +243,22 @@ TEST_F(LogbookServicesTest, TrackExportWritesTheTripsPoints) {
     base::SetLogLevel(1);
     EXPECT_FALSE(doc.ExportTrack((base / "no" / "such" / "track.txt").string()));
     EXPECT_NE(LogText().find("Exception while exporting the track\n\tErrordesc.: "), std::string::npos);
-    WriteFile(file, "old");
-    fs::create_directory(file + ".part");  // the temporary name is taken: the write fails
-    EXPECT_FALSE(doc.ExportTrack(file));
-    EXPECT_EQ(ReadFile(file), "old");
+    // A folder where nothing new can be made (the permissions bind all but root): the old file stays.
+    if (::geteuid() != 0) {
+        const fs::path locked = base / "locked";
+        fs::create_directory(locked);
+        const std::string old = (locked / "track.txt").string();
+        WriteFile(old, "old");
+        fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
+        EXPECT_FALSE(doc.ExportTrack(old));
+        fs::permissions(locked, fs::perms::owner_all);
+        EXPECT_EQ(ReadFile(old), "old");
+        EXPECT_EQ(std::distance(fs::directory_iterator(locked), {}), 1);
+    }
+    // A folder in the place of the file is refused and left alone.
+    fs::create_directory(base / "folder.txt");
+    EXPECT_FALSE(doc.ExportTrack((base / "folder.txt").string()));
+    EXPECT_TRUE(fs::is_empty(base / "folder.txt"));
     EXPECT_TRUE(doc.GetTrackingFlag());
 }
 

@@ -141,6 +141,21 @@ TEST_F(CliConventionsTest, ARecordingWithoutSentencesFails) {
     EXPECT_NE(err.find("cannot be read"), std::string::npos) << err;
 }
 
+TEST_F(CliConventionsTest, JsonGivesNumbersAsNumbersAndTimesInIso8601) {
+    const std::string log = std::string(BRISVAL_TEST_DATA_DIR) + "/nmea/bundg_zeus_9.log";
+    ASSERT_EQ(Cli({"nmea", "decode", log, "--json"}), 0) << err;
+    for (const char* field : {"\"SoG\": 5.3,", "\"MagnVar\": 1.3,", "\"LocalHourDeviation\": -1,",
+                              "\"WindSpeedKnots\": 10,", "\"Date\": \"2018-08-20\",", "\"UTCTime\": \"09:50:03Z\",",
+                              "\"FixTime\": \"2018-08-20T09:50:04.000Z\""})
+        EXPECT_NE(out.find(field), std::string::npos) << field << "\n" << out;
+    // The shortest number that reads back exactly, not 17 digits.
+    const auto run = RunProgram(BuiltProgram("celvadra"), {"sight", "--body", "sun", "--utc", "2026-06-01T12:10:00",
+                                                           "--hs", "57.8", "--eye", "3", "--dr", "54.5,10.2", "--json"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out.find("00000000"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("99999999"), std::string::npos) << run.out;
+}
+
 TEST_F(CliConventionsTest, MessagesOfTheProgramAreWordedNotNumbered) {
     const std::string gpx = (dir / "bad.gpx").string();
     std::ofstream(gpx) << "<?xml version=\"1.0\"?>\n<gpx version=\"1.1\">\n"

@@ -6,6 +6,13 @@
 
 namespace archive {
 
+std::FILE* OpenTarget(outside::OutputTarget& output, const std::string& target, std::string& error) {
+    if (!output.Open(target, error)) return nullptr;
+    std::FILE* f = std::fopen(output.WorkPath().c_str(), "wb");
+    if (!f) error = output.WorkPath() + ": " + std::strerror(errno);
+    return f;
+}
+
 bool CommitFile(std::FILE* f, outside::OutputTarget& target, std::string& error) {
     bool ok = std::fflush(f) == 0;
     if (std::fclose(f) != 0) ok = false;

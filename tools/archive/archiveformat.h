@@ -32,6 +32,8 @@ inline std::uint64_t GetLe(const unsigned char* p, int bytes) {
     return v;
 }
 
+// Prepares writing to target and opens the work file; null with error set.
+std::FILE* OpenTarget(outside::OutputTarget& output, const std::string& target, std::string& error);
 // Makes the finished work file f the target; false with error set (and the work file gone) on failure.
 bool CommitFile(std::FILE* f, outside::OutputTarget& target, std::string& error);
 

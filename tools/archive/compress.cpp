@@ -34,15 +34,10 @@ int main(int argc, char** argv) {
     if (!in) return Fail(source + ": " + std::strerror(errno));
     outside::OutputTarget output;
     std::string error;
-    if (!output.Open(target, error)) {
-        std::fclose(in);
-        return Fail(error);
-    }
-    const std::string part = output.WorkPath();
-    std::FILE* out = std::fopen(part.c_str(), "wb");
+    std::FILE* out = archive::OpenTarget(output, target, error);
     if (!out) {
         std::fclose(in);
-        return Fail(part + ": " + std::strerror(errno));
+        return Fail(error);
     }
     unsigned char header[archive::kHeaderSize] = {};
     std::memcpy(header, archive::kMagic, sizeof archive::kMagic);

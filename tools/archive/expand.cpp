@@ -43,15 +43,10 @@ int main(int argc, char** argv) {
     const uLong expectedCrc = static_cast<uLong>(archive::GetLe(header + 16, 4));
     outside::OutputTarget output;
     std::string error;
-    if (!output.Open(target, error)) {
-        std::fclose(in);
-        return Fail(error);
-    }
-    const std::string part = output.WorkPath();
-    std::FILE* out = std::fopen(part.c_str(), "wb");
+    std::FILE* out = archive::OpenTarget(output, target, error);
     if (!out) {
         std::fclose(in);
-        return Fail(part + ": " + std::strerror(errno));
+        return Fail(error);
     }
     z_stream z{};
     bool ok = inflateInit(&z) == Z_OK;
