@@ -2954,6 +2954,45 @@ Valid waypoints: %s; waypoints that cannot be imported: %s. Import the valid way
     <message id="NAVA_TABLE_AZIMUTH">
         <source>Azimuth</source>
         <translation>Azimuth</translation>
+    <message id="CLI_NO_DATA_FOLDER">
+        <source>The data folder %s does not exist.</source>
+        <translation>The data folder %s does not exist.</translation>
+    </message>
+    <message id="CLI_NO_LOGBOOK">
+        <source>The data folder %s holds no logbook. &quot;brisval-cli logbook info --data %s --create&quot; makes a new, empty one.</source>
+        <translation>The data folder %s holds no logbook. &quot;brisval-cli logbook info --data %s --create&quot; makes a new, empty one.</translation>
+    </message>
+    <message id="CLI_NO_OUTPUT_FOLDER">
+        <source>The folder %s does not exist, so %s cannot be written.</source>
+        <translation>The folder %s does not exist, so %s cannot be written.</translation>
+    </message>
+    <message id="CLI_OUTPUT_IS_FOLDER">
+        <source>%s is a folder, not a file.</source>
+        <translation>%s is a folder, not a file.</translation>
+    </message>
+    <message id="CLI_ANSWERED">
+        <source>(answered: %s)</source>
+        <translation>(answered: %s)</translation>
+    </message>
+    <message id="CLI_NO">
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message id="CLI_CANNOT_READ">
+        <source>%s cannot be read: %s</source>
+        <translation>%s cannot be read: %s</translation>
+    </message>
+    <message id="CLI_NO_SENTENCES">
+        <source>%s holds no NMEA 0183 sentence that could be decoded.</source>
+        <translation>%s holds no NMEA 0183 sentence that could be decoded.</translation>
+    </message>
+    <message id="CLI_NO_ACTIVE_TRIP">
+        <source>The logbook in %s has no trip under way, so nothing was written. &quot;brisval-cli logbook trip start&quot; starts one.</source>
+        <translation>The logbook in %s has no trip under way, so nothing was written. &quot;brisval-cli logbook trip start&quot; starts one.</translation>
+    </message>
+    <message id="CLI_CANNOT_OPEN_LOGBOOK">
+        <source>The logbook %s cannot be opened.</source>
+        <translation>The logbook %s cannot be opened.</translation>
     </message>
 </context>
 </TS>

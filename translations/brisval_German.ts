@@ -2954,6 +2954,45 @@ Gültige Wegpunkte: %s; nicht importierbare Wegpunkte: %s. Die gültigen Wegpunk
     <message id="NAVA_TABLE_AZIMUTH">
         <source>Azimuth</source>
         <translation>Azimut</translation>
+    <message id="CLI_NO_DATA_FOLDER">
+        <source>The data folder %s does not exist.</source>
+        <translation>Der Datenordner %s existiert nicht.</translation>
+    </message>
+    <message id="CLI_NO_LOGBOOK">
+        <source>The data folder %s holds no logbook. &quot;brisval-cli logbook info --data %s --create&quot; makes a new, empty one.</source>
+        <translation>Der Datenordner %s enthält kein Logbuch. &quot;brisval-cli logbook info --data %s --create&quot; legt ein neues, leeres an.</translation>
+    </message>
+    <message id="CLI_NO_OUTPUT_FOLDER">
+        <source>The folder %s does not exist, so %s cannot be written.</source>
+        <translation>Der Ordner %s existiert nicht, daher kann %s nicht geschrieben werden.</translation>
+    </message>
+    <message id="CLI_OUTPUT_IS_FOLDER">
+        <source>%s is a folder, not a file.</source>
+        <translation>%s ist ein Ordner, keine Datei.</translation>
+    </message>
+    <message id="CLI_ANSWERED">
+        <source>(answered: %s)</source>
+        <translation>(beantwortet mit: %s)</translation>
+    </message>
+    <message id="CLI_NO">
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message id="CLI_CANNOT_READ">
+        <source>%s cannot be read: %s</source>
+        <translation>%s kann nicht gelesen werden: %s</translation>
+    </message>
+    <message id="CLI_NO_SENTENCES">
+        <source>%s holds no NMEA 0183 sentence that could be decoded.</source>
+        <translation>%s enthält keinen NMEA-0183-Satz, der sich entschlüsseln ließe.</translation>
+    </message>
+    <message id="CLI_NO_ACTIVE_TRIP">
+        <source>The logbook in %s has no trip under way, so nothing was written. &quot;brisval-cli logbook trip start&quot; starts one.</source>
+        <translation>Im Logbuch in %s ist keine Reise im Gang, daher wurde nichts geschrieben. &quot;brisval-cli logbook trip start&quot; beginnt eine.</translation>
+    </message>
+    <message id="CLI_CANNOT_OPEN_LOGBOOK">
+        <source>The logbook %s cannot be opened.</source>
+        <translation>Das Logbuch %s kann nicht geöffnet werden.</translation>
     </message>
 </context>
 </TS>

@@ -83,6 +83,8 @@ void CBrisvalApp::SeedStandardFiles() {
     const std::string dataDir = m_paths.GetDefaultDataDir();
     fs::create_directories(dataDir, ec);
     if (!fs::is_directory(dataDir)) Log("data directory could not be created", 1);
+    // With XDG folders the logs live apart from the settings and the data.
+    fs::create_directories(m_paths.GetDocumentRoot(), ec);
     EnsureDefaultBackupDir();
 }
 

@@ -349,7 +349,7 @@ AstroErrorCode CEphemeriden::SaveMonthEphemerides(const outside::CSystemTime& mo
             double grtMin = 0.0, declMin = 0.0;
             const double grtDeg = RadiansToDegrees(m_Grt, &grtMin);
             const double declDeg = RadiansToDegrees(m_Decl, &declMin);
-            out << "\t" << hour << "\t" << grtDeg << "\xB0 " << grtMin << "'\t" << std::fabs(declDeg) << "\xB0 "
+            out << "\t" << hour << "\t" << grtDeg << "\u00B0 " << grtMin << "'\t" << std::fabs(declDeg) << "\u00B0 "
                 << declMin << "' " << (m_Decl < 0.0 ? "S" : "N") << "\r\n";
         }
     }

@@ -7,6 +7,7 @@
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 namespace base {
 namespace fs = std::filesystem;
@@ -29,7 +30,59 @@ std::string ExecutableDir() {
 CPaths::CPaths(std::string programDir, std::string documentRoot, std::string executableDir)
     : m_programDir(WithSlash(std::move(programDir))),
       m_documentRoot(WithSlash(std::move(documentRoot))),
+      m_settingsDir(m_documentRoot + "Settings/"),
+      m_defaultDataDir(m_documentRoot + "Data/"),
       m_exeDir(WithSlash(std::move(executableDir))) {}
+
+CPaths::CPaths(std::string programDir, const Folders& folders, std::string executableDir)
+    : m_programDir(WithSlash(std::move(programDir))),
+      m_documentRoot(WithSlash(folders.logs)),
+      m_settingsDir(WithSlash(folders.settings)),
+      m_defaultDataDir(WithSlash(folders.data)),
+      m_exeDir(WithSlash(std::move(executableDir))) {}
+
+namespace {
+std::string Env(const char* name) {
+    const char* v = std::getenv(name);
+    return v && *v ? v : "";
+}
+
+// XDG_DOCUMENTS_DIR="$HOME/Dokumente" in the user-dirs file; "" when it names none.
+std::string DocumentsFromUserDirs(const std::string& file, const std::string& home) {
+    std::ifstream in(file);
+    std::string line;
+    while (std::getline(in, line)) {
+        const std::string key = "XDG_DOCUMENTS_DIR=\"";
+        if (line.rfind(key, 0) != 0) continue;
+        const std::size_t end = line.find('"', key.size());
+        if (end == std::string::npos) return {};
+        std::string value = line.substr(key.size(), end - key.size());
+        if (value.rfind("$HOME", 0) == 0) value = home + value.substr(5);
+        // The file names the home folder itself when there is no documents folder.
+        if (value.empty() || value[0] != '/' || fs::path(value) == fs::path(home)) return {};
+        return value;
+    }
+    return {};
+}
+}  // namespace
+
+CPaths::Folders CPaths::UserFolders(const std::string& home) {
+    if (const std::string own = Env("BRISVAL_HOME"); !own.empty()) {
+        const std::string root = WithSlash(own);
+        return {root + "Settings/", root, root + "Data/"};
+    }
+    std::error_code ec;
+    if (const std::string legacy = home + "/Documents/Brisval/"; fs::is_directory(legacy, ec))
+        return {legacy + "Settings/", legacy, legacy + "Data/"};
+    std::string config = Env("XDG_CONFIG_HOME");
+    if (config.empty() || config[0] != '/') config = home + "/.config";
+    std::string state = Env("XDG_STATE_HOME");
+    if (state.empty() || state[0] != '/') state = home + "/.local/state";
+    std::string documents = Env("XDG_DOCUMENTS_DIR");
+    if (documents.empty() || documents[0] != '/') documents = DocumentsFromUserDirs(config + "/user-dirs.dirs", home);
+    if (documents.empty()) documents = home + "/Documents";
+    return {config + "/brisval/", state + "/brisval/", WithSlash(documents) + "Brisval/"};
+}
 
 CPaths CPaths::FromEnvironment() {
     const std::string exeDir = ExecutableDir();
@@ -41,14 +94,8 @@ CPaths CPaths::FromEnvironment() {
         const fs::path share = fs::weakly_canonical(fs::path(exeDir) / ".." / "share" / "brisval", ec);
         programDir = ec ? exeDir : share.string();
     }
-    std::string root;
-    if (const char* h = std::getenv("BRISVAL_HOME"); h && *h) {
-        root = h;
-    } else {
-        const char* home = std::getenv("HOME");
-        root = std::string(home && *home ? home : ".") + "/Documents/Brisval/";
-    }
-    return CPaths(programDir, root, exeDir);
+    const char* home = std::getenv("HOME");
+    return CPaths(programDir, UserFolders(home && *home ? home : "."), exeDir);
 }
 
 std::string CPaths::Language() const { return m_settings ? m_settings->GetLanguage() : std::string(); }

@@ -1,7 +1,15 @@
 // CPaths: where every file of the program lives.
 //
 // All folder paths end with "/" and are joined by plain concatenation.
-//   document root     $BRISVAL_HOME, else ~/Documents/Brisval/   (all writable data)
+// The writable folders, first match wins:
+//                         settings              logs (document root)   default data folder
+//   $BRISVAL_HOME         $BRISVAL_HOME/Settings/  $BRISVAL_HOME/        $BRISVAL_HOME/Data/
+//   ~/Documents/Brisval/  .../Settings/         .../                   .../Data/
+//     (a folder of earlier versions, used where it is and never moved)
+//   otherwise (XDG)       $XDG_CONFIG_HOME/brisval/  $XDG_STATE_HOME/brisval/  <documents>/Brisval/
+// where <documents> is $XDG_DOCUMENTS_DIR, else the one named in
+// $XDG_CONFIG_HOME/user-dirs.dirs, else ~/Documents; $XDG_CONFIG_HOME defaults
+// to ~/.config, $XDG_STATE_HOME to ~/.local/state.
 //   program folder    $BRISVAL_PROGRAM_DIR, else share/brisval/ beside the
 //                     executable's folder (installed tree and build tree alike)
 #pragma once
@@ -17,7 +25,15 @@ class CPaths {
 public:
     // The roots come from the environment and the executable's location.
     static CPaths FromEnvironment();
+    // Everything writable under one document root (Settings/, Data/, the logs).
     CPaths(std::string programDir, std::string documentRoot, std::string executableDir);
+    // Settings, logs and the default data folder each in a folder of its own.
+    struct Folders {
+        std::string settings, logs, data;
+    };
+    CPaths(std::string programDir, const Folders& folders, std::string executableDir);
+    // The writable folders for this environment (see the table above); home is $HOME.
+    static Folders UserFolders(const std::string& home);
 
     // The settings are asked for the keys that move folders (data folder, language).
     void SetSettings(const CSettings* settings) { m_settings = settings; }
@@ -25,11 +41,11 @@ public:
     std::string GetProgramDir() const { return m_programDir; }
     std::string GetExecutableDir() const { return m_exeDir; }
     std::string GetDocumentRoot() const { return m_documentRoot; }
-    std::string GetSettingsDir() const { return m_documentRoot + "Settings/"; }
+    std::string GetSettingsDir() const { return m_settingsDir; }
     std::string GetIniPath() const { return GetSettingsDir() + "Brisval.Ini"; }
     std::string GetStdIniPath() const { return m_programDir + "Brisval.Ini"; }
     std::string GetOptionsPath() const { return GetSettingsDir() + "Brisval.opt"; }
-    std::string GetDefaultDataDir() const { return m_documentRoot + "Data/"; }
+    std::string GetDefaultDataDir() const { return m_defaultDataDir; }
     std::string GetDataDir() const;
     // A data folder for this run only, before the settings (command-line programs); empty: none.
     void OverrideDataDir(const std::string& dir) { m_dataDirOverride = WithSlashCopy(dir); }
@@ -64,6 +80,8 @@ private:
 
     std::string m_programDir;
     std::string m_documentRoot;
+    std::string m_settingsDir;
+    std::string m_defaultDataDir;
     std::string m_exeDir;
     const CSettings* m_settings = nullptr;
     std::string m_dataDirOverride;

@@ -1,7 +1,7 @@
 // CLogbookDoc: the export of a trip's track to a text file and the automatic
 // backup after stored entries.
 //
-// Track file, one line per point in time order, in the 8-bit Latin-1 code page:
+// Track file, one line per point in time order, in UTF-8 (the system's code page):
 //   <time in the user's date and time format>, <N|S><degrees %f>°, <E|W><degrees %f>°
 // The file is written beside its target and renamed over it when complete, so
 // a failed export never leaves a half-written file under the target's name.
@@ -10,6 +10,7 @@
 #include "base/errors.h"
 #include "logbookinternal.h"
 #include "logbook/columns.h"
+#include "outside/outputtarget.h"
 
 #include <langinfo.h>
 #include <locale.h>
@@ -42,32 +43,11 @@ std::string FormatUserDateTime(const CSystemTime& t, const std::string& shortDat
     return std::string(buf, n);
 }
 
-// UTF-8 to Latin-1; characters beyond it become '?'.
-std::string ToLatin1(const std::string& utf8) {
-    std::string out;
-    for (size_t i = 0; i < utf8.size();) {
-        const auto c = static_cast<unsigned char>(utf8[i]);
-        if (c < 0x80) {
-            out.push_back(static_cast<char>(c));
-            ++i;
-        } else if ((c >> 5) == 6 && i + 1 < utf8.size()) {
-            const unsigned code = ((c & 0x1Fu) << 6) | (static_cast<unsigned char>(utf8[i + 1]) & 0x3Fu);
-            out.push_back(code <= 0xFF ? static_cast<char>(code) : '?');
-            i += 2;
-        } else {
-            out.push_back('?');
-            ++i;
-            while (i < utf8.size() && (static_cast<unsigned char>(utf8[i]) >> 6) == 2) ++i;
-        }
-    }
-    return out;
-}
-
 std::string TrackLine(const std::string& time, const outside::CPosition& p) {
     char buf[160];
-    std::snprintf(buf, sizeof buf, ", %c%f\xB0, %c%f\xB0", p.GetLatPrefix(), std::fabs(p.GetLatitudeDeg()),
+    std::snprintf(buf, sizeof buf, ", %c%f\u00B0, %c%f\u00B0", p.GetLatPrefix(), std::fabs(p.GetLatitudeDeg()),
                   p.GetLonPrefix(), std::fabs(p.GetLongitudeDeg()));
-    return ToLatin1(time) + buf + "\n";
+    return time + buf + "\n";
 }
 
 }  // namespace
@@ -90,11 +70,13 @@ bool CLogbookDoc::ExportTrack(const std::string& path) {
     }
     // No track point may arrive while the file is written.
     m_tracking = false;
-    const std::string part = path + ".part";
+    outside::OutputTarget target;
     std::FILE* f = nullptr;
     bool ok = false;
     try {
-        f = std::fopen(part.c_str(), "wb");
+        std::string error;
+        if (!target.Open(path, error)) throw base::FrameworkError("The track file cannot be written: " + error, 5);
+        f = std::fopen(target.WorkPath().c_str(), "wb");
         if (!f) throw base::FrameworkError("The track file cannot be written: " + path, 5);
         long lines = 0;
         for (track.MoveFirst(); !track.IsEOF(); track.MoveNext()) {
@@ -107,15 +89,11 @@ bool CLogbookDoc::ExportTrack(const std::string& path) {
         const bool closed = std::fclose(f) == 0;
         f = nullptr;
         if (!closed) throw base::FrameworkError("The track file cannot be written: " + path, 5);
-        std::error_code ec;
-        fs::rename(part, path, ec);
-        if (ec) throw base::FrameworkError("The track file cannot be written: " + path + ": " + ec.message(), 5);
+        if (!target.Commit(error)) throw base::FrameworkError("The track file cannot be written: " + error, 5);
         m_exportedPoints = lines;
         ok = true;
     } catch (...) {
         if (f) std::fclose(f);
-        std::error_code ec;
-        fs::remove(part, ec);
         ContextError("Exception while exporting the track");
     }
     m_tracking = base::GetApplication().Settings().GetTracking();

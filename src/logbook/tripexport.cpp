@@ -4,6 +4,8 @@
 #include "db/value.h"
 #include "tripdata.h"
 
+#include "outside/outputtarget.h"
+
 #include <cctype>
 #include <cerrno>
 #include <charconv>
@@ -89,17 +91,15 @@ void ForEachCodePoint(const std::string& text, Put put) {
 
 class Output {
 public:
-    explicit Output(const std::string& path) : m_path(path), m_part(path + ".part") {
-        m_file = std::fopen(m_part.c_str(), "wb");
+    explicit Output(const std::string& path) : m_path(path) {
+        std::string error;
+        if (!m_target.Open(path, error)) throw std::runtime_error(error);
+        m_file = std::fopen(m_target.WorkPath().c_str(), "wb");
         if (!m_file) throw std::runtime_error(path + ": " + std::strerror(errno));
         std::setvbuf(m_file, nullptr, _IOFBF, 1 << 20);
     }
     ~Output() {
         if (m_file) std::fclose(m_file);
-        if (!m_done) {
-            std::error_code ec;
-            fs::remove(m_part, ec);
-        }
     }
     void Write(const std::string& s) {
         if (std::fwrite(s.data(), 1, s.size(), m_file) != s.size())
@@ -111,16 +111,14 @@ public:
         const bool closed = std::fclose(m_file) == 0;
         m_file = nullptr;
         if (!flushed || !closed) throw std::runtime_error(m_path + ": " + std::strerror(flushed ? errno : err));
-        std::error_code ec;
-        fs::rename(m_part, m_path, ec);
-        if (ec) throw std::runtime_error(m_path + ": " + ec.message());
-        m_done = true;
+        std::string error;
+        if (!m_target.Commit(error)) throw std::runtime_error(error);
     }
 
 private:
-    std::string m_path, m_part;
+    std::string m_path;
+    outside::OutputTarget m_target;
     std::FILE* m_file = nullptr;
-    bool m_done = false;
 };
 
 std::string Desc(const TripEntry& e) {

@@ -1,5 +1,6 @@
 // brisval: the desktop program.
 #include "app/brisvalapp.h"
+#include "base/paths.h"
 #include "ui/app/brisvalqtapp.h"
 #include "ui/equipment/equipmentframe.h"
 #include "ui/logbook/logbookframe.h"
@@ -7,6 +8,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QIcon>
 #include <QTimer>
 
 #include <unistd.h>
@@ -41,6 +43,10 @@ int main(int argc, char** argv) {
     QApplication::setApplicationVersion(QString::fromLatin1(app::CBrisvalApp::ProductVersion()));
     // Lets the desktop match the windows to the installed menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("brisval"));
+    // The ship's icon on every window: the installed theme's, else the one in the program folder.
+    QApplication::setWindowIcon(QIcon::fromTheme(
+        QStringLiteral("brisval"),
+        QIcon(QString::fromStdString(base::CPaths::FromEnvironment().GetProgramDir() + "brisval.svg"))));
 
     QCommandLineParser parser;
     parser.addHelpOption();

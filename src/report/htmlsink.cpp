@@ -31,13 +31,13 @@ void HtmlFileSink::Discard() {
     if (m_file) {
         std::fclose(m_file);
         m_file = nullptr;
-        std::remove(m_tempPath.c_str());
     }
+    m_target.Discard();
 }
 
 bool HtmlFileSink::Write(const std::string& text, std::string& error) {
     if (std::fwrite(text.data(), 1, text.size(), m_file) != text.size()) {
-        error = SystemError(m_tempPath);
+        error = SystemError(m_path);
         return false;
     }
     return true;
@@ -45,10 +45,8 @@ bool HtmlFileSink::Write(const std::string& text, std::string& error) {
 
 bool HtmlFileSink::Begin(const PageSetup& page, int, std::string& error) {
     Discard();
-    const std::filesystem::path target(m_path);
-    m_tempPath = (target.parent_path() / ("." + target.filename().string() + "." + std::to_string(::getpid()) + ".part"))
-                     .string();
-    m_file = std::fopen(m_tempPath.c_str(), "wb");
+    if (!m_target.Open(m_path, error)) return false;
+    m_file = std::fopen(m_target.WorkPath().c_str(), "wb");
     if (!m_file) {
         error = SystemError(m_path);
         return false;
@@ -102,20 +100,15 @@ bool HtmlFileSink::End(bool ok, std::string& error) {
         Discard();
         return false;
     }
-    const bool flushed = std::fflush(m_file) == 0 && ::fsync(fileno(m_file)) == 0;
+    const bool flushed = std::fflush(m_file) == 0;
     const bool closed = std::fclose(m_file) == 0;
     m_file = nullptr;
     if (!flushed || !closed) {
-        error = SystemError(m_tempPath);
-        std::remove(m_tempPath.c_str());
-        return false;
-    }
-    if (std::rename(m_tempPath.c_str(), m_path.c_str()) != 0) {
         error = SystemError(m_path);
-        std::remove(m_tempPath.c_str());
+        m_target.Discard();
         return false;
     }
-    return true;
+    return m_target.Commit(error);
 }
 
 }  // namespace report

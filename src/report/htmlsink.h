@@ -2,11 +2,12 @@
 // escaped, a print stylesheet with the report's page size).
 //
 // Each page is a box of the page's size with its fields placed in millimetres;
-// printed from a browser, one box fills one sheet. The file is written under a
-// temporary name beside the target and renamed when the last page is done, so
-// a failed export never leaves a half-written file under the target's name.
+// printed from a browser, one box fills one sheet. The file is written as
+// OutputTarget says ("-" for standard output, links written through) and
+// replaces the target only when the last page is done.
 #pragma once
 
+#include "outside/outputtarget.h"
 #include "report/reportlayout.h"
 
 #include <cstdio>
@@ -31,7 +32,7 @@ private:
     void Discard();
 
     std::string m_path;
-    std::string m_tempPath;
+    outside::OutputTarget m_target;
     std::string m_title;
     std::FILE* m_file = nullptr;
     std::string m_buffer;

@@ -1,7 +1,11 @@
 // See xmlreader.h.
 #include "report/xmlreader.h"
 
+#include <iconv.h>
+
+#include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdint>
 #include <unordered_set>
 
@@ -39,6 +43,54 @@ void AppendUtf8(std::string& out, std::uint32_t cp) {
     }
 }
 
+// The bytes of text, read as the named encoding, in UTF-8.
+std::string Convert(const std::string& text, const std::string& encoding) {
+    iconv_t cd = iconv_open("UTF-8", encoding.c_str());
+    if (cd == reinterpret_cast<iconv_t>(-1)) throw XmlError("the encoding \"" + encoding + "\" is not known", 1);
+    std::string out;
+    std::string in = text;
+    char* inPtr = in.data();
+    std::size_t inLeft = in.size();
+    char buf[4096];
+    bool ok = true;
+    while (inLeft > 0 && ok) {
+        char* outPtr = buf;
+        std::size_t outLeft = sizeof buf;
+        const std::size_t r = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft);
+        out.append(buf, static_cast<std::size_t>(outPtr - buf));
+        if (r == static_cast<std::size_t>(-1) && errno != E2BIG) ok = false;
+    }
+    iconv_close(cd);
+    if (!ok) {
+        const auto line = 1 + std::count(out.begin(), out.end(), '\n');
+        throw XmlError("the text is not valid " + encoding, static_cast<int>(line));
+    }
+    return out;
+}
+
+// The document in UTF-8: a UTF-16 byte-order mark, or the encoding its
+// declaration names, says what it was written in.
+// UTF-8 input is returned as it is, without a copy; others land in buffer.
+const std::string& Utf8Of(const std::string& text, std::string& buffer) {
+    if (text.compare(0, 2, "\xFE\xFF") == 0 || text.compare(0, 2, "\xFF\xFE") == 0)
+        return buffer = Convert(text, "UTF-16");
+    if (text.compare(0, 5, "<?xml") != 0) return text;
+    const std::size_t end = text.find("?>");
+    if (end == std::string::npos) return text;
+    const std::string decl = text.substr(0, end);
+    std::size_t at = decl.find("encoding");
+    if (at == std::string::npos) return text;
+    at = decl.find_first_of("\"'", at);
+    if (at == std::string::npos) return text;
+    const std::size_t close = decl.find(decl[at], at + 1);
+    if (close == std::string::npos) return text;
+    const std::string encoding = decl.substr(at + 1, close - at - 1);
+    std::string lower = encoding;
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (lower == "utf-8" || lower == "utf8") return text;
+    return buffer = Convert(text, encoding);
+}
+
 class Parser {
 public:
     Parser(const std::string& s, const RootChildren& sink) : m_s(s), m_sink(sink) {}
@@ -53,6 +105,7 @@ public:
         Misc();
         if (AtEnd() || Peek() != '<') Fail("no root element");
         root = std::make_unique<XmlElement>();
+        m_sawRoot = true;
         Element(*root, 0);
         Misc();
         if (!AtEnd()) Fail("text after the root element");
@@ -84,7 +137,9 @@ private:
                 SkipPast("?>", "declaration");
             } else if (StartsWith("<!--")) {
                 SkipPast("-->", "comment");
-            } else if (StartsWith("<!DOCTYPE") || StartsWith("<!")) {
+            } else if (StartsWith("<!DOCTYPE") && !m_sawDoctype && !m_sawRoot) {
+                Doctype();
+            } else if (StartsWith("<!")) {
                 Fail("document type declarations are not allowed");
             } else if (StartsWith("<?")) {
                 Fail("processing instructions are not allowed");
@@ -92,6 +147,27 @@ private:
                 return;
             }
         }
+    }
+
+    // "<!DOCTYPE name>" with at most an external identifier, which is never
+    // fetched. An internal subset could declare entities: it is refused.
+    void Doctype() {
+        m_sawDoctype = true;
+        Advance(9);
+        for (char quote = 0; !AtEnd(); Advance()) {
+            const char c = Peek();
+            if (quote) {
+                if (c == quote) quote = 0;
+            } else if (c == '"' || c == '\'') {
+                quote = c;
+            } else if (c == '[' || c == '<') {
+                Fail("document type declarations with declarations of their own are not allowed");
+            } else if (c == '>') {
+                Advance();
+                return;
+            }
+        }
+        Fail("unterminated document type declaration");
     }
 
     std::string Name() {
@@ -242,6 +318,8 @@ private:
     const std::string& m_s;
     const RootChildren& m_sink;
     std::unique_ptr<XmlElement> m_rootChild;
+    bool m_sawDoctype = false;
+    bool m_sawRoot = false;
     std::size_t m_pos = 0;
     int m_line = 1;
 };
@@ -251,13 +329,22 @@ private:
 std::unique_ptr<XmlElement> ParseXml(const std::string& text) {
     std::unique_ptr<XmlElement> root;
     const RootChildren none;
-    Parser(text, none).Document(root);
+    std::string converted;
+    Parser(Utf8Of(text, converted), none).Document(root);
     return root;
 }
 
 PartialXml ParseXmlPartial(const std::string& text, const RootChildren& children) {
     PartialXml out;
-    Parser parser(text, children);
+    std::string converted;
+    const std::string* utf8 = &text;
+    try {
+        utf8 = &Utf8Of(text, converted);
+    } catch (const XmlError& e) {
+        out.error = std::make_unique<XmlError>(e);
+        return out;
+    }
+    Parser parser(*utf8, children);
     try {
         parser.Document(out.root);
     } catch (const XmlError& e) {

@@ -1,10 +1,15 @@
 // A small XML reader for report files: elements, attributes, text, comments,
 // CDATA, the five predefined entities and character references.
 //
-// It refuses what report files never need and what makes XML dangerous to
-// read: a DOCTYPE (so no entity declarations, no external entities and no
-// expansion bombs) and processing instructions other than the XML declaration.
-// Nesting deeper than 64 levels is refused too. Errors carry the line.
+// A document in another encoding than UTF-8 (named in its declaration, or
+// UTF-16 with a byte-order mark) is converted first; elements and texts are
+// always UTF-8.
+//
+// It refuses what makes XML dangerous to read: a DOCTYPE with an internal
+// subset (so no entity declarations, no external entities and no expansion
+// bombs; "<!DOCTYPE gpx>" and an external identifier, never fetched, pass) and
+// processing instructions other than the XML declaration. Nesting deeper than
+// 64 levels is refused too. Errors carry the line.
 //
 // ParseXmlPartial keeps what was read before an error (a truncated file still
 // gives its complete elements); an element whose end tag was never reached has

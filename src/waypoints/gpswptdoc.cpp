@@ -76,6 +76,18 @@ int CGpsWptDoc::Upgrade(const StoredVersion&) { return DbReorg(); }
 void CGpsWptDoc::Reloaded() { Notify(WaypointChange::Reloaded, 0); }
 
 void CGpsWptDoc::OpenRecordsets() {
+    // Lists made before GPX elevation, description and comment were kept gain their columns.
+    m_gpxColumns = true;
+    try {
+        for (const auto& [column, type] : {std::pair{col::Elevation, "REAL"}, std::pair{col::Description, "TEXT"},
+                                           std::pair{col::Comment, "TEXT"}}) {
+            if (!m_connection->ColumnExists(tables::Waypoints, column))
+                m_connection->AddColumn(tables::Waypoints, column, type);
+        }
+    } catch (...) {
+        m_gpxColumns = false;  // a read-only list: its waypoints still travel, without these
+        base::Log("The waypoint list " + m_path + " cannot keep GPX descriptions\n", 1);
+    }
     db::Recordset::Options o;
     m_settings = std::make_shared<db::Recordset>();
     m_settings->Open(m_connection, tables::Settings, o);
@@ -188,12 +200,21 @@ OpResult CGpsWptDoc::AddWaypoints(const std::vector<GpxWaypoint>& list) {
         try {
             m_connection->Begin();
             try {
-                db::Statement st(*m_connection, "INSERT INTO Waypoints (Name, Position, Symbol) VALUES (?, ?, ?)");
+                db::Statement st(*m_connection,
+                                 m_gpxColumns ? "INSERT INTO Waypoints (Name, Position, Symbol, Elevation, Description, "
+                                                "Comment) VALUES (?, ?, ?, ?, ?, ?)"
+                                              : "INSERT INTO Waypoints (Name, Position, Symbol) VALUES (?, ?, ?)");
+                const auto text = [](const std::string& s) { return s.empty() ? db::Value() : db::Value(s); };
                 for (const GpxWaypoint& w : list) {
                     st.Reset();
-                    st.Bind(1, w.name.empty() ? db::Value() : db::Value(w.name));
+                    st.Bind(1, text(w.name));
                     st.Bind(2, outside::CPosition::FromDegrees(w.latitudeDeg, w.longitudeDeg).GetText());
-                    st.Bind(3, w.symbol.empty() ? db::Value() : db::Value(w.symbol));
+                    st.Bind(3, text(w.symbol));
+                    if (m_gpxColumns) {
+                        st.Bind(4, w.elevation ? db::Value(*w.elevation) : db::Value());
+                        st.Bind(5, text(w.description));
+                        st.Bind(6, text(w.comment));
+                    }
                     st.Step();
                     if (first == 0) first = m_connection->LastInsertRowId();
                 }
@@ -215,7 +236,9 @@ std::optional<std::vector<GpxWaypoint>> CGpsWptDoc::ExportList(std::size_t& with
     std::vector<GpxWaypoint> out;
     if (!m_isOpen) return std::nullopt;
     try {
-        db::Statement st(*m_connection, "SELECT Name, Position, Symbol FROM Waypoints ORDER BY Name, ID");
+        db::Statement st(*m_connection, m_gpxColumns ? "SELECT Name, Position, Symbol, Elevation, Description, Comment "
+                                                       "FROM Waypoints ORDER BY Name, ID"
+                                                     : "SELECT Name, Position, Symbol FROM Waypoints ORDER BY Name, ID");
         while (st.Step()) {
             outside::CPosition p;
             if (st.Column(1).IsNull() || !p.SetByText(st.Column(1).AsText())) {
@@ -227,6 +250,11 @@ std::optional<std::vector<GpxWaypoint>> CGpsWptDoc::ExportList(std::size_t& with
             w.latitudeDeg = p.GetLatitudeDeg();
             w.longitudeDeg = p.GetLongitudeDeg();
             w.symbol = st.Column(2).AsText();
+            if (m_gpxColumns) {
+                if (!st.Column(3).IsNull()) w.elevation = st.Column(3).AsDouble();
+                w.description = st.Column(4).AsText();
+                w.comment = st.Column(5).AsText();
+            }
             out.push_back(std::move(w));
         }
     } catch (...) {

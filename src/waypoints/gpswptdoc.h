@@ -85,6 +85,7 @@ private:
 
     std::shared_ptr<db::Recordset> m_waypoints, m_routes, m_settings;
     bool m_busy = false;
+    bool m_gpxColumns = false;  // the list keeps GPX elevation, description and comment
 };
 
 }  // namespace waypoints

@@ -2,6 +2,7 @@
 #include "waypoints/gpx.h"
 
 #include "report/markupescape.h"
+#include "outside/outputtarget.h"
 #include "report/xmlreader.h"
 #include "waypoints/waypointfields.h"
 
@@ -106,6 +107,18 @@ std::string Shown(const std::string* value) {
     return v;
 }
 
+// Description or comment: any length, but UTF-8; false adds the problem.
+bool TakeLongText(const report::XmlElement* e, std::string& out, std::vector<GpxProblem>& problems) {
+    if (!e) return true;
+    const std::string text = Trimmed(e->text);
+    if (!Utf8Length(text)) {
+        problems.push_back({GpxProblemKind::BadText, e->line, {}});
+        return false;
+    }
+    out = text;
+    return true;
+}
+
 void ReadWaypoint(const report::XmlElement& wpt, GpxRead& out) {
     const std::size_t before = out.problems.size();
     if (!wpt.closed) {
@@ -123,6 +136,10 @@ void ReadWaypoint(const report::XmlElement& wpt, GpxRead& out) {
     if (!longitude) out.problems.push_back({GpxProblemKind::BadLongitude, wpt.line, Shown(lon)});
     TakeText(Child(wpt, "name"), GpxProblemKind::NameTooLong, w.name, out.problems);
     TakeText(Child(wpt, "sym"), GpxProblemKind::SymbolTooLong, w.symbol, out.problems);
+    TakeLongText(Child(wpt, "desc"), w.description, out.problems);
+    TakeLongText(Child(wpt, "cmt"), w.comment, out.problems);
+    // An elevation that does not read is left out: it never made a waypoint unusable.
+    if (const report::XmlElement* ele = Child(wpt, "ele")) w.elevation = Degrees(&ele->text, 1e6);
     if (out.problems.size() != before) {
         ++out.skipped;
         return;
@@ -199,11 +216,24 @@ std::string WriteGpx(const std::vector<GpxWaypoint>& waypoints) {
         out += "\" lon=\"";
         AppendDegrees(out, w.longitudeDeg);
         out += "\">\n";
-        // GPX 1.1 orders the children: name before sym.
+        // GPX 1.1 orders the children: ele, name, cmt, desc, sym.
+        if (w.elevation) {
+            out += "    <ele>";
+            std::array<char, 32> buf{};
+            const auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), *w.elevation);
+            out.append(buf.data(), ec == std::errc() ? end : buf.data());
+            out += "</ele>\n";
+        }
         if (!w.name.empty()) {
             out += "    <name>";
             report::AppendEscaped(out, w.name, report::Markup::Xml);
             out += "</name>\n";
+        }
+        for (const auto& [tag, text] : {std::pair{"cmt", &w.comment}, std::pair{"desc", &w.description}}) {
+            if (text->empty()) continue;
+            out += std::string("    <") + tag + ">";
+            report::AppendEscaped(out, *text, report::Markup::Xml);
+            out += std::string("</") + tag + ">\n";
         }
         if (!w.symbol.empty()) {
             out += "    <sym>";
@@ -217,28 +247,19 @@ std::string WriteGpx(const std::vector<GpxWaypoint>& waypoints) {
 }
 
 bool WriteGpxFile(const std::string& path, const std::vector<GpxWaypoint>& waypoints, std::string& error) {
-    namespace fs = std::filesystem;
-    const std::string part = path + ".part";
+    outside::OutputTarget target;
+    if (!target.Open(path, error)) return false;
     const std::string text = WriteGpx(waypoints);
     {
-        std::ofstream out(part, std::ios::binary | std::ios::trunc);
+        std::ofstream out(target.WorkPath(), std::ios::binary | std::ios::trunc);
         if (out) out.write(text.data(), static_cast<std::streamsize>(text.size()));
         if (out) out.flush();
         if (!out) {
             error = std::strerror(errno);
-            std::error_code ec;
-            fs::remove(part, ec);
             return false;
         }
     }
-    std::error_code ec;
-    fs::rename(part, path, ec);
-    if (ec) {
-        error = ec.message();
-        fs::remove(part, ec);
-        return false;
-    }
-    return true;
+    return target.Commit(error);
 }
 
 }  // namespace waypoints

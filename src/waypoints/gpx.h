@@ -3,7 +3,9 @@
 //
 //   <gpx version="1.1" creator="Brisval" xmlns="http://www.topografix.com/GPX/1/1">
 //     <wpt lat="54.123456" lon="10.654321">   decimal degrees, WGS84; required
+//       <ele>12.5</ele>                        optional, metres
 //       <name>Kiel Leuchtturm</name>           optional, at most kMaxNameLength characters
+//       <cmt>...</cmt> <desc>...</desc>        optional comment and description
 //       <sym>Anchor</sym>                      optional, from Waypoints.Symbol
 //     </wpt>
 //   </gpx>
@@ -14,11 +16,12 @@
 // waypoint that cannot be taken is a problem with its line, so the skipper can
 // decide between nothing and the valid part.
 //
-// Writing goes to "<file>.part", which is renamed over the file only when it
-// was written whole.
+// Writing goes through outside::OutputTarget: a file is replaced only when it
+// was written whole, "-" is standard output, a link is written through.
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +33,9 @@ struct GpxWaypoint {
     double longitudeDeg = 0.0;
     std::string symbol;  // empty: none
     int line = 0;        // where it starts in the file read
+    std::optional<double> elevation = std::nullopt;  // metres
+    std::string description = {};                    // empty: none
+    std::string comment = {};                        // empty: none
 };
 
 enum class GpxProblemKind {

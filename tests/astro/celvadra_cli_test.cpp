@@ -48,8 +48,8 @@ TEST(CelvadraCommand, EphemTextReadsAsInTheAlmanac) {
 TEST(CelvadraCommand, ErrorsAndUnreadableArguments) {
     struct Row { std::vector<std::string> args; int status; const char* err; };
     const Row rows[] = {
-        {{"ephem", "--body", "pluto", "--utc", "2016-03-15T12:00:00"}, 1, "error 203"},
-        {{"ephem", "--body", "star", "--star", "sirius", "--utc", "2016-03-15T12:00:00"}, 1, "error 204"},
+        {{"ephem", "--body", "pluto", "--utc", "2016-03-15T12:00:00"}, 1, "celvadra: unknown body 'Pluto'"},
+        {{"ephem", "--body", "star", "--star", "Nostar", "--utc", "2016-03-15T12:00:00"}, 1, "not in the catalogue"},
         {{"ephem", "--body", "star", "--utc", "2016-03-15T12:00:00"}, 2, "usage"},
         {{"ephem", "--body", "sun", "--utc", "2016-03-15"}, 2, "usage"},
         {{"ephem", "--body", "sun", "--utc", "2016-02-30T00:00:00"}, 2, "usage"},
@@ -63,7 +63,13 @@ TEST(CelvadraCommand, ErrorsAndUnreadableArguments) {
         const ToolResult r = RunCelvadra(row.args);
         EXPECT_EQ(r.status, row.status) << r.err;
         EXPECT_NE(r.err.find(row.err), std::string::npos) << r.err;
+        // Words for the user, not the library's code numbers.
+        EXPECT_EQ(r.err.find("error 20"), std::string::npos) << r.err;
     }
+    // Star names are matched as the bodies are: whatever their case.
+    const ToolResult lower = RunCelvadra({"ephem", "--body", "star", "--star", "sirius", "--utc", "2016-03-15T12:00:00"});
+    EXPECT_EQ(lower.status, 0) << lower.err;
+    EXPECT_TRUE(std::regex_search(lower.out, std::regex("SHA +258\xC2\xB0[0-5][0-9]\\.[0-9]'\n"))) << lower.out;
     const ToolResult planet = RunCelvadra({"ephem", "--body", "pluto", "--utc", "2016-03-15T12:00:00"});
     // The command speaks English: the library's German message box text stays out.
     EXPECT_EQ(planet.err.find("Nicht implementiert"), std::string::npos) << planet.err;
@@ -176,7 +182,6 @@ TEST(CelvadraCommand, FixComputesASavedFile) {
     ASSERT_EQ(one.Save(path.c_str(), 1), 1);
     const ToolResult single = RunCelvadra({"fix", path});
     EXPECT_EQ(single.status, 1);
-    EXPECT_NE(single.err.find("error 201"), std::string::npos) << single.err;
     EXPECT_NE(single.err.find("at least two lines"), std::string::npos) << single.err;
     EXPECT_EQ(single.err.find("Standort"), std::string::npos) << single.err;
     EXPECT_EQ(single.out.find("Standort"), std::string::npos) << single.out;
@@ -276,7 +281,6 @@ TEST(CelvadraCommand, PreciseChoosesThePreciseEngineOnEveryCommand) {
     // Out of its years: the code, a clear text, and the almanac-formula engine still answers.
     const ToolResult late = RunCelvadra({"ephem", "--body", "sun", "--utc", "2101-01-01T00:00:01", "--precise"});
     EXPECT_EQ(late.status, 1);
-    EXPECT_NE(late.err.find("error 206"), std::string::npos) << late.err;
     EXPECT_NE(late.err.find("1900"), std::string::npos) << late.err;
     EXPECT_EQ(RunCelvadra({"ephem", "--body", "sun", "--utc", "2101-01-01T00:00:01"}).status, 0);
 

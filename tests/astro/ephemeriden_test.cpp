@@ -208,7 +208,7 @@ TEST(Ephemeriden, CatalogueListsTheFiftyFiveStarsInItsOwnOrder) {
 using MonthTable = TempDir;
 
 TEST_F(MonthTable, FebruaryHasItsDaysOf24LinesInTheTableFormat) {
-    const std::regex hourLine("\t([0-9]+)\t(-?[0-9]+)\xB0 ([0-9.e+-]+)'\t([0-9]+)\xB0 ([0-9.e+-]+)' ([NS])");
+    const std::regex hourLine("\t([0-9]+)\t(-?[0-9]+)\xC2\xB0 ([0-9.e+-]+)'\t([0-9]+)\xC2\xB0 ([0-9.e+-]+)' ([NS])");
     for (const auto& [year, days] : {std::pair{2016, 29}, std::pair{2015, 28}}) {
         const auto path = dir / "Ephemeris_Type-0_Month-2.txt";
         CEphemeriden eph;
@@ -263,7 +263,7 @@ TEST_F(MonthTable, NumbersUseDefaultStreamFormatting) {
     const double gd = RadiansToDegrees(eph.GetGrt(), &gm);
     const double dd = RadiansToDegrees(eph.GetDecl(), &dm);
     char expected[128];
-    std::snprintf(expected, sizeof expected, "\t0\t%g\xB0 %g'\t%g\xB0 %g' S\r", gd, gm, std::fabs(dd), dm);
+    std::snprintf(expected, sizeof expected, "\t0\t%g\xC2\xB0 %g'\t%g\xC2\xB0 %g' S\r", gd, gm, std::fabs(dd), dm);
     EXPECT_EQ(second, expected);
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 31 * 25);
 }
@@ -282,7 +282,7 @@ TEST_F(MonthTable, FirstFailureStopsTheFileAndReturnsItsCode) {
 // and moves on by its hourly rate (about 14.5° for the Moon, about 15° for the
 // others) across the wrap at 360°.
 TEST_F(MonthTable, HourAnglesOfEveryBodyStayWithinTheCircle) {
-    const std::regex hourLine("\t([0-9]+)\t(-?[0-9]+)\xB0 ([0-9.e+-]+)'\t.*");
+    const std::regex hourLine("\t([0-9]+)\t(-?[0-9]+)\xC2\xB0 ([0-9.e+-]+)'\t.*");
     const struct {
         StarType kind;
         const char* name;

@@ -6,6 +6,7 @@
 #include "runprogram.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 using outside::CSystemTime;
@@ -239,7 +240,7 @@ TEST_F(LogbookServicesTest, TrackExportWritesTheTripsPoints) {
     const auto second = text.find('\n') + 1;
     const std::string line1 = text.substr(0, second), line2 = text.substr(second);
     // Stored radians as single precision: -0.5 rad is 28.647890 degrees south.
-    EXPECT_NE(line1.find("09:00:00, S28.647890\xB0, W71.619724\xB0\n"), std::string::npos) << line1;
+    EXPECT_NE(line1.find("09:00:00, S28.647890\xC2\xB0, W71.619724\xC2\xB0\n"), std::string::npos) << line1;
     EXPECT_NE(line2.find("10:00:05, N54.499"), std::string::npos) << line2;
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2);
     EXPECT_TRUE(doc.GetTrackingFlag());
@@ -254,10 +255,22 @@ TEST_F(LogbookServicesTest, TrackExportWritesTheTripsPoints) {
     base::SetLogLevel(1);
     EXPECT_FALSE(doc.ExportTrack((base / "no" / "such" / "track.txt").string()));
     EXPECT_NE(LogText().find("Exception while exporting the track\n\tErrordesc.: "), std::string::npos);
-    WriteFile(file, "old");
-    fs::create_directory(file + ".part");  // the temporary name is taken: the write fails
-    EXPECT_FALSE(doc.ExportTrack(file));
-    EXPECT_EQ(ReadFile(file), "old");
+    // A folder where nothing new can be made (the permissions bind all but root): the old file stays.
+    if (::geteuid() != 0) {
+        const fs::path locked = base / "locked";
+        fs::create_directory(locked);
+        const std::string old = (locked / "track.txt").string();
+        WriteFile(old, "old");
+        fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
+        EXPECT_FALSE(doc.ExportTrack(old));
+        fs::permissions(locked, fs::perms::owner_all);
+        EXPECT_EQ(ReadFile(old), "old");
+        EXPECT_EQ(std::distance(fs::directory_iterator(locked), {}), 1);
+    }
+    // A folder in the place of the file is refused and left alone.
+    fs::create_directory(base / "folder.txt");
+    EXPECT_FALSE(doc.ExportTrack((base / "folder.txt").string()));
+    EXPECT_TRUE(fs::is_empty(base / "folder.txt"));
     EXPECT_TRUE(doc.GetTrackingFlag());
 }
 

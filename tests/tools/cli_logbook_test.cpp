@@ -30,7 +30,7 @@ protected:
 };
 
 TEST_F(CliLogbookTest, ExportTrackAndCompact) {
-    ASSERT_EQ(Cli({"logbook", "info", "--data", data}), 0);  // makes the logbook from the template
+    ASSERT_EQ(Cli({"logbook", "info", "--data", data, "--create"}), 0);  // makes the logbook from the template
     const std::string db = data + "/Logbuch.mdb";
     Sql(db, "INSERT INTO Reisen (ID, Reise) VALUES (1, 'A'), (2, 'B');"
             "INSERT INTO Track VALUES ('2024-06-01 10:00:00', 1, 0.95, 0.18), ('2024-06-01 09:00:00', 1, -0.5, -0.2),"
@@ -39,10 +39,10 @@ TEST_F(CliLogbookTest, ExportTrackAndCompact) {
 
     const std::string track = (dir / "track.txt").string();
     ASSERT_EQ(Cli({"logbook", "export-track", "--data", data, "--trip", "1", track}), 0);
-    EXPECT_NE(out.find("2 track points written"), std::string::npos) << out;
+    EXPECT_NE(err.find("2 track points written"), std::string::npos) << err;
     const std::string text = ReadFile(track);
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2);
-    EXPECT_NE(text.find("09:00:00, S28.647890\xB0, W11.459156\xB0\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("09:00:00, S28.647890\xC2\xB0, W11.459156\xC2\xB0\n"), std::string::npos) << text;
     EXPECT_EQ(Cli({"logbook", "export-track", "--data", data, "--trip", "1", (dir / "no/t.txt").string()}), 1);
     EXPECT_FALSE(fs::exists(dir / "no"));
     EXPECT_EQ(Cli({"logbook", "export-track", "--data", data, "--trip", "9", track}), 1);
@@ -99,7 +99,7 @@ TEST_F(CliLogbookTest, BackupAndRestoreForAScheduledRun) {
 }
 
 TEST_F(CliLogbookTest, SalvageKeepsTheDamagedFileAndCountsWhatItSaved) {
-    ASSERT_EQ(Cli({"logbook", "info", "--data", data}), 0);
+    ASSERT_EQ(Cli({"logbook", "info", "--data", data, "--create"}), 0);
     const std::string db = data + "/Logbuch.mdb";
     Sql(db, "INSERT INTO Reisen (ID, Reise) VALUES (1, 'A');"
             "INSERT INTO Tage (ID, Reise, Datum) VALUES (1, 1, '2024-06-01 12:00:00');"
@@ -151,13 +151,14 @@ namespace {
 
 TEST_F(CliLogbookTest, ReplayWritesAutomaticEntriesAndTrack) {
     const std::string log = std::string(BRISVAL_TEST_DATA_DIR) + "/nmea/bundg_zeus_9.log";
-    ASSERT_EQ(Cli({"nmea", "replay", log, "--data", data}), 0);
-    EXPECT_NE(out.find("no active trip: nothing written"), std::string::npos) << out;
+    // The replay starts the logbook of a new folder, but without a trip under way it writes nothing.
+    ASSERT_EQ(Cli({"nmea", "replay", log, "--data", data}), 1);
+    EXPECT_NE(err.find("has no trip under way, so nothing was written"), std::string::npos) << err;
     const std::string db = data + "/Logbuch.mdb";
     EXPECT_EQ(Scalar(db, "SELECT count(*) FROM Track"), "0");
     StartTripForReplay(db);
     ASSERT_EQ(Cli({"nmea", "replay", log, "--data", data, "--interval", "1"}), 0);
-    EXPECT_NE(out.find("1 automatic entries written"), std::string::npos) << out;
+    EXPECT_NE(err.find("1 automatic entries written"), std::string::npos) << err;
     EXPECT_EQ(Scalar(db, "SELECT Benutzer FROM Eintraege WHERE ID > 1"), "SYSTEM");
     EXPECT_GT(std::stoi(Scalar(db, "SELECT count(*) FROM Track")), 5);
     EXPECT_EQ(Cli({"nmea", "replay", log, "--data", data, "--interval", "7"}), 2);
@@ -191,7 +192,7 @@ std::vector<std::string> Lines(const std::string& text) {
 }
 
 TEST_F(CliLogbookTest, FindListsTheHitsOfTheCriteria) {
-    ASSERT_EQ(Cli({"logbook", "info", "--data", data}), 0);
+    ASSERT_EQ(Cli({"logbook", "info", "--data", data, "--create"}), 0);
     const std::string db = data + "/Logbuch.mdb";
     Sql(db, "INSERT INTO Reisen (ID, Reise) VALUES (1, 'A');"
             "INSERT INTO Tage (ID, Reise, Datum) VALUES (1, 1, '2024-06-01 12:00:00'), (2, 1, '2024-06-02 12:00:00');"
@@ -204,9 +205,9 @@ TEST_F(CliLogbookTest, FindListsTheHitsOfTheCriteria) {
     ASSERT_EQ(Cli({"logbook", "find", "--data", data, "--json"}), 0);
     std::vector<std::string> lines = Lines(out);
     ASSERT_EQ(lines.size(), 3u) << out;
-    EXPECT_EQ(lines[0], "{\"id\":1,\"time\":\"2024-06-01 08:00:00\",\"zone_minutes\":null,\"remarks\":\"Leinen los\","
+    EXPECT_EQ(lines[0], "{\"id\":1,\"time\":\"2024-06-01T08:00:00\",\"zone_minutes\":null,\"remarks\":\"Leinen los\","
                         "\"sea\":\"ruhig\",\"wind\":\"W 3\"}");
-    EXPECT_EQ(lines[1], "{\"id\":2,\"time\":\"2024-06-01 14:00:00\",\"zone_minutes\":120,"
+    EXPECT_EQ(lines[1], "{\"id\":2,\"time\":\"2024-06-01T14:00:00+02:00\",\"zone_minutes\":120,"
                         "\"remarks\":\"Skipper's Wache\\u000azweite Zeile\",\"sea\":\"leicht\",\"wind\":\"W 4\"}");
     EXPECT_EQ(lines[2].rfind("{\"id\":3,", 0), 0u);
     EXPECT_NE(lines[2].find("\"remarks\":\"Reff \\\"1\\\" eingebunden\""), std::string::npos) << lines[2];
@@ -232,19 +233,23 @@ TEST_F(CliLogbookTest, FindListsTheHitsOfTheCriteria) {
         args.insert(args.end(), r.args.begin(), r.args.end());
         ASSERT_EQ(Cli(args), 0) << r.args[0];
         lines = Lines(out);
-        ASSERT_FALSE(lines.empty());
         std::string ids;
-        for (size_t i = 0; i + 1 < lines.size(); ++i) {
+        for (size_t i = 0; i < lines.size(); ++i) {
             if (!ids.empty()) ids += ' ';
             ids += lines[i].substr(0, lines[i].find('\t'));
         }
         EXPECT_EQ(ids, r.ids) << r.args[0] << " " << r.args[1].substr(0, 20);
         const size_t n = r.ids.empty() ? 0 : std::count(r.ids.begin(), r.ids.end(), ' ') + 1;
-        EXPECT_EQ(lines.back(), std::to_string(n) + " entries found");
+        EXPECT_EQ(err, std::to_string(n) + " entries found\n");
     }
     // The line break of a remark stays inside its line.
     ASSERT_EQ(Cli({"logbook", "find", "--data", data, "--remarks", "Skipper*"}), 0);
-    EXPECT_EQ(Lines(out).size(), 2u);
+    EXPECT_EQ(Lines(out).size(), 1u);
+    // A remark written in another code page still gives JSON that parsers read.
+    Sql(db, "INSERT INTO Eintraege (ID, Tag, Zeit, Bemerkungen) VALUES (4, 2, '2024-06-02 10:00:00',"
+            " CAST(X'4272FC636B6520C3BC' AS TEXT));");
+    ASSERT_EQ(Cli({"logbook", "find", "--data", data, "--remarks", "Br*", "--json"}), 0);
+    EXPECT_NE(out.find("\"remarks\":\"Br\xEF\xBF\xBD" "cke \xC3\xBC\""), std::string::npos) << out;
 
     for (const std::vector<std::string>& bad : std::vector<std::vector<std::string>>{
              {"--from", "2024-13-01"}, {"--to", "gestern"}, {"--from", "2024-06-01T25:00"}, {"--sea"}, {"--color"}}) {
@@ -269,7 +274,7 @@ TEST_F(CliLogbookTest, TripStartedOnAFreshFolderTakesTheReplaysEntries) {
     ASSERT_EQ(Cli({"logbook", "trip", "start", "--data", data, "--name", "Ijsselmeer", "--from", "Lemmer", "--to",
                       "Enkhuizen"}),
               0);
-    EXPECT_NE(out.find("trip 1 \"Ijsselmeer\" started"), std::string::npos) << out;
+    EXPECT_NE(err.find("trip 1 \"Ijsselmeer\" started"), std::string::npos) << err;
     EXPECT_EQ(Scalar(db, "SELECT CurrentTrip FROM Settings"), "1");
     EXPECT_EQ(Scalar(db, "SELECT Bemerkungen FROM Reisen WHERE ID = 1"), "from Lemmer to Enkhuizen");
     // A second start while the first trip is under way changes nothing.
@@ -277,14 +282,14 @@ TEST_F(CliLogbookTest, TripStartedOnAFreshFolderTakesTheReplaysEntries) {
     EXPECT_EQ(Scalar(db, "SELECT count(*) FROM Reisen"), "1");
 
     ASSERT_EQ(Cli({"nmea", "replay", log, "--data", data, "--interval", "1"}), 0);
-    EXPECT_EQ(out.find("0 automatic entries written"), std::string::npos) << out;
+    EXPECT_EQ(err.find("0 automatic entries written"), std::string::npos) << err;
     EXPECT_NE(Scalar(db, "SELECT count(*) FROM Eintraege WHERE Benutzer = 'SYSTEM'"), "0");
     EXPECT_EQ(Scalar(db, "SELECT count(*) FROM Eintraege e JOIN Tage t ON e.Tag = t.ID WHERE t.Reise = 1"),
               Scalar(db, "SELECT count(*) FROM Eintraege"));
     EXPECT_GT(std::stoi(Scalar(db, "SELECT count(*) FROM Track WHERE Reise = 1")), 5);
 
     ASSERT_EQ(Cli({"logbook", "trip", "end", "--data", data}), 0);
-    EXPECT_NE(out.find("trip 1 ended"), std::string::npos) << out;
+    EXPECT_NE(err.find("trip 1 ended"), std::string::npos) << err;
     EXPECT_EQ(Scalar(db, "SELECT CurrentTrip FROM Settings"), "");
     EXPECT_EQ(Cli({"logbook", "trip", "end", "--data", data}), 1);
 }

@@ -20,7 +20,7 @@ using support::Sql;
 class CliPrintTest : public support::CliFolderTest {};
 
 TEST_F(CliPrintTest, RangesTypesAndNoMarks) {
-    ASSERT_EQ(Cli({"logbook", "info", "--data", data}), 0);
+    ASSERT_EQ(Cli({"logbook", "info", "--data", data, "--create"}), 0);
     const std::string db = data + "/Logbuch.mdb";
     Sql(db,
            "INSERT INTO Reisen (ID, Reise) VALUES (1, 'Ostsee');"

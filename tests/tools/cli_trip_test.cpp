@@ -21,10 +21,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The program's standard output lands in the file out, where the test reads it.
+// The program's standard output lands in the file out, its standard error in out + ".err".
 int RunProgram(const std::string& program, const std::vector<std::string>& args, const std::string& out) {
     const support::ProgramRun run = support::RunProgram(program, args);
     std::ofstream(out, std::ios::binary) << run.out;
+    std::ofstream(out + ".err", std::ios::binary) << run.err;
     return run.status;
 }
 
@@ -107,7 +108,7 @@ protected:
         setenv("BRISVAL_HOME", (dir / "home").c_str(), 1);
         data = (dir / "data").string();
         out = (dir / "out.txt").string();
-        ASSERT_EQ(RunCli({"logbook", "info", "--data", data}, out), 0);
+        ASSERT_EQ(RunCli({"logbook", "info", "--data", data, "--create"}, out), 0);
         db = data + "/Logbuch.mdb";
         ASSERT_EQ(sqlite3_open(db.c_str(), &h), SQLITE_OK);
         Exec("BEGIN");
@@ -196,7 +197,8 @@ TEST_F(CliTrip, StatisticsOfAKnownTrip) {
 TEST_F(CliTrip, GpxReadBackByGpsbabel) {
     const std::string gpx = (dir / "trip.gpx").string();
     ASSERT_EQ(RunCli({"logbook", "export", "--data", data, "--trip", "1", "--format", "gpx", gpx}, out), 0);
-    EXPECT_NE(ReadFile(out).find("1 entries without a position left out"), std::string::npos) << ReadFile(out);
+    EXPECT_NE(ReadFile(out + ".err").find("1 entries without a position left out"), std::string::npos)
+        << ReadFile(out + ".err");
     const std::string text = ReadFile(gpx);
     EXPECT_FALSE(fs::exists(gpx + ".part"));
     // A segment per ship's day of the track: day 1, day 2 evening, day 3 after midnight.
@@ -325,8 +327,8 @@ TEST_F(CliTrip, AnUnwritableTargetLeavesNothingAndAnEmptyTripIsWrittenAsItIs) {
     const std::string gpx = (dir / "empty.gpx").string();
     std::ofstream(gpx) << "old";
     ASSERT_EQ(RunCli({"logbook", "export", "--data", data, "--trip", "2", "--format", "gpx", gpx}, out), 0);
-    EXPECT_NE(ReadFile(out).find("the trip has no entries"), std::string::npos);
-    EXPECT_NE(ReadFile(out).find("the trip has no track points"), std::string::npos);
+    EXPECT_NE(ReadFile(out + ".err").find("the trip has no entries"), std::string::npos);
+    EXPECT_NE(ReadFile(out + ".err").find("the trip has no track points"), std::string::npos);
     const std::string text = ReadFile(gpx);
     EXPECT_NE(text.find("<metadata><name>Empty</name></metadata>"), std::string::npos);
     EXPECT_EQ(text.find("<trk>"), std::string::npos);

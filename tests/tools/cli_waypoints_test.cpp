@@ -3,6 +3,8 @@
 #include "clifolder.h"
 #include "sqlitefile.h"
 
+#include <unistd.h>
+
 #include <fstream>
 
 namespace {
@@ -17,7 +19,8 @@ protected:
 };
 
 const char* kFaulty = "<?xml version=\"1.0\"?>\n<gpx version=\"1.1\" creator=\"t\">\n"
-                      "<wpt lat=\"54.4083\" lon=\"10.2217\"><name>Laboe</name><sym>Anchor</sym></wpt>\n"
+                      "<wpt lat=\"54.4083\" lon=\"10.2217\"><ele>3.5</ele><name>Laboe</name><cmt>Marina</cmt>"
+                      "<desc>Hafen &amp; Tankstelle</desc><sym>Anchor</sym></wpt>\n"
                       "<wpt lat=\"95\" lon=\"10\"><name>beyond the pole</name></wpt>\n</gpx>\n";
 
 }  // namespace
@@ -40,15 +43,30 @@ TEST_F(CliWaypointsTest, ImportTakesNothingOrTheValidPartAndExportWritesThemBack
         std::vector<std::string> args = {"waypoints", "import", "--file", list, "--gpx", gpx};
         args.insert(args.end(), r.extra.begin(), r.extra.end());
         EXPECT_EQ(Cli(args), r.status) << r.what << err;
-        EXPECT_EQ(out, r.out) << r.what;
-        EXPECT_NE(err.find("WPT_GPX_BAD_LAT: 4: 95"), std::string::npos) << r.what << err;
+        EXPECT_EQ(out, "") << r.what;
+        EXPECT_NE(err.find(r.out), std::string::npos) << r.what << err;
+        EXPECT_NE(err.find("Line 4: the latitude \"95\" is missing"), std::string::npos) << r.what << err;
         EXPECT_EQ(support::Scalar(list, "SELECT count(*) FROM Waypoints"), std::to_string(r.rows)) << r.what;
     }
     const std::string back = (dir / "out.gpx").string();
     ASSERT_EQ(Cli({"waypoints", "export", "--file", list, "--gpx", back}), 0) << err;
-    EXPECT_EQ(out, "exported 2, without a position 0\n");
+    EXPECT_NE(err.find("Waypoints written: 2"), std::string::npos) << err;
+    EXPECT_EQ(out, "");
+    // Elevation, comment and description come back out as they came in.
+    EXPECT_NE(support::ReadFile(back).find("    <ele>3.5</ele>\n    <name>Laboe</name>\n    <cmt>Marina</cmt>\n"
+                                           "    <desc>Hafen &amp; Tankstelle</desc>\n    <sym>Anchor</sym>\n"),
+              std::string::npos)
+        << support::ReadFile(back);
+    // Another GPX reader takes them too.
+    if (::access("/usr/bin/gpsbabel", X_OK) == 0) {
+        const auto babel = support::RunProgram("gpsbabel", {"-i", "gpx", "-f", back, "-o", "unicsv", "-F", "-"});
+        ASSERT_EQ(babel.status, 0) << babel.err;
+        EXPECT_NE(babel.out.find("Laboe"), std::string::npos) << babel.out;
+        EXPECT_NE(babel.out.find("3.5"), std::string::npos) << babel.out;
+        EXPECT_NE(babel.out.find("Hafen & Tankstelle"), std::string::npos) << babel.out;
+    }
     EXPECT_EQ(Cli({"waypoints", "import", "--file", list, "--gpx", back}), 0) << err;
-    EXPECT_EQ(out, "imported 2, skipped 0\n");
+    EXPECT_NE(err.find("imported 2, skipped 0\n"), std::string::npos) << err;
     EXPECT_EQ(support::Scalar(list, "SELECT count(*) FROM Waypoints WHERE Symbol = 'Anchor'"), "4");
 }
 
@@ -59,7 +77,7 @@ TEST_F(CliWaypointsTest, WrongArgumentsAndUnusableFilesAreRefused) {
     EXPECT_EQ(Cli({"waypoints", "export", "--file", list}), 2);
     EXPECT_EQ(Cli({"waypoints", "export", "--file", list, "--gpx", "x", "--valid-only"}), 2);
     EXPECT_EQ(Cli({"waypoints", "import", "--file", list, "--gpx", Write("doc.xml", "<!DOCTYPE x><x/>")}), 1);
-    EXPECT_NE(err.find("WPT_IMPORT_NOTHING_VALID"), std::string::npos) << err;
+    EXPECT_NE(err.find("Nothing was imported from"), std::string::npos) << err;
     const std::string notAList = Write("notes.mdb", "not a database");
     EXPECT_EQ(Cli({"waypoints", "export", "--file", notAList, "--gpx", (dir / "o.gpx").string()}), 1);
     EXPECT_EQ(support::ReadFile(notAList), "not a database");

@@ -122,12 +122,48 @@ TEST(GpxRead, EntityAttacksAreRefusedWithoutExpansion) {
     fs::remove(secret);
 }
 
+TEST(GpxRead, TakesFilesAsDevicesWriteThem) {
+    // Latin-1 as declared (0xC6 0xF8 is "Æø"), a DOCTYPE naming the root, UTF-16 with its mark.
+    const std::string latin1Body = "<wpt lat=\"55\" lon=\"10\"><name>\xC6r\xF8 \xB0</name></wpt>\n</gpx>\n";
+    const std::string gpxOpen = "<gpx version=\"1.1\" creator=\"x\" xmlns=\"http://www.topografix.com/GPX/1/1\">\n";
+    std::string utf16 = "\xFF\xFE";
+    for (const char c : std::string("<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n") + gpxOpen + Wpt("55", "10", "Aero"))
+        utf16 += std::string(1, c) + '\0';
+    for (const char c : std::string("</gpx>\n")) utf16 += std::string(1, c) + '\0';
+    const struct {
+        const char* what;
+        std::string text;
+        std::string name;
+    } rows[] = {
+        {"ISO-8859-1", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n" + gpxOpen + latin1Body, "\xC3\x86r\xC3\xB8 \xC2\xB0"},
+        {"windows-1252, single quotes", "<?xml version='1.0' encoding='windows-1252'?>\n" + gpxOpen + latin1Body,
+         "\xC3\x86r\xC3\xB8 \xC2\xB0"},
+        {"DOCTYPE of the root", "<?xml version=\"1.0\"?>\n<!DOCTYPE gpx>\n" + Gpx(Wpt("55", "10", "Aero")).substr(39), "Aero"},
+        {"DOCTYPE with an external identifier, never fetched",
+         "<!DOCTYPE gpx SYSTEM \"http://localhost:1/gpx.dtd\">\n" + Gpx(Wpt("55", "10", "Aero")).substr(39), "Aero"},
+        {"UTF-16 with its byte-order mark", utf16, "Aero"},
+    };
+    for (const auto& r : rows) {
+        const auto read = ReadGpx(r.text);
+        ASSERT_TRUE(read.problems.empty()) << r.what << ": " << read.problems[0].detail;
+        ASSERT_EQ(read.waypoints.size(), 1u) << r.what;
+        EXPECT_EQ(read.waypoints[0].name, r.name) << r.what;
+    }
+    // An encoding nobody knows, or bytes its encoding does not have, is refused with a reason.
+    const auto unknown = ReadGpx("<?xml version=\"1.0\" encoding=\"klingon-7\"?>\n" + gpxOpen + "</gpx>\n");
+    ASSERT_FALSE(unknown.problems.empty());
+    EXPECT_NE(unknown.problems[0].detail.find("klingon-7"), std::string::npos) << unknown.problems[0].detail;
+    const auto invalid = ReadGpx("<?xml version=\"1.0\" encoding=\"US-ASCII\"?>\n" + gpxOpen + latin1Body);
+    EXPECT_TRUE(invalid.unusable);
+}
+
 TEST(GpxWrite, RoundTripKeepsEveryCharacterAndPosition) {
     const std::vector<GpxWaypoint> written = {
         {"Kiel <Leuchtturm> & \"Feuer\" 'alt'", 54.4997222, 10.2733333, "Light", 0},
         {"Ærø Ø \xE2\x9A\x93", -33.8567844, 151.2152967, "", 0},
         {"", 0.0, -179.9999999, "Anchor", 0},
         {"tab\there", 89.9999999, 180.0, "", 0},
+        {"Vuurtoren", 53.3, 5.2, "Light", 0, -2.5, "Leuchtfeuer <Fl 5s> & Horn", "Kommentar\nzweite Zeile"},
     };
     const auto read = ReadGpx(waypoints::WriteGpx(written));
     ASSERT_TRUE(read.problems.empty());
@@ -137,6 +173,9 @@ TEST(GpxWrite, RoundTripKeepsEveryCharacterAndPosition) {
         EXPECT_EQ(read.waypoints[i].symbol, written[i].symbol) << i;
         EXPECT_NEAR(read.waypoints[i].latitudeDeg, written[i].latitudeDeg, 1e-7) << i;
         EXPECT_NEAR(read.waypoints[i].longitudeDeg, written[i].longitudeDeg, 1e-7) << i;
+        EXPECT_EQ(read.waypoints[i].elevation, written[i].elevation) << i;
+        EXPECT_EQ(read.waypoints[i].description, written[i].description) << i;
+        EXPECT_EQ(read.waypoints[i].comment, written[i].comment) << i;
     }
 }
 
@@ -147,13 +186,19 @@ TEST(GpxWrite, AFailedWriteLeavesTheOldFileAndNoPart) {
     const std::string path = (folder / "out.gpx").string();
     std::string error;
     ASSERT_TRUE(waypoints::WriteGpxFile(path, {{"a", 1, 2, "", 0}}, error)) << error;
-    EXPECT_FALSE(fs::exists(path + ".part"));
+    const auto onlyTheFile = [&] {
+        for (const auto& e : fs::directory_iterator(folder)) EXPECT_EQ(e.path().filename(), "out.gpx") << e.path();
+    };
+    onlyTheFile();
     const std::string before = support::ReadFile(path);
-    // A folder in the way of the part file makes the write fail.
-    fs::create_directories(path + ".part");
-    EXPECT_FALSE(waypoints::WriteGpxFile(path, {{"b", 3, 4, "", 0}}, error));
+    // A folder in the way of the file makes the write fail, and nothing is left behind.
+    const std::string blocked = (folder / "out.gpx" / "x.gpx").string();
+    EXPECT_FALSE(waypoints::WriteGpxFile(blocked, {{"b", 3, 4, "", 0}}, error));
     EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(waypoints::WriteGpxFile(folder.string(), {{"b", 3, 4, "", 0}}, error));
+    EXPECT_NE(error.find("is a folder"), std::string::npos) << error;
     EXPECT_EQ(support::ReadFile(path), before);
+    onlyTheFile();
     fs::remove_all(folder);
 }
 

@@ -1,8 +1,7 @@
-// What brisval-compress and brisval-expand share: making, finishing and sizing their output files.
+// What brisval-compress and brisval-expand share: their output files, their sizing and the standard options.
 #include "archiveformat.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
@@ -20,43 +19,42 @@ std::string FolderOf(const std::string& path) {
 }
 }  // namespace
 
-std::FILE* CreatePart(const std::string& part) {
-    struct stat st {};
-    if (::lstat(part.c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) ::unlink(part.c_str());
-    const int fd = ::open(part.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0) return nullptr;
-    std::FILE* f = ::fdopen(fd, "wb");
+std::FILE* OpenTarget(outside::OutputTarget& output, const std::string& target, std::string& error) {
+    if (!output.Open(target, error)) return nullptr;
+    // Never through a link that took the work file's place since it was made.
+    const int fd = ::open(output.WorkPath().c_str(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
+    std::FILE* f = fd < 0 ? nullptr : ::fdopen(fd, "wb");
     if (!f) {
-        const int err = errno;
-        ::close(fd);
-        ::unlink(part.c_str());
-        errno = err;
+        error = output.WorkPath() + ": " + WriteFailure(errno);
+        if (fd >= 0) ::close(fd);
+        output.Discard();
     }
     return f;
 }
 
-bool CommitFile(std::FILE* f, const std::string& part, const std::string& target) {
-    bool ok = std::fflush(f) == 0 && ::fsync(::fileno(f)) == 0;
-    int err = ok ? 0 : errno;
-    if (std::fclose(f) != 0 && ok) {
-        ok = false;
-        err = errno;
-    }
-    if (ok && std::rename(part.c_str(), target.c_str()) != 0) {
-        ok = false;
-        err = errno;
-    }
+bool CommitFile(std::FILE* f, outside::OutputTarget& target, std::string& error) {
+    bool ok = std::fflush(f) == 0;
+    if (std::fclose(f) != 0) ok = false;
     if (!ok) {
-        std::remove(part.c_str());
-        errno = err;
+        error = target.Name() + ": " + WriteFailure(errno);
+        target.Discard();
         return false;
     }
-    const int dir = ::open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
+    return target.Commit(error);
+}
+
+int StandardOption(int argc, char** argv, const char* program, const char* usage) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            std::printf("%s", usage);
+            return 0;
+        }
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::printf("%s (Brisval) %s\n", program, BRISVAL_VERSION);
+            return 0;
+        }
     }
-    return true;
+    return -1;
 }
 
 std::uint64_t FreeBytesFor(const std::string& path) {

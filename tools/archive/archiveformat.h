@@ -9,10 +9,13 @@
 //   16      4     CRC-32 of the original bytes, little-endian
 //   20      ...   one zlib stream of the original bytes
 //
-// A target is written to "<target>.part" beside it, created exclusively (a link
-// or file planted under that name is never written through), synced and renamed
-// over the target only when complete, so it is never left half-written.
+// A target is written as outside::OutputTarget says: beside it, into a work file
+// created exclusively (a link planted there is never followed), synced and renamed
+// over it only when complete, so it is never left half-written; "-" is standard
+// output, a link or device is written through.
 #pragma once
+
+#include "outside/outputtarget.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -34,14 +37,14 @@ inline std::uint64_t GetLe(const unsigned char* p, int bytes) {
     return v;
 }
 
-// Creates "<target>.part" for writing, never through a link: whatever lies under
-// that name (a file a killed run left, a planted link) is removed first, and
-// the new file is made with O_EXCL. nullptr (errno set) when it cannot be made.
-std::FILE* CreatePart(const std::string& part);
+// Prepares writing to target and opens the work file; null with error set.
+std::FILE* OpenTarget(outside::OutputTarget& output, const std::string& target, std::string& error);
+// Makes the finished work file f the target; false with error set (and the work file gone) on failure.
+bool CommitFile(std::FILE* f, outside::OutputTarget& target, std::string& error);
 
-// Makes the finished temporary file the target: flushed, synced, renamed, the
-// folder synced. False (and the temporary file gone) on failure, errno kept.
-bool CommitFile(std::FILE* f, const std::string& part, const std::string& target);
+// --help and --version, anywhere among the arguments: prints and gives the exit
+// status 0; -1 when neither was asked for.
+int StandardOption(int argc, char** argv, const char* program, const char* usage);
 
 // Bytes that may still be written in the folder of path; UINT64_MAX when unknown.
 std::uint64_t FreeBytesFor(const std::string& path);

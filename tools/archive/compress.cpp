@@ -20,23 +20,29 @@ int Fail(const std::string& what) {
 
 }  // namespace
 
+constexpr char kUsage[] =
+    "usage: brisval-compress -z SOURCE TARGET\n"
+    "  writes a compressed copy of SOURCE to TARGET (\"-\": standard output)\n"
+    "  exit status: 0 done, 1 failed, 2 unreadable arguments\n";
+
 int main(int argc, char** argv) {
+    if (const int status = archive::StandardOption(argc, argv, "brisval-compress", kUsage); status >= 0) return status;
     if (argc != 4 || std::strcmp(argv[1], "-z") != 0) {
-        std::fprintf(stderr, "usage: brisval-compress -z SOURCE TARGET\n");
+        std::fputs(kUsage, stderr);
         return 2;
     }
     // A file size limit is a full disk to us: a failed write, not a killed program.
     std::signal(SIGXFSZ, SIG_IGN);
     const std::string source = argv[2];
     const std::string target = argv[3];
-    const std::string part = target + ".part";
     std::FILE* in = std::fopen(source.c_str(), "rb");
     if (!in) return Fail(source + ": " + std::strerror(errno));
-    std::FILE* out = archive::CreatePart(part);
+    outside::OutputTarget output;
+    std::string error;
+    std::FILE* out = archive::OpenTarget(output, target, error);
     if (!out) {
-        const int err = errno;
         std::fclose(in);
-        return Fail(part + ": " + archive::WriteFailure(err));
+        return Fail(error);
     }
     z_stream z{};
     // 15 + 16: a gzip header and trailer around the deflate stream.
@@ -74,13 +80,11 @@ int main(int argc, char** argv) {
     }
     if (!ok) {
         std::fclose(out);
-        std::remove(part.c_str());
         if (readError) return Fail(source + ": " + std::strerror(readError) + "; " + target + " was not changed");
         return Fail("the compressed copy could not be written to " + target + ": " +
                     (writeError ? archive::WriteFailure(writeError) : std::string("compression failed")) + "; " +
                     target + " was not changed");
     }
-    if (!archive::CommitFile(out, part, target))
-        return Fail(target + ": " + archive::WriteFailure(errno) + "; " + target + " was not changed");
+    if (!archive::CommitFile(out, output, error)) return Fail(error + "; " + target + " was not changed");
     return 0;
 }

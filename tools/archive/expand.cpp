@@ -37,16 +37,21 @@ std::optional<std::uint64_t> GzipStatedSize(std::FILE* in) {
 
 }  // namespace
 
+constexpr char kUsage[] =
+    "usage: brisval-expand SOURCE TARGET\n"
+    "  restores the file that brisval-compress wrote to SOURCE into TARGET (\"-\": standard output)\n"
+    "  exit status: 0 done, 1 failed, 2 unreadable arguments\n";
+
 int main(int argc, char** argv) {
+    if (const int status = archive::StandardOption(argc, argv, "brisval-expand", kUsage); status >= 0) return status;
     if (argc != 3) {
-        std::fprintf(stderr, "usage: brisval-expand SOURCE TARGET\n");
+        std::fputs(kUsage, stderr);
         return 2;
     }
     // A file size limit is a full disk to us: a failed write, not a killed program.
     std::signal(SIGXFSZ, SIG_IGN);
     const std::string source = argv[1];
     const std::string target = argv[2];
-    const std::string part = target + ".part";
     std::FILE* in = std::fopen(source.c_str(), "rb");
     if (!in) return Fail(source + ": " + std::strerror(errno));
     unsigned char header[archive::kHeaderSize];
@@ -56,6 +61,13 @@ int main(int argc, char** argv) {
     if (!gzip && !old) {
         std::fclose(in);
         return Fail(source + " is not a logbook backup (neither gzip nor made by an earlier brisval-compress)");
+    }
+    outside::OutputTarget output;
+    std::string error;
+    std::FILE* out = archive::OpenTarget(output, target, error);
+    if (!out) {
+        std::fclose(in);
+        return Fail(error);
     }
     // What the archive says it holds, when it says so reliably.
     std::optional<std::uint64_t> stated;
@@ -67,19 +79,16 @@ int main(int argc, char** argv) {
         stated = GzipStatedSize(in);
         std::fseek(in, 0, SEEK_SET);
     }
-    const std::uint64_t free = archive::FreeBytesFor(target);
+    // The work file is what fills a disk first, also for standard output or a device.
+    const std::uint64_t free = archive::FreeBytesFor(output.WorkPath());
     if (stated && *stated > free) {
         std::fclose(in);
+        std::fclose(out);
         return Fail("the disk is full: " + source + " holds " + std::to_string(*stated) + " bytes, only " +
                     std::to_string(free) + " are free beside " + target + "; " + target + " was not changed");
     }
     // Output stops at what the archive states, and at what the disk can take.
     const std::uint64_t bound = stated ? *stated : free;
-    std::FILE* out = archive::CreatePart(part);
-    if (!out) {
-        const int err = errno;
-        std::fclose(in);
-        return Fail(part + ": " + archive::WriteFailure(err) + "; " + target + " was not changed");
     }
     z_stream z{};
     // 15 + 16: gzip wrapper with its own check; the old format carries a bare zlib stream.
@@ -130,7 +139,6 @@ int main(int argc, char** argv) {
     const bool crcMatches = gzip || crc == expectedCrc;  // gzip's own trailer is checked by zlib
     if (!ok || !sizeMatches || !crcMatches) {
         std::fclose(out);
-        std::remove(part.c_str());
         // A failed write says nothing about the archive: it may well be good.
         if (writeError)
             return Fail(target + ": " + archive::WriteFailure(writeError) + "; " + source + " may be sound, " + target +
@@ -143,7 +151,6 @@ int main(int argc, char** argv) {
                         " was not changed");
         return Fail(source + " is damaged (size or checksum do not match); " + target + " was not changed");
     }
-    if (!archive::CommitFile(out, part, target))
-        return Fail(target + ": " + archive::WriteFailure(errno) + "; " + target + " was not changed");
+    if (!archive::CommitFile(out, output, error)) return Fail(error + "; " + target + " was not changed");
     return 0;
 }

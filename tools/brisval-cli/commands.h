@@ -1,5 +1,7 @@
 // The subcommands of brisval-cli. Each returns the process exit status:
 // 0 done, 1 the work failed (message on standard error), 2 unreadable arguments.
+// What a command finds or computes goes to standard output; what it did
+// ("written to ...") goes to standard error, beside the errors.
 #pragma once
 
 #include <optional>

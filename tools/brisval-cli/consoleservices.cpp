@@ -1,5 +1,7 @@
 #include "consoleservices.h"
 
+#include "app/messagecatalogue.h"
+#include "base/paths.h"
 #include "base/tempfiles.h"
 #include "logbook/logbookdoc.h"
 
@@ -9,22 +11,72 @@
 
 #include <chrono>
 #include <ctime>
+#include <filesystem>
 #include <iostream>
-#include <map>
 #include <thread>
 
 extern char** environ;
 
 namespace cli {
 
+namespace {
+namespace fs = std::filesystem;
+
+// The texts of the user's language, read once: the session names the program's
+// language choice, commands without a session go by the environment alone.
+app::CMessageCatalogue& Catalogue(const std::string& programDir = {}, const std::string& settingsLanguage = {}) {
+    static app::CMessageCatalogue catalogue;
+    static bool loaded = false;
+    if (!loaded) {
+        loaded = true;
+        const std::string dir = programDir.empty() ? base::CPaths::FromEnvironment().GetProgramDir() : programDir;
+        const std::string language = app::UserLanguage(settingsLanguage);
+        if (!catalogue.Load(dir, language)) catalogue.Load(dir, "English");
+    }
+    return catalogue;
+}
+
+}  // namespace
+
+std::string Plain(const std::string& label) {
+    std::string out;
+    for (std::size_t i = 0; i < label.size(); ++i) {
+        if (label[i] == '&' && i + 1 < label.size()) ++i;
+        out += label[i];
+    }
+    return out;
+}
+
+std::string Text(const std::string& id, const std::vector<std::string>& args) { return Catalogue().Format(id, args); }
+
+void Error(const std::string& id, const std::vector<std::string>& args) {
+    std::cerr << "brisval-cli: " << Text(id, args) << "\n";
+}
+
+bool OutputWritable(const std::string& output) {
+    if (output == "-") return true;
+    std::error_code ec;
+    if (fs::is_directory(output, ec)) {
+        Error("CLI_OUTPUT_IS_FOLDER", {output});
+        return false;
+    }
+    fs::path folder = fs::path(output).parent_path();
+    if (folder.empty()) folder = ".";
+    // A link is written through to where it points: its folder is the one that counts.
+    if (fs::is_symlink(fs::symlink_status(output, ec))) return true;
+    if (!fs::is_directory(folder, ec)) {
+        Error("CLI_NO_OUTPUT_FOLDER", {folder.string(), output});
+        return false;
+    }
+    return true;
+}
+
 std::string ConsoleUi::FormatMessage(int messageId, const std::vector<std::string>& args) {
-    if (messageId == 32794) return "the logbook could not be restored; the previous logbook has been kept";
-    if (messageId == 32791 && !args.empty())
-        return "the backup cannot be written to " + args[0] + ": the file is write-protected or the folder does not exist";
-    // The texts live in the translation files of the windowed program; here the number stands for them.
-    std::string text = "message " + std::to_string(messageId);
-    for (const auto& a : args) text += (a.empty() || a.front() != '\n' ? ": " : ":") + a;
-    return text;
+    return Text(std::to_string(messageId), args);
+}
+
+std::string ConsoleUi::FormatText(const std::string& textId, const std::vector<std::string>& args) {
+    return Text(textId, args);
 }
 
 void ConsoleUi::ShowMessage(int messageId, const std::vector<std::string>& args) {
@@ -52,44 +104,17 @@ void ConsoleUi::FlushRepeats() {
     m_repeats = 0;
 }
 
-std::string ConsoleUi::FormatText(const std::string& textId, const std::vector<std::string>& args) {
-    // A script's log should read as the window's box does.
-    static const std::map<std::string, std::string> english = {
-        {"BACKUP_TARGET_IS_LOGBOOK",
-         "%s is one of the logbook's own files and cannot hold its backup; nothing was written"},
-        {"BACKUP_FAILED", "the backup of the logbook to %s failed: %s; an earlier file of that name is unchanged"},
-        {"RESTORE_FAILED", "the logbook could not be restored from %s: %s; the logbook is unchanged"},
-        {"RESTORE_NOT_A_LOGBOOK", "%s holds no sound logbook (%s); nothing was restored, the logbook is unchanged"},
-        {"ARCHIVE_WHY_START", "the program %s could not be started"},
-        {"ARCHIVE_WHY_STATUS", "the program %s ended with status %s"},
-        {"ARCHIVE_WHY_CRASHED", "the program %s ended without a status"},
-        {"ARCHIVE_WHY_NO_FILE", "the program %s wrote no file"},
-        {"SAFE_IN_USE", "the logbook %s is open in another program; it can only be replaced once that has closed it"},
-        {"COMPACT_NO_ROOM", "there is not room enough on the disk for the compacted copy; the logbook is unchanged, "
-                            "voice notes included"},
-    };
-    const auto it = english.find(textId);
-    if (it == english.end()) return Ui::FormatText(textId, args);
-    std::string text = it->second;
-    std::size_t from = 0;
-    for (const auto& a : args) {
-        const auto pos = text.find("%s", from);
-        if (pos == std::string::npos) break;
-        text.replace(pos, 2, a);
-        from = pos + a.size();
-    }
-    return text;
-}
 
 bool ConsoleUi::AskYesNo(int messageId, const std::vector<std::string>& args) {
-    std::cerr << "brisval-cli: " << FormatMessage(messageId, args) << " -> no\n";
+    std::cerr << "brisval-cli: " << FormatMessage(messageId, args) << " " << Text("CLI_ANSWERED", {Text("CLI_NO")})
+              << "\n";
     return false;
 }
 
 int ConsoleUi::AskChoice(const std::string& text, const std::vector<std::string>& buttons, int, int escapeButton) {
-    std::cerr << "brisval-cli: " << text << " -> "
-              << (escapeButton >= 0 && escapeButton < static_cast<int>(buttons.size()) ? buttons[escapeButton] : "no")
-              << "\n";
+    const bool known = escapeButton >= 0 && escapeButton < static_cast<int>(buttons.size());
+    std::cerr << "brisval-cli: " << text << " "
+              << Text("CLI_ANSWERED", {known ? Plain(buttons[escapeButton]) : Text("CLI_NO")}) << "\n";
     return escapeButton;
 }
 
@@ -169,14 +194,31 @@ base::CPaths PathsFor(const std::string& dataDir) {
 
 ConsoleSession::ConsoleSession(const std::string& dataDir, platform::Clock* replayClock)
     : application(PathsFor(dataDir), app::Services{&ui, replayClock ? replayClock : &clock, &shell}) {
+    Catalogue(application.Paths().GetProgramDir(), application.Settings().GetLanguage());
     application.ReadLogLevel();
     // Copies left by a killed run of any of the programs go; those of a running one stay.
     base::RemoveStaleTemporaries(application.Paths().GetDataDir());
 }
 
-bool ConsoleSession::OpenLogbook(logbook::CLogbookDoc& doc) {
+bool ConsoleSession::LogbookExists() {
+    std::string folder = application.Paths().GetDataDir();
+    if (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) {
+        Error("CLI_NO_DATA_FOLDER", {folder});
+        return false;
+    }
+    if (!fs::exists(logbook::CLogbookDoc::GetLogbookPath(), ec)) {
+        Error("CLI_NO_LOGBOOK", {folder, folder});
+        return false;
+    }
+    return true;
+}
+
+bool ConsoleSession::OpenLogbook(logbook::CLogbookDoc& doc, bool mayCreate) {
+    if (!mayCreate && !LogbookExists()) return false;
     if (doc.OnNewDocument()) return true;
-    std::cerr << "brisval-cli: the logbook " << logbook::CLogbookDoc::GetLogbookPath() << " cannot be opened\n";
+    Error("CLI_CANNOT_OPEN_LOGBOOK", {logbook::CLogbookDoc::GetLogbookPath()});
     return false;
 }
 

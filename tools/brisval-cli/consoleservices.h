@@ -1,5 +1,6 @@
 // Headless platform services for brisval-cli: messages go to standard error,
-// questions are answered "no", programs start with an argument list.
+// worded in the user's language; questions are answered with the choice that
+// changes nothing, and say so; programs start with an argument list.
 #pragma once
 
 #include "platform/clock.h"
@@ -15,15 +16,24 @@ class CLogbookDoc;
 
 namespace cli {
 
+// A message of the translation files in the user's language.
+std::string Text(const std::string& id, const std::vector<std::string>& args = {});
+// A button's text without its keyboard marker: "&Leave" -> "Leave", "&&" -> "&".
+std::string Plain(const std::string& label);
+// "brisval-cli: " and the text on standard error.
+void Error(const std::string& id, const std::vector<std::string>& args = {});
+// Whether output (a file name, "-" for standard output) can be written: its
+// folder exists and it is not a folder itself; false after saying why.
+bool OutputWritable(const std::string& output);
+
 class ConsoleUi : public platform::Ui {
 public:
     std::string FormatMessage(int messageId, const std::vector<std::string>& args = {}) override;
+    std::string FormatText(const std::string& textId, const std::vector<std::string>& args = {}) override;
     void ShowMessage(int messageId, const std::vector<std::string>& args = {}) override;
     void ShowText(const std::string& text) override;
     // A notice, not a failure: printed, not counted.
     void ShowInfoText(const std::string& text) override;
-    // The English words of the texts the backup and restore show; others as their id with arguments.
-    std::string FormatText(const std::string& textId, const std::vector<std::string>& args = {}) override;
     bool AskYesNo(int messageId, const std::vector<std::string>& args = {}) override;
     // Printed with the answer it takes: the button that changes nothing.
     int AskChoice(const std::string& text, const std::vector<std::string>& buttons, int defaultButton,
@@ -73,8 +83,12 @@ public:
 // A replay hands in its own clock, which runs on the log's time.
 struct ConsoleSession {
     explicit ConsoleSession(const std::string& dataDir, platform::Clock* replayClock = nullptr);
-    // Opens the logbook of the data folder; false after saying on standard error why not.
-    bool OpenLogbook(logbook::CLogbookDoc& doc);
+    // Whether the data folder holds a logbook; false after saying on standard error
+    // why not. A mistyped --data must not start a new logbook.
+    bool LogbookExists();
+    // Opens the logbook of the data folder, which must exist (or, with mayCreate,
+    // is made from the template); false after saying on standard error why not.
+    bool OpenLogbook(logbook::CLogbookDoc& doc, bool mayCreate = false);
 
     ConsoleUi ui;
     ConsoleClock clock;

@@ -1,5 +1,6 @@
 // brisval-cli logbook ...: the logbook of the data folder, opened as the program opens it.
-//   info                        schema version, counts, active trip, current entry
+//   info [--create]             schema version, counts, active trip, current entry;
+//                               --create makes a new logbook where there is none
 //   export-track --trip ID FILE the track file of a trip, as the trip dialog writes it
 //   compact [--clear-sounds]    compaction as the compact command runs it
 //   salvage                     every readable row into a fresh logbook; the damaged file kept
@@ -25,7 +26,7 @@ namespace cli {
 namespace {
 
 int Usage() {
-    std::cerr << "usage: brisval-cli logbook info [--data DIR]\n"
+    std::cerr << "usage: brisval-cli logbook info [--data DIR] [--create]\n"
                  "       brisval-cli logbook export-track [--data DIR] --trip ID FILE\n"
                  "       brisval-cli logbook compact [--data DIR] [--clear-sounds]\n"
                  "       brisval-cli logbook print [--data DIR] [--report NAME] [--all | --from DATE --to DATE |\n"
@@ -90,10 +91,10 @@ int ExportTrack(logbook::CLogbookDoc& doc, int trip, const std::string& file) {
             std::cerr << "brisval-cli: the track could not be written to " << file << ":" << doc.GetLastError() << "\n";
             return 1;
         }
-        std::printf("trip %d has no track points; nothing written\n", trip);
+        std::fprintf(stderr, "trip %d has no track points; nothing written\n", trip);
         return 0;
     }
-    std::printf("%ld track points written to %s\n", doc.GetExportedPointCount(), file.c_str());
+    std::fprintf(stderr, "%ld track points written to %s\n", doc.GetExportedPointCount(), file.c_str());
     return 0;
 }
 
@@ -161,7 +162,7 @@ std::string Route(const std::string& from, const std::string& to) {
     return to.empty() ? "from " + from : "from " + from + " to " + to;
 }
 
-int Trip(const Args& args) {
+int Trip(ConsoleSession& session, const Args& args) {
     // args: start|end and their options; the data folder is already taken out.
     if (args.empty()) return Usage();
     const std::string what = args[0];
@@ -181,11 +182,9 @@ int Trip(const Args& args) {
     }
     if ((what != "start" && what != "end") || (what == "start" && (!haveName || name.empty()))) return Usage();
 
+    // Starting a logbook is what starting the first trip does; ending one needs one.
     logbook::CLogbookDoc doc;
-    if (!doc.OnNewDocument()) {
-        std::cerr << "brisval-cli: the logbook " << logbook::CLogbookDoc::GetLogbookPath() << " cannot be opened\n";
-        return 1;
-    }
+    if (!session.OpenLogbook(doc, what == "start")) return 1;
     if (what == "end") {
         const logbook::OpResult ended = doc.EndTrip();
         if (!ended) {
@@ -193,7 +192,7 @@ int Trip(const Args& args) {
             return 1;
         }
         const auto total = doc.GetConnection()->QueryValue("SELECT GesamtStrecke FROM Reisen WHERE ID = ?", {ended.id});
-        std::printf("trip %d ended, %.1f nm\n", ended.id, total.AsDouble(0.0));
+        std::fprintf(stderr, "trip %d ended, %.1f nm\n", ended.id, total.AsDouble(0.0));
         return 0;
     }
     // A script that starts a trip while one is under way has lost track: nothing is changed.
@@ -210,7 +209,7 @@ int Trip(const Args& args) {
         std::cerr << "brisval-cli: the trip cannot be started: " << RefusalText(started) << "\n";
         return 1;
     }
-    std::printf("trip %d \"%s\" started\n", started.id, name.c_str());
+    std::fprintf(stderr, "trip %d \"%s\" started\n", started.id, name.c_str());
     return 0;
 }
 
@@ -227,6 +226,7 @@ int Logbook(const Args& args) {
     std::string dataDir;
     std::string tripText;
     bool clearSounds = false;
+    bool create = false;
     Args rest;
     for (size_t i = 1; i < args.size(); ++i) {
         if (args[i] == "--data" && i + 1 < args.size()) {
@@ -235,6 +235,8 @@ int Logbook(const Args& args) {
             tripText = args[++i];
         } else if (args[i] == "--clear-sounds" && sub == "compact") {
             clearSounds = true;
+        } else if (args[i] == "--create" && sub == "info") {
+            create = true;
         } else {
             rest.push_back(args[i]);
         }
@@ -254,22 +256,24 @@ int Logbook(const Args& args) {
 
     ConsoleSession session(dataDir);
 
-    if (sub == "salvage") return Salvage(session.clock);
-    if (sub == "trip") return Trip(rest);
+    if (sub == "salvage") return session.LogbookExists() ? Salvage(session.clock) : 1;
+    if (sub == "trip") return Trip(session, rest);
+    if (sub == "export-track" && !OutputWritable(rest[0])) return 1;
     if (sub == "compact") {
+        if (!session.LogbookExists()) return 1;
         // As the command runs with no logbook window: a temporary document does the work.
         if (!logbook::RunCompactCommand(nullptr, clearSounds, nullptr)) {
             std::cerr << "brisval-cli: the logbook " << logbook::CLogbookDoc::GetLogbookPath()
                       << " could not be compacted; it was left as it was\n";
             return 1;
         }
-        std::printf("compacted %s%s\n", logbook::CLogbookDoc::GetLogbookPath().c_str(),
-                    clearSounds ? " (voice notes cleared)" : "");
+        std::fprintf(stderr, "compacted %s%s\n", logbook::CLogbookDoc::GetLogbookPath().c_str(),
+                     clearSounds ? " (voice notes cleared)" : "");
         return 0;
     }
 
     logbook::CLogbookDoc doc;
-    if (!session.OpenLogbook(doc)) return 1;
+    if (!session.OpenLogbook(doc, create)) return 1;
     if (sub == "export-track") return ExportTrack(doc, trip, rest[0]);
     return Info(doc);
 }

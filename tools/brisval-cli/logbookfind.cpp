@@ -7,9 +7,10 @@
 // date fields do, so "--to 2024-06-02" ends where that day begins.
 //
 // Output: one line per hit in time order and a count, or with --json one JSON
-// object per line: {"id", "time" (ship's time as stored), "zone_minutes" (the
-// offset the time was written in; null for older entries), "remarks", "sea",
-// "wind"}.
+// object per line: {"id", "time" (ship's time in ISO 8601, with the offset it
+// was written in, "2024-06-01T10:00:00+02:00"; older entries kept no offset and
+// have none), "zone_minutes" (that offset; null for older entries), "remarks",
+// "sea", "wind"}.
 #include "commands.h"
 #include "consoleservices.h"
 
@@ -55,6 +56,21 @@ std::string TextOf(const db::Value& v) {
     return text;
 }
 std::string JsonOrNull(const db::Value& v) { return v.IsNull() ? "null" : outside::JsonString(v.AsText()); }
+
+// The stored "YYYY-MM-DD HH:MM:SS" of ship's time in ISO 8601, with its offset when it is known.
+std::string IsoTime(const db::Value& time, const db::Value& zone) {
+    if (time.IsNull()) return "null";
+    std::string text = time.AsText();
+    if (text.size() >= 19 && text[10] == ' ') text[10] = 'T';
+    if (!zone.IsNull()) {
+        const long long minutes = zone.AsInt();
+        const long long a = minutes < 0 ? -minutes : minutes;
+        char buf[48];
+        std::snprintf(buf, sizeof buf, "%c%02lld:%02lld", minutes < 0 ? '-' : '+', a / 60, a % 60);
+        text += buf;
+    }
+    return outside::JsonString(text);
+}
 
 }  // namespace
 
@@ -112,7 +128,7 @@ int LogbookFind(const Args& args) {
             if (json) {
                 std::printf("{\"id\":%lld,\"time\":%s,\"zone_minutes\":%s,\"remarks\":%s,\"sea\":%s,\"wind\":%s}\n",
                             static_cast<long long>(hits->GetField("ID").AsInt()),
-                            JsonOrNull(hits->GetField("Zeit")).c_str(),
+                            IsoTime(hits->GetField("Zeit"), zone).c_str(),
                             zone.IsNull() ? "null" : std::to_string(zone.AsInt()).c_str(),
                             JsonOrNull(hits->GetField("Bemerkungen")).c_str(), JsonOrNull(hits->GetField("See")).c_str(),
                             JsonOrNull(hits->GetField("Wind")).c_str());
@@ -126,7 +142,7 @@ int LogbookFind(const Args& args) {
         std::cerr << "brisval-cli: reading the hits failed: " << e.what() << "\n";
         return 1;
     }
-    if (!json) std::printf("%ld entries found\n", count);
+    if (!json) std::fprintf(stderr, "%ld entries found\n", count);
     return 0;
 }
 

@@ -110,7 +110,7 @@ int LogbookPrint(const Args& args) {
     ConsoleSession session(dataDir);
 
     logbook::CLogbookDoc doc;
-    if (!session.OpenLogbook(doc)) return 1;
+    if (!session.OpenLogbook(doc) || !OutputWritable(out)) return 1;
     std::string language = session.application.Settings().GetLanguage();
     std::string file = logbook::LogbookReportFile(session.application.Paths().GetProgramDir(), language);
     if (language.empty() || !std::filesystem::exists(file))
@@ -155,7 +155,7 @@ int LogbookPrint(const Args& args) {
         session.ui.ShowMessage(30050, {report.GetLastError()});
         return 1;
     }
-    std::cout << "wrote " << out << " (" << report.GetSelectedName() << ")\n";
+    std::cerr << "wrote " << out << " (" << report.GetSelectedName() << ")\n";
     return 0;
 }
 

@@ -68,7 +68,7 @@ int LogbookExport(const Args& args) {
 
     ConsoleSession session(dataDir);
     logbook::CLogbookDoc doc;  // brings an older logbook up to date first
-    if (!session.OpenLogbook(doc)) return 1;
+    if (!session.OpenLogbook(doc) || !OutputWritable(file)) return 1;
     const auto r = logbook::ExportTrip(logbook::CLogbookDoc::GetLogbookPath(), *trip,
                                        format == "gpx" ? logbook::TripExportFormat::Gpx : logbook::TripExportFormat::Csv,
                                        file, session.clock.GetUtcOffsetMinutes().value_or(0));
@@ -76,12 +76,12 @@ int LogbookExport(const Args& args) {
         std::cerr << "brisval-cli: the trip was not exported: " << r.error << "\n";
         return 1;
     }
-    std::printf("%d entries and %lld track points written to %s\n", r.entries, static_cast<long long>(r.trackPoints),
-                file.c_str());
+    std::fprintf(stderr, "%d entries and %lld track points written to %s\n", r.entries,
+                 static_cast<long long>(r.trackPoints), file.c_str());
     if (format == "gpx" && r.entriesWithoutPosition > 0)
-        std::printf("%d entries without a position left out\n", r.entriesWithoutPosition);
-    if (r.entries == 0 && r.entriesWithoutPosition == 0) std::printf("the trip has no entries\n");
-    if (r.trackPoints == 0) std::printf("the trip has no track points\n");
+        std::fprintf(stderr, "%d entries without a position left out\n", r.entriesWithoutPosition);
+    if (r.entries == 0 && r.entriesWithoutPosition == 0) std::fprintf(stderr, "the trip has no entries\n");
+    if (r.trackPoints == 0) std::fprintf(stderr, "the trip has no track points\n");
     return 0;
 }
 

@@ -21,8 +21,8 @@ std::optional<double> Number(const std::string& s) {
 
 namespace {
 
-void Usage() {
-    std::cerr << "usage: brisval-cli COMMAND ...\n"
+void Usage(std::ostream& out) {
+    out << "usage: brisval-cli COMMAND ...\n"
                  "  magvar LAT LON DATE [ALTITUDE_KM]   magnetic variation in degrees (east positive)\n"
                  "                                      DATE is YYYY-MM-DD or a decimal year\n"
                  "  nmea decode SOURCE [--for SECONDS] [--json]\n"
@@ -32,8 +32,10 @@ void Usage() {
                  "  nmea replay FILE --data DIR [--interval 0-4] [--persistent]\n"
                  "                                      replay a recorded log into the logbook of DIR and\n"
                  "                                      write its automatic entries and track\n"
-                 "  logbook info [--data DIR]           schema version, counts, active trip and current entry\n"
-                 "                                      of the logbook in the data folder (upgraded when needed)\n"
+                 "  logbook info [--data DIR] [--create]\n"
+                 "                                      schema version, counts, active trip and current entry\n"
+                 "                                      of the logbook in the data folder (upgraded when needed);\n"
+                 "                                      --create makes a new, empty logbook when there is none\n"
                  "  logbook export-track [--data DIR] --trip ID FILE\n"
                  "                                      write the track of a trip as a text file\n"
                  "  logbook compact [--data DIR] [--clear-sounds]\n"
@@ -64,15 +66,31 @@ void Usage() {
                  "  waypoints import --file LIST --gpx FILE [--valid-only]\n"
                  "  waypoints export --file LIST --gpx FILE\n"
                  "                                      GPX waypoints into a waypoint list (new rows; a file\n"
-                 "                                      with faults imports nothing without --valid-only), or out\n";
+                 "                                      with faults imports nothing without --valid-only), or out\n"
+                 "  --help, --version\n"
+                 "\n"
+                 "The data folder is the program's (in its settings) unless --data names one; it must hold a\n"
+                 "logbook already, except for \"logbook trip start\", \"nmea replay\" and \"logbook info --create\".\n"
+                 "FILE \"-\" is standard output; a FILE that is a link or a device is written through.\n"
+                 "Exit status: 0 done, 1 failed, 2 unreadable arguments.\n";
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2 || std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) {
-        Usage();
-        return argc < 2 ? 2 : 0;
+    if (argc < 2) {
+        Usage(std::cerr);
+        return 2;
+    }
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            Usage(std::cout);
+            return 0;
+        }
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::cout << "brisval-cli (Brisval) " << BRISVAL_VERSION << "\n";
+            return 0;
+        }
     }
     const std::map<std::string, int (*)(const cli::Args&)> commands = {
         {"magvar", cli::MagVar},
@@ -84,7 +102,7 @@ int main(int argc, char** argv) {
     const auto it = commands.find(argv[1]);
     if (it == commands.end()) {
         std::cerr << "brisval-cli: unknown command '" << argv[1] << "'\n";
-        Usage();
+        Usage(std::cerr);
         return 2;
     }
     return it->second(cli::Args(argv + 2, argv + argc));

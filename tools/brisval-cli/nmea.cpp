@@ -30,7 +30,11 @@
 #include <QTimer>
 #endif
 
+#include <cerrno>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -81,21 +85,19 @@ int Replay(const Args& args) {
     if (path.empty() || dataDir.empty()) return Usage();
     std::vector<std::string> sentences;
     if (!ReadRecording(path, sentences)) {
-        std::cerr << "brisval-cli: cannot read " << path << "\n";
+        Error("CLI_CANNOT_READ", {path, std::strerror(errno)});
         return 1;
     }
     platform::SimulatedClock clock;
     if (const auto first = nmea::FirstDatedInstant(sentences)) clock.SetNow(*first);
     ConsoleSession session(dataDir, &clock);
 
+    // A replay may start the logbook of a new folder, as the program does on its first start.
     logbook::CLogbookDoc doc;
-    if (!doc.OnNewDocument()) {
-        std::cerr << "brisval-cli: the logbook " << logbook::CLogbookDoc::GetLogbookPath() << " cannot be opened\n";
-        return 1;
-    }
+    if (!session.OpenLogbook(doc, true)) return 1;
     if (doc.GetActiveTrip() == 0) {
-        std::printf("no active trip: nothing written\n");
-        return 0;
+        Error("CLI_NO_ACTIVE_TRIP", {dataDir});
+        return 1;
     }
     if (interval >= 0) doc.SetAutoEntryInterval(interval);
     doc.SetAutoEntryPersistent(persistent);
@@ -118,8 +120,8 @@ int Replay(const Args& args) {
     monitor.OnCloseDocument();
     const long long entries = count("SELECT count(*) FROM Eintraege") - entriesBefore;
     const long long track = (conn->TableExists("Track") ? count("SELECT count(*) FROM Track") : 0) - trackBefore;
-    std::printf("%zu sentence lines replayed\n%lld automatic entries written\n%lld track points written\n",
-                sentences.size(), entries, track);
+    std::fprintf(stderr, "%zu sentence lines replayed\n%lld automatic entries written\n%lld track points written\n",
+                 sentences.size(), entries, track);
     doc.OnCloseDocument();
     // What failed on the way was said on standard error; a script must not take the replay as whole.
     session.ui.FlushRepeats();
@@ -147,6 +149,37 @@ std::string IsoUtc(const outside::CSystemTime& t) {
 
 using outside::JsonString;
 
+// A monitor item as a JSON value: numbers as numbers (a variation's or
+// deviation's E/W as its sign), the date and the UTC times of day in ISO 8601,
+// anything else (the position) as the text the monitor shows.
+std::string JsonValue(const std::string& name, const std::string& text) {
+    if (name == "Date") {
+        int d = 0, m = 0, y = 0, used = 0;
+        if (std::sscanf(text.c_str(), "%2d.%2d.%4d%n", &d, &m, &y, &used) == 3 && used == static_cast<int>(text.size())) {
+            char buf[16];
+            std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", y, m, d);
+            return JsonString(buf);
+        }
+    }
+    if ((name == "UTCOfFix" || name == "UTCTime") && text.size() >= 8 && text[2] == ':' && text[5] == ':')
+        return JsonString(text + "Z");
+    std::string number = text;
+    double sign = 1.0;
+    if ((name == "MagnVar" || name == "MagnDev") && !number.empty() && (number.back() == 'E' || number.back() == 'W')) {
+        sign = number.back() == 'W' ? -1.0 : 1.0;
+        number.pop_back();
+    }
+    const char* first = number.data();
+    const char* last = number.data() + number.size();
+    if (first != last && *first == '+') ++first;
+    double v = 0.0;
+    const auto [end, ec] = std::from_chars(first, last, v);
+    if (first == last || ec != std::errc() || end != last || !std::isfinite(v)) return JsonString(text);
+    char buf[40];
+    const auto r = std::to_chars(buf, buf + sizeof buf, sign * v);
+    return std::string(buf, r.ptr);
+}
+
 // The monitor's data items at the end, as text or as one JSON object.
 void PrintItems(const nmea::CNmeaMonDoc& monitor, bool json) {
     std::vector<std::pair<std::string, std::optional<std::string>>> values;
@@ -166,7 +199,7 @@ void PrintItems(const nmea::CNmeaMonDoc& monitor, bool json) {
         std::cout << "{";
         for (std::size_t i = 0; i < values.size(); ++i) {
             std::cout << (i ? ",\n " : "\n ") << JsonString(values[i].first) << ": "
-                      << (values[i].second ? JsonString(*values[i].second) : "null");
+                      << (values[i].second ? JsonValue(values[i].first, *values[i].second) : "null");
         }
         std::cout << "\n}\n";
     } else {
@@ -235,7 +268,7 @@ int Decode(const Args& args) {
 
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        std::cerr << "brisval-cli: cannot read " << path << "\n";
+        Error("CLI_CANNOT_READ", {path, std::strerror(errno)});
         return 1;
     }
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -257,6 +290,13 @@ int Decode(const Args& args) {
         if (const double gap = streamTime.Advance(line); gap > 0.0) clock.Advance(gap);
         monitor.OnNmeaChars(line);
         monitor.OnNmeaSentence(line);
+    }
+    if (counter.count == 0) {
+        // Any file reads; one without a single sentence was not a recording.
+        std::cerr << sentences.size() << " sentence lines, 0 decoded\n";
+        Error("CLI_NO_SENTENCES", {path});
+        monitor.OnCloseDocument();
+        return 1;
     }
     PrintItems(monitor, json);
     std::cerr << sentences.size() << " sentence lines, " << counter.count << " decoded\n";

@@ -25,7 +25,8 @@ int Usage() {
 class ValidOnlyUi : public ConsoleUi {
 public:
     int AskChoice(const std::string& text, const std::vector<std::string>& buttons, int, int) override {
-        std::cerr << "brisval-cli: " << text << " -> " << (buttons.empty() ? "" : buttons[0]) << "\n";
+        std::cerr << "brisval-cli: " << text << " " << Text("CLI_ANSWERED", {buttons.empty() ? "" : Plain(buttons[0])})
+                  << "\n";
         return 0;
     }
 };
@@ -45,6 +46,7 @@ int Waypoints(const Args& args) {
     }
     if (list.empty() || gpx.empty()) return Usage();
 
+    if (!import && !OutputWritable(gpx)) return 1;
     ConsoleSession session("");
     ValidOnlyUi validOnlyUi;
     platform::Ui& ui = validOnly ? static_cast<platform::Ui&>(validOnlyUi) : session.ui;
@@ -53,8 +55,8 @@ int Waypoints(const Args& args) {
     const waypoints::TransferOutcome outcome =
         import ? waypoints::ImportGpxFile(doc, gpx, ui) : waypoints::ExportGpxFile(doc, gpx, ui);
     doc.OnCloseDocument();
-    if (import) std::cout << "imported " << outcome.count << ", skipped " << outcome.skipped << "\n";
-    else std::cout << "exported " << outcome.count << ", without a position " << outcome.skipped << "\n";
+    if (import) std::cerr << "imported " << outcome.count << ", skipped " << outcome.skipped << "\n";
+    else std::cerr << "exported " << outcome.count << ", without a position " << outcome.skipped << "\n";
     return outcome.written ? 0 : 1;
 }
 

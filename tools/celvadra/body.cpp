@@ -23,7 +23,18 @@ bool ReadBody(const Options& o, Body& body, std::string& problem) {
             problem = "--body star needs --star NAME";
             return false;
         }
-        body = {celvadra::Star, *star, *star};
+        // Catalogue keys are upper case; a navigator types "Sirius".
+        std::string name = *star;
+        for (const auto& s : celvadra::CEphemeriden::GetStarCatalogue()) {
+            if (s.key.size() == name.size() &&
+                std::equal(s.key.begin(), s.key.end(), name.begin(), [](unsigned char a, unsigned char b) {
+                    return std::toupper(a) == std::toupper(b);
+                })) {
+                name = s.key;
+                break;
+            }
+        }
+        body = {celvadra::Star, name, *star};
         return true;
     }
     if (star) {
@@ -77,7 +88,7 @@ celvadra::EphemerisEngine EngineOf(const Options& options) {
 
 int ReportError(int code, const Body* body, bool json) {
     const std::string text = ErrorText(code, body);
-    std::cerr << "celvadra: error " << code << ": " << text << "\n";
+    std::cerr << "celvadra: " << text << "\n";
     if (json) std::cout << JsonObject().Integer("code", code).Text("error", text).Str() << "\n";
     return 1;
 }

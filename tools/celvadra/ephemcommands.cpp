@@ -3,6 +3,7 @@
 #include "astro/ephemeriden.h"
 #include "commands.h"
 #include "output.h"
+#include "outside/outputtarget.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -76,11 +77,22 @@ int Month(const Args& args) {
     const auto out = o.Get("out");
     if (!out || out->empty()) return Usage("month", "--out FILE is required");
 
+    // The table is written whole before it replaces anything: a failure leaves the old file.
+    outside::OutputTarget target;
+    std::string error;
+    if (!target.Open(*out, error)) {
+        std::cerr << "celvadra month: " << error << "\n";
+        return 1;
+    }
     CEphemeriden eph;
     eph.SetEngine(EngineOf(o));
-    const int code = eph.SaveMonthEphemerides(*month, body.kind, body.name.c_str(), *out);
+    const int code = eph.SaveMonthEphemerides(*month, body.kind, body.name.c_str(), target.WorkPath());
     if (code != celvadra::AstroOk) return ReportError(code, &body, false);
-    std::cout << "written " << *out << "\n";
+    if (!target.Commit(error)) {
+        std::cerr << "celvadra month: " << error << "\n";
+        return 1;
+    }
+    std::cerr << "written " << *out << "\n";
     return 0;
 }
 

@@ -37,16 +37,24 @@ const std::map<std::string, const char*> kUsage = {
 };
 }  // namespace
 
-int Usage(const std::string& command, const std::string& problem) {
-    if (!problem.empty()) std::cerr << "celvadra " << command << ": " << problem << "\n";
-    std::cerr << "usage:\n";
+namespace {
+void PrintUsage(std::ostream& out, const std::string& command) {
+    out << "usage:\n";
     const auto it = kUsage.find(command);
     if (it != kUsage.end()) {
-        std::cerr << it->second;
+        out << it->second;
     } else {
-        for (const auto& [name, text] : kUsage) std::cerr << text;
+        for (const auto& [name, text] : kUsage) out << text;
+        out << "  celvadra --help | --version\n";
     }
-    std::cerr << "  Times are UT. Exit status: 0 done, 1 computation error, 2 unreadable arguments.\n";
+    out << "  Times are UT. FILE \"-\" is standard output. Exit status: 0 done, 1 computation error,\n"
+           "  2 unreadable arguments.\n";
+}
+}  // namespace
+
+int Usage(const std::string& command, const std::string& problem) {
+    if (!problem.empty()) std::cerr << "celvadra " << command << ": " << problem << "\n";
+    PrintUsage(std::cerr, command);
     return 2;
 }
 
@@ -55,9 +63,16 @@ int Usage(const std::string& command, const std::string& problem) {
 int main(int argc, char** argv) {
     using namespace celvadracli;
     if (argc < 2) return Usage("", "");
-    if (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) {
-        Usage("", "");
-        return 0;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            // The help of the command named, else of all.
+            PrintUsage(std::cout, i > 1 ? argv[1] : "");
+            return 0;
+        }
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::cout << "celvadra (Brisval) " << BRISVAL_VERSION << "\n";
+            return 0;
+        }
     }
     // The library's message texts are German and meant for the program's message box; every
     // failure reaches this command's user as its English error line instead.

@@ -1,5 +1,6 @@
 #include "output.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -25,9 +26,10 @@ std::string Arcmin(double minutes) {
 
 std::string JsonNumber(double value) {
     if (!std::isfinite(value)) return "null";
+    // The shortest text that reads back as the same double: 0.1, not 0.10000000000000001.
     char buf[40];
-    std::snprintf(buf, sizeof buf, "%.17g", value);
-    return buf;
+    const auto r = std::to_chars(buf, buf + sizeof buf, value);
+    return std::string(buf, r.ptr);
 }
 
 

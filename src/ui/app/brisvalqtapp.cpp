@@ -571,9 +571,10 @@ void CBrisvalQtApp::PaintScheme(int which, const app::ColorTable& table) {
 }
 
 void CBrisvalQtApp::TintTitleIcon(QMdiSubWindow* window) {
-    // The style's own title-bar icon is coloured; at night it is drawn in dim red.
+    // The program's icon, not the toolkit's logo; at night it is drawn in dim red.
     const bool night = m_core->ColorSchemes().GetActive() == app::SchemeNight;
-    window->setWindowIcon(night ? NightIcon(window->style()->standardIcon(QStyle::SP_TitleBarMenuButton)) : QIcon());
+    const QIcon icon = QApplication::windowIcon();
+    window->setWindowIcon(night ? NightIcon(icon) : icon);
 }
 
 void CBrisvalQtApp::NotifyColorChange(logbook::LogbookChange hint) {

@@ -1,5 +1,7 @@
 #include "ui/report/reportpainter.h"
 
+#include "outside/outputtarget.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
@@ -138,10 +140,9 @@ int RenderToDevice(const report::ReportJob& job, QPagedPaintDevice& device, cons
 
 bool WritePdf(const report::ReportJob& job, const std::string& path, std::string& error,
               const std::function<bool()>& aborted) {
-    const QFileInfo target(Text(path));
-    const QString temp = target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".") +
-                         QString::number(::getpid()) + QStringLiteral(".part");
-    QFile file(temp);
+    outside::OutputTarget target;
+    if (!target.Open(path, error)) return false;
+    QFile file(Text(target.WorkPath()));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         error = path + ": " + file.errorString().toStdString();
         return false;
@@ -157,17 +158,12 @@ bool WritePdf(const report::ReportJob& job, const std::string& path, std::string
     } catch (const std::exception& e) {
         error = e.what();
     }
-    if (ok && (!file.flush() || file.error() != QFileDevice::NoError || ::fsync(file.handle()) != 0)) {
+    if (ok && (!file.flush() || file.error() != QFileDevice::NoError)) {
         error = path + ": " + file.errorString().toStdString();
         ok = false;
     }
     file.close();
-    if (ok && std::rename(temp.toStdString().c_str(), path.c_str()) != 0) {
-        error = path + ": " + std::string(std::strerror(errno));
-        ok = false;
-    }
-    if (!ok) QFile::remove(temp);
-    return ok;
+    return ok && target.Commit(error);
 }
 
 }  // namespace uireport

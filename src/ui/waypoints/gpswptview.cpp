@@ -123,6 +123,8 @@ void CGpsWptView::BindGrid() {
     m_grid->Bind(m_doc.GetWaypoints());
     m_grid->SetColumnVisible(col::ID, false);
     m_grid->SetColumnVisible(col::Symbol, false);
+    // What a GPX file brought travels with the waypoint but is not edited here.
+    for (const char* kept : {col::Elevation, col::Description, col::Comment}) m_grid->SetColumnVisible(kept, false);
     m_grid->SetCaption(col::Name, qtTrId("WPT_COL_NAME"));
     m_grid->SetCaption(col::Position, qtTrId("WPT_COL_POSITION"));
     ApplyColumnWidths();

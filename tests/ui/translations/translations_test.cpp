@@ -29,21 +29,26 @@ std::set<std::string> TsIds(const std::string& language) {
     return ids;
 }
 
-// Ids in qtTrId("..."), numbered messages passed to the Ui service or Message(), and named texts of FormatText.
+// Ids in qtTrId("..."), numbered messages passed to the Ui service or Message(), named texts of
+// FormatText, and the command-line programs' CLI_ texts.
 std::set<std::string> UsedIds() {
     std::set<std::string> used;
     static const std::regex patterns[] = {
         std::regex(R"re(qtTrId\("([^"]+)"\))re"),
         std::regex(R"re((?:ShowMessage|AskYesNo|FormatMessage|Message)\((\d{5})\b)re"),
         std::regex(R"re(FormatText\("([^"]+)")re"),
+        // The command-line programs' own messages.
+        std::regex(R"re((?:Error|Text)\("(CLI_[A-Z_]+)")re"),
     };
-    for (const auto& entry : fs::recursive_directory_iterator(fs::path(BRISVAL_SOURCE_DIR) / "src")) {
-        const auto ext = entry.path().extension();
-        if (ext != ".cpp" && ext != ".h") continue;
-        const std::string text = Read(entry.path());
-        for (const auto& re : patterns) {
-            for (auto it = std::sregex_iterator(text.begin(), text.end(), re); it != std::sregex_iterator(); ++it) {
-                used.insert((*it)[1]);
+    for (const char* folder : {"src", "tools"}) {
+        for (const auto& entry : fs::recursive_directory_iterator(fs::path(BRISVAL_SOURCE_DIR) / folder)) {
+            const auto ext = entry.path().extension();
+            if (ext != ".cpp" && ext != ".h") continue;
+            const std::string text = Read(entry.path());
+            for (const auto& re : patterns) {
+                for (auto it = std::sregex_iterator(text.begin(), text.end(), re); it != std::sregex_iterator(); ++it) {
+                    used.insert((*it)[1]);
+                }
             }
         }
     }
