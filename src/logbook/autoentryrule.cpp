@@ -38,8 +38,8 @@ AutoEntryDecision DecideAutoEntry(const AutoEntrySettings& settings, const AutoE
     if (!sample.activeTrip || settings.interval == 0) return d;
 
     const bool significant =
-        (sample.sog && sample.lastSog && std::fabs(*sample.lastSog - *sample.sog) > settings.sogThreshold) ||
-        (sample.cog && sample.lastCog && AngleDifference(*sample.lastCog, *sample.cog) > settings.cogThreshold);
+        (sample.sog && (!sample.lastSog || std::fabs(*sample.lastSog - *sample.sog) > settings.sogThreshold)) ||
+        (sample.cog && (!sample.lastCog || AngleDifference(*sample.lastCog, *sample.cog) > settings.cogThreshold));
     if (significant) {
         AveragingState& a = d.state;
         // A quantity the monitors do not give keeps its mean and does not keep the change from settling.

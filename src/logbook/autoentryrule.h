@@ -40,8 +40,9 @@ struct AutoEntrySample {
     outside::CSystemTime computerNow{0.0};  // the computer's clock, where averaging starts
     outside::CSystemTime lastEntry{0.0};  // time of the last entry ("no time" when none)
     bool activeTrip = false;
-    // Empty when the monitors have none, or the last entry has none: a change
-    // is measured only between two values, never against a missing one.
+    // Empty when the monitors have none, or the last entry has none. A value the
+    // monitors give where the last entry has none counts as a change (the
+    // logbook lacks it); a value the monitors do not give is no change at all.
     std::optional<double> sog, cog;
     std::optional<double> lastSog, lastCog;
     bool moved = true;                    // at least the minimum movement from the last logged position

@@ -185,9 +185,7 @@ OpResult CLogbookDoc::WriteEntry(int entryId, const EntryFields& given, const st
         if (entryId != 0) written = row.Columns();
         transaction.Commit();
     } catch (...) {
-        OpResult failed = Failed("SaveEntry");
-        AfterFailedWrite();
-        return failed;
+        return Failed("SaveEntry");
     }
     AfterWrite();
     SelectEntry(id);
@@ -212,9 +210,7 @@ OpResult CLogbookDoc::DeleteEntry(int entryId) {
         next = EntryAfter(zeit, entryId);
         transaction.Commit();
     } catch (...) {
-        OpResult failed = Failed("DeleteCurrentEntry");
-        AfterFailedWrite();
-        return failed;
+        return Failed("DeleteCurrentEntry");
     }
     AfterDeleting(next);
     UpdateAllViews(nullptr, {LogbookChange::EntryDeleted, entryId});
@@ -232,9 +228,7 @@ OpResult CLogbookDoc::MoveEntryToDay(int entryId, int dayId) {
             return Refuse(Refusal::NoSuchRecord, "the entry is gone");
         transaction.Commit();
     } catch (...) {
-        OpResult failed = Failed("AssignEntryToDay");
-        AfterFailedWrite();
-        return failed;
+        return Failed("AssignEntryToDay");
     }
     AfterWrite();
     UpdateAllViews(nullptr, {LogbookChange::EntryStored, entryId, {col::Tag}});
@@ -248,9 +242,7 @@ OpResult CLogbookDoc::StoreSound(int entryId, const db::Bytes& wav) {
         if (m_connection->Execute("UPDATE Eintraege SET Sound = ? WHERE ID = ?", {Value(wav), entryId}) == 0)
             return Refuse(Refusal::NoSuchRecord, "the entry is gone");
     } catch (...) {
-        OpResult failed = Failed("StoreSound");
-        AfterFailedWrite();
-        return failed;
+        return Failed("StoreSound");
     }
     AfterWrite();
     return OpResult::Done(entryId);
@@ -263,9 +255,7 @@ OpResult CLogbookDoc::DeleteSound(int entryId) {
         if (m_connection->Execute("UPDATE Eintraege SET Sound = NULL WHERE ID = ?", {entryId}) == 0)
             return Refuse(Refusal::NoSuchRecord, "the entry is gone");
     } catch (...) {
-        OpResult failed = Failed("DeleteSound");
-        AfterFailedWrite();
-        return failed;
+        return Failed("DeleteSound");
     }
     AfterWrite();
     return OpResult::Done(entryId);

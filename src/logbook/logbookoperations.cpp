@@ -39,7 +39,10 @@ OpResult CLogbookDoc::Failed(const char* context) {
     // The skipper reads message 30785 with the database's text; the log also gets where.
     LastErrorWithText(30785);
     base::Log(std::string("Failed: ") + context + "\n", 1);
-    return OpResult::Refused(Refusal::Database, m_lastError);
+    const OpResult failed = OpResult::Refused(Refusal::Database, m_lastError);
+    // The transaction is gone; the record sets read what the file still holds.
+    AfterFailedWrite();
+    return failed;
 }
 
 OpResult CLogbookDoc::Refuse(Refusal why, const std::string& detail) {
@@ -76,9 +79,7 @@ OpResult CLogbookDoc::WriteTrip(int tripId, const TripFields& fields) {
         }
         transaction.Commit();
     } catch (...) {
-        OpResult failed = Failed(start ? "StartTrip" : "SaveTrip");
-        AfterFailedWrite();
-        return failed;
+        return Failed(start ? "StartTrip" : "SaveTrip");
     }
     AfterWrite();
     if (base::Application()) {
@@ -109,9 +110,7 @@ OpResult CLogbookDoc::EndTrip(TripTotals totals) {
         WriteActiveTrip(0);
         transaction.Commit();
     } catch (...) {
-        OpResult failed = Failed("EndTrip");
-        AfterFailedWrite();
-        return failed;
+        return Failed("EndTrip");
     }
     AfterWrite();
     SetTitle();
@@ -143,9 +142,7 @@ OpResult CLogbookDoc::SaveDay(int dayId, const DayFields& fields) {
         written = row.Columns();
         transaction.Commit();
     } catch (...) {
-        OpResult failed = Failed("SaveDay");
-        AfterFailedWrite();
-        return failed;
+        return Failed("SaveDay");
     }
     AfterWrite();
     UpdateAllViews(nullptr, {LogbookChange::DaySaved, dayId, std::move(written)});
@@ -166,9 +163,7 @@ OpResult CLogbookDoc::DeleteDay(int dayId) {
         next = last.IsNull() ? 0 : EntryAfter(last, 0);
         transaction.Commit();
     } catch (...) {
-        OpResult failed = Failed("DeleteCurrentEntry");
-        AfterFailedWrite();
-        return failed;
+        return Failed("DeleteCurrentEntry");
     }
     AfterDeleting(next);
     UpdateAllViews(nullptr, {LogbookChange::DayDeleted, dayId});
@@ -193,9 +188,7 @@ OpResult CLogbookDoc::DeleteTrip(int tripId) {
         next = last.IsNull() ? 0 : EntryAfter(last, 0);
         transaction.Commit();
     } catch (...) {
-        OpResult failed = Failed("DeleteCurrentEntry");
-        AfterFailedWrite();
-        return failed;
+        return Failed("DeleteCurrentEntry");
     }
     AfterDeleting(next);
     SetTitle();  // the trip under way may be the one that went

@@ -136,3 +136,30 @@ TEST(AutoEntryRule, AveragingStartNeverLiesAfterTheFix) {
 }
 
 }  // namespace
+
+// "No value" is not 0: a missing speed or course is no change, and a value
+// where the last entry has none is one (the logbook lacks it).
+TEST(AutoEntryRule, MissingValuesAreNoZeros) {
+    const logbook::AutoEntrySettings rule;  // thresholds 2 kn, 30 degrees
+    const CSystemTime now(2024, 6, 1, 10, 5, 0);
+    struct Case {
+        const char* what;
+        std::optional<double> sog, cog, lastSog, lastCog;
+        AveragingStep expected;
+    };
+    const Case cases[] = {
+        {"monitors give nothing, last entry 6 kn / 90", std::nullopt, std::nullopt, 6.0, 90.0, AveragingStep::NotSignificant},
+        {"only a course, unchanged", std::nullopt, 95.0, 6.0, 90.0, AveragingStep::NotSignificant},
+        {"0.5 kn where the last entry has no speed", 0.5, 90.0, std::nullopt, 90.0, AveragingStep::Started},
+        {"a course where the last entry has none", 6.0, 90.0, 6.0, std::nullopt, AveragingStep::Started},
+        {"both present, within the thresholds", 6.5, 100.0, 6.0, 90.0, AveragingStep::NotSignificant},
+    };
+    for (const Case& c : cases) {
+        auto sample = At(now, 0.0, 0.0);
+        sample.sog = c.sog;
+        sample.cog = c.cog;
+        sample.lastSog = c.lastSog;
+        sample.lastCog = c.lastCog;
+        EXPECT_EQ(logbook::DecideAutoEntry(rule, sample, {}).averaging, c.expected) << c.what;
+    }
+}

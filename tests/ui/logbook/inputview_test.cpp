@@ -45,30 +45,13 @@ UPDATE Settings SET CurrentTrip = 1, CurrentEntry = 10;
 
 }  // namespace
 
-class InputViewTest : public LbUiTest {
+class InputViewTest : public LbWindowTest {
 protected:
-    void Open(const std::string& sql) {
-        OpenLogbook(sql);
-        area = std::make_unique<QMdiArea>();
-        area->resize(1000, 800);
-        frame = uilogbook::OpenLogbookWindow(*doc, *area, &sound);
-        view = frame->InputView();
-    }
-    void TearDown() override {
-        delete frame.data();
-        area.reset();
-        LbUiTest::TearDown();
-    }
     uicontrols::CExtEdit* Nautik(int id) { return view->Nautik()->Edit(id); }
     db::Value Field(int id, const std::string& field) {
         return Query("SELECT \"" + field + "\" FROM Eintraege WHERE ID = " + std::to_string(id));
     }
     bool Enabled(int button) { return view->Button(button)->isEnabled(); }
-
-    platform::FakeSound sound;
-    std::unique_ptr<QMdiArea> area;
-    QPointer<CLogbookFrame> frame;
-    CLogbookInputView* view = nullptr;
 };
 
 TEST_F(InputViewTest, OpensViewingTheCurrentEntry) {

@@ -4,9 +4,14 @@
 #pragma once
 
 #include "../../logbook/logbooktestfixture.h"
+#include "platform/fakes/fakes.h"
 #include "ui/logbook/lbcommon.h"
+#include "ui/logbook/logbookframe.h"
+#include "ui/logbook/logbookinputview.h"
 
 #include <QDialog>
+#include <QMdiArea>
+#include <QPointer>
 
 #include <functional>
 #include <vector>
@@ -52,4 +57,26 @@ protected:
     HintRecorder recorder;
     std::vector<QString> dialogs;
     std::function<int(QDialog&)> answerDialog;
+};
+
+// The logbook window (frame with list and input view) over the open logbook.
+class LbWindowTest : public LbUiTest {
+protected:
+    void Open(const std::string& sql) {
+        OpenLogbook(sql);
+        area = std::make_unique<QMdiArea>();
+        area->resize(1000, 800);
+        frame = uilogbook::OpenLogbookWindow(*doc, *area, &sound);
+        view = frame->InputView();
+    }
+    void TearDown() override {
+        delete frame.data();
+        area.reset();
+        LbUiTest::TearDown();
+    }
+
+    platform::FakeSound sound;
+    std::unique_ptr<QMdiArea> area;
+    QPointer<uilogbook::CLogbookFrame> frame;
+    uilogbook::CLogbookInputView* view = nullptr;
 };

@@ -45,20 +45,11 @@ struct Row {
 
 }  // namespace
 
-class SaveTargetTest : public LbUiTest {
+class SaveTargetTest : public LbWindowTest {
 protected:
     void SetUp() override {
-        LbUiTest::SetUp();
-        OpenLogbook(kLogbook);
-        area = std::make_unique<QMdiArea>();
-        area->resize(1000, 800);
-        frame = uilogbook::OpenLogbookWindow(*doc, *area, &sound);
-        view = frame->InputView();
-    }
-    void TearDown() override {
-        delete frame.data();
-        area.reset();
-        LbUiTest::TearDown();
+        LbWindowTest::SetUp();
+        Open(kLogbook);
     }
     Row Entry(int id) {
         const std::string where = " FROM Eintraege WHERE ID = " + std::to_string(id);
@@ -86,11 +77,6 @@ protected:
         }
     }
     std::map<int, Row> Snapshot() { return {{1, Entry(1)}, {3, Entry(3)}, {5, Entry(5)}, {8, Entry(8)}}; }
-
-    platform::FakeSound sound;
-    std::unique_ptr<QMdiArea> area;
-    QPointer<uilogbook::CLogbookFrame> frame;
-    uilogbook::CLogbookInputView* view = nullptr;
 };
 
 // Day, then Close, then Edit and Save: the day dialog must not have made the day's first entry the target.
