@@ -89,7 +89,6 @@ int main(int argc, char** argv) {
     }
     // Output stops at what the archive states, and at what the disk can take.
     const std::uint64_t bound = stated ? *stated : free;
-    }
     z_stream z{};
     // 15 + 16: gzip wrapper with its own check; the old format carries a bare zlib stream.
     bool ok = (gzip ? inflateInit2(&z, 15 + 16) : inflateInit(&z)) == Z_OK;
