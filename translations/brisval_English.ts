@@ -385,6 +385,14 @@ The row-format of the text file is: "hour - GRT - Declination"</translation>
         <source>Azimuth (°)</source>
         <translation>Azimuth (°)</translation>
     </message>
+    <message id="NAVA_POLARIS">
+        <source>Polaris</source>
+        <translation>Polaris</translation>
+    </message>
+    <message id="NAVA_POLARIS_LATITUDE">
+        <source>Latitude by Polaris</source>
+        <translation>Latitude by Polaris</translation>
+    </message>
     <message id="NAVA_FIX">
         <source>Fix</source>
         <translation>Fix</translation>

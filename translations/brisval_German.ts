@@ -385,6 +385,14 @@ Das Zeilenformat der Textdatei ist: "Stunde - Grt - Deklination"</translation>
         <source>Azimuth (°)</source>
         <translation>Azimut (°)</translation>
     </message>
+    <message id="NAVA_POLARIS">
+        <source>Polaris</source>
+        <translation>Polarstern</translation>
+    </message>
+    <message id="NAVA_POLARIS_LATITUDE">
+        <source>Latitude by Polaris</source>
+        <translation>Breite nach dem Polarstern</translation>
+    </message>
     <message id="NAVA_FIX">
         <source>Fix</source>
         <translation>Standort</translation>

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <istream>
 #include <limits>
+#include <numbers>
 #include <ostream>
 
 namespace celvadra {
@@ -39,8 +40,26 @@ CAstroLine::CAstroLine(StarType kind, const char* name, const outside::CSystemTi
 
 CAstroLine::~CAstroLine() = default;
 
+std::optional<double> LatitudeFromAltitude(double ho, double decl, double lha, double assumedLat) {
+    // sin lat * A + cos lat * B = R sin(lat + g) with R cos g = A, R sin g = B.
+    const double a = std::sin(decl), b = std::cos(decl) * std::cos(lha);
+    const double r = std::hypot(a, b);
+    if (r == 0.0 || std::fabs(std::sin(ho)) > r) return std::nullopt;
+    const double g = std::atan2(b, a);
+    const double s = std::asin(std::sin(ho) / r);
+    std::optional<double> best;
+    for (double root : {s - g, std::numbers::pi - s - g}) {
+        root = std::remainder(root, 2.0 * std::numbers::pi);
+        if (std::fabs(root) > std::numbers::pi / 2.0 + 1e-12) continue;
+        root = std::clamp(root, -std::numbers::pi / 2.0, std::numbers::pi / 2.0);
+        if (!best || std::fabs(root - assumedLat) < std::fabs(*best - assumedLat)) best = root;
+    }
+    return best;
+}
+
 AstroErrorCode CAstroLine::Compute() {
     m_LastError = AstroNotComputed;
+    m_PoleStarLatitude.reset();
     const AstroErrorCode rc = m_Ephemeriden.SetDatum(m_Time, m_Kind, m_Name.c_str());
     if (rc != AstroOk) {
         m_LastError = rc;
@@ -84,6 +103,18 @@ AstroErrorCode CAstroLine::Compute() {
     double az = std::sin(t) < 0.0 ? a : -a;
     if (az < 0.0) az += kTwoPi;
     m_Azimuth = az;
+
+    if (m_Kind == Star && m_Name == kPoleStarKey) {
+        if (const auto lat = LatitudeFromAltitude(ho, decl, t, phi)) {
+            // Found where the ship was at the sight, then carried with it along the run.
+            outside::CPosition at(*lat, dr.GetLongitude());
+            if (m_Distance != 0.0) {
+                const double run = m_Course * kDegToRad;
+                at = precise ? MoveByArcminutes(at, run, m_Distance) : at.GetPosition(run, m_Distance * 1852.0);
+            }
+            m_PoleStarLatitude = at.GetLatitude();
+        }
+    }
 
     m_LastError = AstroOk;
     return AstroOk;

@@ -24,9 +24,18 @@
 #include "outside/systemtime.h"
 
 #include <iosfwd>
+#include <optional>
 #include <string>
 
 namespace celvadra {
+
+// The latitude at which a body of declination decl (radians) at local hour angle
+// lha stands at the observed altitude ho: the cosine formula of the astronomical
+// triangle, sin Ho = sin lat sin dec + cos lat cos dec cos LHA (W. M. Smart,
+// Textbook on Spherical Astronomy, ch. I, formula (A)), solved exactly for the
+// latitude; of its two roots, the one nearer assumedLat. Nothing when no latitude
+// gives that altitude.
+CELVADRA_API std::optional<double> LatitudeFromAltitude(double ho, double decl, double lha, double assumedLat);
 
 class CELVADRA_API CAstroLine {
 public:
@@ -50,6 +59,9 @@ public:
     double GetDeltaH() const { return m_DeltaH; }   // radians, observed minus computed
     double GetHC() const { return m_HC; }           // radians
     double GetAzimuth() const { return m_Azimuth; } // radians from true north, 0 to 2pi
+    // Latitude by Polaris (radians): for a computed sight of Polaris, the latitude
+    // from its observed altitude at the dead reckoning's longitude, carried along the run.
+    std::optional<double> GetPoleStarLatitude() const { return m_PoleStarLatitude; }
     void SetAzimuth(double azimuth) { m_Azimuth = azimuth; }
     AstroErrorCode GetLastError() const { return m_LastError; }
 
@@ -109,6 +121,7 @@ private:
     double m_DeltaH = 0.0;
     double m_HC = 0.0;
     double m_Azimuth = 0.0;
+    std::optional<double> m_PoleStarLatitude;
 
     static int m_TimeZoneOffset;
 };

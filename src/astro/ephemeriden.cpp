@@ -4,6 +4,7 @@
 #include "ephemeriden.h"
 
 #include "precise.h"
+#include "precisestars.h"
 #include "seriessum.h"
 #include "stardata.h"
 
@@ -103,6 +104,10 @@ std::vector<CatalogueStar> CEphemeriden::GetStarCatalogue() {
     return stars;
 }
 
+CatalogueStar CEphemeriden::GetPoleStar() {
+    return {0, kPoleStarKey, kPoleStarSha, kPoleStarDeclination};
+}
+
 int CEphemeriden::Save(std::ostream&) { return 0; }
 int CEphemeriden::Load(std::istream&) { return 0; }
 
@@ -163,7 +168,9 @@ AstroErrorCode CEphemeriden::SetDatum(const outside::CSystemTime& utc, StarType 
         if (it == m_Catalogue->end()) return AstroUnknownStar;
         const double mp = 1.2812323 * t + 0.0003879 * t * t;
         const double np = 0.556753 * t - 0.0001185 * t * t;
-        if (m_Name == kProperMotionKey) {
+        if (m_Name == kPoleStarKey) {
+            ComputePoleStar(t, eps, sunLongitude);
+        } else if (m_Name == kProperMotionKey) {
             // Its proper motion is large enough to matter within decades.
             const CStarData moved(it->second->GetSiderealHourAngle() + 0.2056 * t, it->second->GetDeclination());
             ComputeStar(&moved, mp, np, eps, sunLongitude);
@@ -331,6 +338,41 @@ void CEphemeriden::ComputeStar(const CStarData* star, double m, double n, double
     m_Beta = s2 * kDegToRad;
     m_Decl = d2 * kDegToRad;
     m_Grt = ReduceHourAngle(m_GrtWidder + m_Beta);
+}
+
+void CEphemeriden::ComputePoleStar(double t, double eps, double sunLongitude) {
+    // The Hipparcos place and proper motion, precessed by rotation with the IAU 1976
+    // angles (Meeus, Astronomical Algorithms, 2nd ed., eq. 21.2 and 21.4).
+    const precise::StarPlace* star = nullptr;
+    for (const precise::StarPlace& p : precise::kStarPlaces) {
+        if (std::strcmp(p.key, kPoleStarKey) == 0) star = &p;
+    }
+    constexpr double rad = 3.14159265358979323846 / 180.0;
+    const double years = 100.0 * t;
+    const double dec0 = (star->decDeg + star->pmDec * years / 3.6e6) * rad;
+    const double ra0 =
+        (star->raDeg + star->pmRaCosDec * years / 3.6e6 / std::cos(star->decDeg * rad)) * rad;
+    const double arcsec = rad / 3600.0;
+    const double zeta = (2306.2181 * t + 0.30188 * t * t + 0.017998 * t * t * t) * arcsec;
+    const double z = (2306.2181 * t + 1.09468 * t * t + 0.018203 * t * t * t) * arcsec;
+    const double theta = (2004.3109 * t - 0.42665 * t * t - 0.041833 * t * t * t) * arcsec;
+    const double a = std::cos(dec0) * std::sin(ra0 + zeta);
+    const double b = std::cos(theta) * std::cos(dec0) * std::cos(ra0 + zeta) - std::sin(theta) * std::sin(dec0);
+    const double c = std::sin(theta) * std::cos(dec0) * std::cos(ra0 + zeta) + std::cos(theta) * std::sin(dec0);
+    double ra = std::atan2(a, b) + z;
+    double dec = std::atan2(c, std::hypot(a, b));
+    // Near the pole nutation moves the declination by up to 9" and with it the latitude
+    // found from the star: the main term of the lunar node (Meeus, eq. 22.A and 23.1).
+    const double node = (125.04452 - 1934.136261 * t) * rad;
+    const double dPsi = -17.20 * std::sin(node) * arcsec, dEps = 9.20 * std::cos(node) * arcsec;
+    const double e0 = (23.439291 - 0.0130042 * t) * rad;
+    const double dRa =
+        (std::cos(e0) + std::sin(e0) * std::sin(ra) * std::tan(dec)) * dPsi - std::cos(ra) * std::tan(dec) * dEps;
+    dec += std::sin(e0) * std::cos(ra) * dPsi + std::sin(ra) * dEps;
+    ra += dRa;
+    // Only aberration is left to add: no precession terms.
+    const CStarData ofDate(ScaleTo0_360(360.0 - ra / rad), dec / rad);
+    ComputeStar(&ofDate, 0.0, 0.0, eps, sunLongitude);
 }
 
 AstroErrorCode CEphemeriden::SaveMonthEphemerides(const outside::CSystemTime& month, StarType kind,

@@ -42,7 +42,7 @@ class Calculator;
 
 // A catalogue star as the program lists it.
 struct CatalogueStar {
-    int number;                   // 1 to 55, the catalogue's order
+    int number;                   // 1 to 55, the catalogue's order; 0 for Polaris
     std::string key;              // the name used with StarType::Star
     double siderealHourAngleDeg;  // J2000.0
     double declinationDeg;        // J2000.0, north positive
@@ -98,6 +98,8 @@ public:
     static void SetMessageHook(MessageHook hook);
     // The 55 catalogue stars in the catalogue's order.
     static std::vector<CatalogueStar> GetStarCatalogue();
+    // Polaris, offered beside the 55 for latitude by the pole star (key "POLARIS").
+    static CatalogueStar GetPoleStar();
 
 protected:
     void ComputeTimeCoefficients(double d);
@@ -110,6 +112,7 @@ protected:
     void ComputeJupiter(double eps, double sunLongitude, double sunDistance);
     void ComputeSaturn(double eps, double sunLongitude, double sunDistance);
     void ComputeStar(const CStarData* star, double m, double n, double eps, double sunLongitude);
+    void ComputePoleStar(double t, double eps, double sunLongitude);
 
 private:
     AstroErrorCode SetDatumPrecise(const outside::CSystemTime& utc);

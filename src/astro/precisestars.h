@@ -1,4 +1,4 @@
-// The 55 catalogue stars with the data an apparent place needs (internal).
+// The 55 catalogue stars and Polaris with the data an apparent place needs (internal).
 #pragma once
 
 namespace celvadra::precise {
@@ -14,7 +14,7 @@ struct StarPlace {
     double radialVelocity;  // km/s, receding positive
 };
 
-inline constexpr int kStarPlaceCount = 55;
+inline constexpr int kStarPlaceCount = 56;
 extern const StarPlace kStarPlaces[kStarPlaceCount];
 
 }  // namespace celvadra::precise

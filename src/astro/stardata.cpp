@@ -68,6 +68,7 @@ std::shared_ptr<const StarCatalogue> SharedStarCatalogue() {
         for (const StarEntry& e : kStarTable) {
             c->emplace(e.key, std::make_unique<CStarData>(e.siderealHourAngleDeg, e.declinationDeg));
         }
+        c->emplace(kPoleStarKey, std::make_unique<CStarData>(kPoleStarSha, kPoleStarDeclination));
         return c;
     }();
     return catalogue;

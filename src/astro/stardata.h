@@ -1,4 +1,4 @@
-// CStarData and the catalogue of 55 navigational stars (internal to the library).
+// CStarData and the catalogue of 55 navigational stars and Polaris (internal to the library).
 //
 // The catalogue maps a key to its star, ordered by plain byte-wise comparison of
 // the keys, so the numbered stars "25" ... "77" come before the named ones and
@@ -39,6 +39,12 @@ extern const StarEntry kStarTable[kStarCount];
 
 // The catalogue, built once; read-only and shared.
 std::shared_ptr<const StarCatalogue> SharedStarCatalogue();
+
+// Polaris: in the catalogue beside the 55 (its mean place for J2000.0 there), but
+// carried to date by rotation, since it is too near the pole for first-order precession.
+inline constexpr const char* kPoleStarKey = "POLARIS";
+inline constexpr double kPoleStarSha = 360.0 - 37.954560667;
+inline constexpr double kPoleStarDeclination = 89.264108972;
 
 // The key whose sidereal hour angle carries a proper-motion term.
 inline constexpr const char* kProperMotionKey = "54";

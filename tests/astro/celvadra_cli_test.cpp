@@ -96,7 +96,8 @@ TEST(CelvadraCommand, MonthWritesTheTableAndStarsListsTheCatalogueInKeyOrder) {
     EXPECT_LT(p3, p30);
     EXPECT_LT(p30, pAch);
     EXPECT_LT(pAch, pZub);
-    EXPECT_EQ(std::count(stars.out.begin(), stars.out.end(), '\n'), 56);
+    EXPECT_EQ(std::count(stars.out.begin(), stars.out.end(), '\n'), 57);  // heading, the 55 and Polaris
+    EXPECT_NE(stars.out.find("\nPOLARIS          0 "), std::string::npos);
 }
 
 #include "astro/astrofix.h"

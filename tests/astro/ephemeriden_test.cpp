@@ -136,7 +136,7 @@ TEST(Ephemeriden, StarKeysMatchExactlyAndAMissingOneIsSilent) {
     EXPECT_EQ(eph.SetDatum(t, Star, "SIRIUS"), AstroOk);
     EXPECT_NE(eph.GetBeta(), 0.0);
     EXPECT_EQ(eph.SetDatum(t, Star, "Sirius"), AstroUnknownStar);
-    EXPECT_EQ(eph.SetDatum(t, Star, "POLARIS"), AstroUnknownStar);  // no pole star in the catalogue
+    EXPECT_EQ(eph.SetDatum(t, Star, "THUBAN"), AstroUnknownStar);  // not in the catalogue
     EXPECT_EQ(eph.SetDatum(t, Star, nullptr), AstroUnknownStar);
     EXPECT_EQ(eph.GetBeta(), 0.0);
     EXPECT_TRUE(rec.messages.empty());

@@ -128,7 +128,7 @@ TEST(SeriesTables, MoonDistanceKeepsTheRoundedConstantAndThePublishedSign) {
 
 TEST(StarCatalogue, IteratesInByteWiseKeyOrder) {
     const auto catalogue = SharedStarCatalogue();
-    ASSERT_EQ(catalogue->size(), 55u);
+    ASSERT_EQ(catalogue->size(), 56u);  // the 55 and Polaris
     std::vector<std::string> keys;
     for (const auto& [key, star] : *catalogue) keys.push_back(key);
     EXPECT_EQ(keys.front(), "25");
@@ -136,6 +136,7 @@ TEST(StarCatalogue, IteratesInByteWiseKeyOrder) {
     EXPECT_EQ(keys[2], "3");
     EXPECT_EQ(keys[3], "30");
     EXPECT_EQ(keys.back(), "ZUBENELGENUBI");
+    EXPECT_EQ(catalogue->count("POLARIS"), 1u);
     EXPECT_EQ(keys[18], "ACHERNAR");  // the first name after the 18 numbered stars
     const auto& rigel = catalogue->at("RIGEL");
     EXPECT_DOUBLE_EQ(rigel->GetSiderealHourAngle(), 281.3667);

@@ -101,6 +101,7 @@ int Stars(const Args& args) {
     if (!o.Ok()) return Usage("stars", o.Error());
     if (!o.Words().empty()) return Usage("stars", "unexpected '" + o.Words()[0] + "'");
     auto stars = CEphemeriden::GetStarCatalogue();
+    stars.push_back(CEphemeriden::GetPoleStar());  // number 0: beside the numbered stars
     // Key order is byte-wise, as the library looks stars up.
     std::sort(stars.begin(), stars.end(), [](const auto& a, const auto& b) { return a.key < b.key; });
     if (o.Has("json")) {

@@ -106,6 +106,7 @@ CDlgAstroFix::CDlgAstroFix(QWidget* parent) : CDlgEphemeriden(parent, SharedOnly
     m_hc = LockedField(this, 1058);
     m_deltaH = LockedField(this, 1054);
     m_azimuth = LockedField(this, 1055);
+    m_poleLatitude = LockedField(this, 1059);
     m_fixPosition = new uicontrols::CPositionEdit(this);
     m_fixPosition->setObjectName(QStringLiteral("1036"));
     m_fixPosition->SetLocked(true);
@@ -180,6 +181,7 @@ CDlgAstroFix::CDlgAstroFix(QWidget* parent) : CDlgEphemeriden(parent, SharedOnly
     row(3, 0, "NAVA_HC", m_hc);
     row(3, 1, "NAVA_INTERCEPT", m_deltaH);
     row(4, 0, "NAVA_AZIMUTH", m_azimuth);
+    row(4, 1, "NAVA_POLARIS_LATITUDE", m_poleLatitude);
     lineLayout->addLayout(sightForm);
     auto* lineButtons = new QHBoxLayout;
     for (QPushButton* b : {m_previous, m_next, m_remove, m_newSeries}) lineButtons->addWidget(b);
@@ -333,7 +335,7 @@ void CDlgAstroFix::ShowLine() {
              std::initializer_list<uicontrols::CExtEdit*>{m_altitude, m_eye, m_index, m_distance, m_course, m_time, m_date}) {
             f->SetEmpty();
         }
-        for (QLineEdit* f : {m_hc, m_deltaH, m_azimuth}) f->clear();
+        for (QLineEdit* f : {m_hc, m_deltaH, m_azimuth, m_poleLatitude}) f->clear();
         m_lineLabel->clear();
         m_previous->setEnabled(false);
         m_remove->setEnabled(false);
@@ -354,8 +356,10 @@ void CDlgAstroFix::ShowLine() {
         m_deltaH->setText(QString::asprintf("%+.1f'", line->GetDeltaH() * kRadToDegExact * 60.0));
         m_hc->setText(DegMinText(line->GetHC(), "%02.0f"));
         m_azimuth->setText(QString::asprintf("%.1f\u00B0", line->GetAzimuth() * kRadToDegExact));
+        const auto lat = line->GetPoleStarLatitude();
+        m_poleLatitude->setText(lat ? DeclinationText(*lat) : QString());
     } else {
-        for (QLineEdit* f : {m_hc, m_deltaH, m_azimuth}) f->clear();
+        for (QLineEdit* f : {m_hc, m_deltaH, m_azimuth, m_poleLatitude}) f->clear();
     }
     // Where the current line stands, walked on a copy so the series keeps its current line.
     celvadra::CAstroFix probe(m_fix);

@@ -99,6 +99,7 @@ private:
     QLineEdit* m_hc;
     QLineEdit* m_deltaH;
     QLineEdit* m_azimuth;
+    QLineEdit* m_poleLatitude;
     uicontrols::CPositionEdit* m_fixPosition;
     QLineEdit* m_fixTime;
     QLineEdit* m_messages;

@@ -38,6 +38,8 @@ QString DeclinationText(double radians) {
 }
 
 QString StarDisplayName(const std::string& key) {
+    // Polaris stands beside the numbered stars, by its name alone.
+    if (key == celvadra::CEphemeriden::GetPoleStar().key) return qtTrId("NAVA_POLARIS");
     for (const auto& s : celvadra::CEphemeriden::GetStarCatalogue()) {
         if (s.key != key) continue;
         const QByteArray id = "STAR_" + QByteArray::number(s.number);
@@ -67,6 +69,8 @@ void FillBodyList(QComboBox& list, celvadra::StarType kind) {
         for (const auto& s : celvadra::CEphemeriden::GetStarCatalogue()) {
             list.addItem(StarDisplayName(s.key), QString::fromStdString(s.key));
         }
+        const std::string pole = celvadra::CEphemeriden::GetPoleStar().key;
+        list.addItem(StarDisplayName(pole), QString::fromStdString(pole));
     }
     const bool named = kind == celvadra::Planet || kind == celvadra::Star;
     list.setEnabled(named);

@@ -172,7 +172,7 @@ TEST_F(AstroToolsTest, StarEphemerisWritesTheMonthTable) {
     EXPECT_FALSE(d.BodyList()->isEnabled());
     d.KindButton(celvadra::Star)->click();
     EXPECT_TRUE(d.BodyList()->isEnabled());
-    EXPECT_EQ(d.BodyList()->count(), 55);
+    EXPECT_EQ(d.BodyList()->count(), 56);  // the 55 and Polaris
     EXPECT_EQ(d.BodyList()->itemData(0).toString(), QStringLiteral("SIRRAH"));
     EXPECT_EQ(d.BodyList()->itemText(0), QStringLiteral("Alpheratz (1)"));
     d.BodyList()->setCurrentIndex(d.BodyList()->findData(QStringLiteral("SIRIUS")));
@@ -680,7 +680,7 @@ TEST_F(AstroToolsTest, AltitudesInDegreesAndMinutes) {
 TEST_F(AstroToolsTest, EveryStarHasAnEnglishNameAndItsNumber) {
     CDlgEphemeriden d;
     d.KindButton(celvadra::Star)->click();
-    ASSERT_EQ(d.BodyList()->count(), 55);
+    ASSERT_EQ(d.BodyList()->count(), 56);  // the 55 and Polaris
     for (int i = 0; i < 55; ++i) {
         const QString text = d.BodyList()->itemText(i);
         EXPECT_TRUE(text.endsWith(QStringLiteral(" (%1)").arg(i + 1))) << text.toStdString();
@@ -689,4 +689,26 @@ TEST_F(AstroToolsTest, EveryStarHasAnEnglishNameAndItsNumber) {
     EXPECT_EQ(d.BodyList()->itemText(1), QStringLiteral("Ankaa (2)"));
     EXPECT_EQ(d.BodyList()->itemData(1).toString(), QStringLiteral("3"));
     EXPECT_EQ(d.BodyList()->itemText(47), QStringLiteral("Vega (48)"));
+    EXPECT_EQ(d.BodyList()->itemText(55), QStringLiteral("Polaris"));
+    EXPECT_EQ(d.BodyList()->itemData(55).toString(), QStringLiteral("POLARIS"));
+}
+
+// A sight of Polaris gives the latitude beside its line; another star gives none.
+TEST_F(AstroToolsTest, PolarisGivesTheLatitudeInTheFixWindow) {
+    const CPosition truth = CPosition::FromDegrees(47.5, -6.25);
+    const CSystemTime t(2026, 12, 14, 19, 40, 0);
+    CDlgAstroFix d;
+    d.DrEdit()->SetTextValue(QStringLiteral("47 50 N 6 15 W"));  // 20' north of the ship
+    const double hs = TrueSextantAltitude(celvadra::Star, "POLARIS", t, truth, 2.5, 0.0, celvadra::Centre);
+    EnterSight(d, celvadra::Star, QStringLiteral("POLARIS"), t, hs, 2.5, 0.0);
+    EXPECT_EQ(d.BodyList()->currentText(), QStringLiteral("Polaris"));
+    d.OnCompute();
+    const auto lat = d.Fix().GetCurrentAstroLine()->GetPoleStarLatitude();
+    ASSERT_TRUE(lat);
+    EXPECT_NEAR(*lat / kDeg * 60.0, 47.5 * 60.0, 0.1);
+    EXPECT_EQ(d.FieldText(1059), DeclinationText(*lat));
+
+    EnterSight(d, celvadra::Star, QStringLiteral("KOCHAB"), t, hs, 2.5, 0.0);
+    d.OnCompute();
+    EXPECT_TRUE(d.FieldText(1059).isEmpty());
 }
