@@ -2962,6 +2962,7 @@ Valid waypoints: %s; waypoints that cannot be imported: %s. Import the valid way
     <message id="NAVA_TABLE_AZIMUTH">
         <source>Azimuth</source>
         <translation>Azimuth</translation>
+    </message>
     <message id="CLI_NO_DATA_FOLDER">
         <source>The data folder %s does not exist.</source>
         <translation>The data folder %s does not exist.</translation>

@@ -2962,6 +2962,7 @@ Gültige Wegpunkte: %s; nicht importierbare Wegpunkte: %s. Die gültigen Wegpunk
     <message id="NAVA_TABLE_AZIMUTH">
         <source>Azimuth</source>
         <translation>Azimut</translation>
+    </message>
     <message id="CLI_NO_DATA_FOLDER">
         <source>The data folder %s does not exist.</source>
         <translation>Der Datenordner %s existiert nicht.</translation>
