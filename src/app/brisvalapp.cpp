@@ -17,15 +17,6 @@ namespace app {
 namespace fs = std::filesystem;
 
 namespace {
-// The default layout files of each view word, by grid control id.
-std::vector<std::string> LayoutNames(const std::string& viewWord) {
-    std::vector<int> ids;
-    if (viewWord == "Logbook") ids = {1032, 1039};
-    if (viewWord == "Equipment") ids = {1155, 1156, 1157};
-    std::vector<std::string> names;
-    for (int id : ids) names.push_back("Grid_" + viewWord + "_" + std::to_string(id) + ".lyt");
-    return names;
-}
 
 bool CopyFile(const std::string& from, const std::string& to, bool overwrite) {
     std::error_code ec;
@@ -93,8 +84,7 @@ void CBrisvalApp::SeedGridLayouts() {
     const std::string layoutDir = m_paths.GetGridLayoutDir();
     fs::create_directories(layoutDir, ec);
     if (!fs::is_directory(layoutDir, ec)) Log("grid layouts dir for logbook could not be created", 1);
-    CopyDefaultLayouts("Logbook", false);
-    CopyDefaultLayouts("Equipment", false);
+    CopyAllDefaultLayouts(false);
 }
 
 void CBrisvalApp::EnsureDefaultBackupDir() {
@@ -106,11 +96,32 @@ void CBrisvalApp::EnsureDefaultBackupDir() {
     if (ec) Log("backup directory could not be created: " + dir + "\n", 1);
 }
 
+const std::vector<std::string>& CBrisvalApp::LayoutViewWords() {
+    // The logbook list and its days dialog, the register's charts, equipment and crew, the check plan.
+    static const std::vector<std::string> words = {"Logbook", "LbTage", "Equipment", "CheckCat"};
+    return words;
+}
+
+std::vector<std::string> CBrisvalApp::DefaultLayoutNames(const std::string& viewWord) {
+    std::vector<int> ids;
+    if (viewWord == "Logbook") ids = {1032, 1039};
+    if (viewWord == "LbTage") ids = {1032};
+    if (viewWord == "Equipment") ids = {1155, 1156, 1157};
+    if (viewWord == "CheckCat") ids = {1155, 1156};
+    std::vector<std::string> names;
+    for (int id : ids) names.push_back("Grid_" + viewWord + "_" + std::to_string(id) + ".lyt");
+    return names;
+}
+
+void CBrisvalApp::CopyAllDefaultLayouts(bool overwrite) {
+    for (const std::string& word : LayoutViewWords()) CopyDefaultLayouts(word, overwrite);
+}
+
 void CBrisvalApp::CopyDefaultLayouts(const std::string& viewWord, bool overwrite) {
     const std::string language = m_settings.GetLanguage();
     std::error_code ec;
     fs::create_directories(m_paths.GetGridLayoutDir(), ec);
-    for (const std::string& name : LayoutNames(viewWord)) {
+    for (const std::string& name : DefaultLayoutNames(viewWord)) {
         // Per-language defaults first, then language-neutral ones.
         const std::string target = m_paths.GetGridLayoutDir() + name;
         if (!CopyFile(m_paths.GetStdDir() + language + "/" + name, target, overwrite)) {

@@ -77,6 +77,11 @@ public:
     // Copies the default layouts of a view word ("Logbook", "Equipment") from the
     // standard folder; existing files stay unless overwrite is set.
     void CopyDefaultLayouts(const std::string& viewWord, bool overwrite);
+    // The same for every grid that keeps a layout file.
+    void CopyAllDefaultLayouts(bool overwrite);
+    // The view words of the grids that keep layout files, and the file names of each.
+    static const std::vector<std::string>& LayoutViewWords();
+    static std::vector<std::string> DefaultLayoutNames(const std::string& viewWord);
     void CopyDefaultOptions(bool overwrite);
 
     void LoadOptions();

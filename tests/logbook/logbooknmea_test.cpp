@@ -7,7 +7,10 @@
 #include "nmea/sentence.h"
 #include "outside/position.h"
 
+#include <sys/resource.h>
+
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 
 using outside::CPosition;
@@ -272,6 +275,42 @@ TEST_F(LogbookNmeaTest, NothingIsWrittenIntoADeletedTrip) {
     EXPECT_EQ(TrackPoints(), points);  // the deleted trip's earlier points stay as they were
     EXPECT_EQ(Query("SELECT count(*) FROM Track WHERE Reise IS NULL OR Reise NOT IN (SELECT ID FROM Reisen)").AsInt(),
               points);
+}
+
+TEST_F(LogbookNmeaTest, TrackAndEntriesResumeByThemselvesWhenTheDiskHasRoomAgain) {
+    Open(5, 90);
+    doc.SetAutoEntryInterval(1);
+    doc.SetAutoEntryPersistent(true);
+    app->Settings().SetTracking(true);
+    app->Settings().SetMinMovement4Tracking(30);
+    // Fixes every 20 s at 50 m apart across one quarter hour from minute m - 1 on.
+    double metres = 0;
+    const auto sail = [&](int minute) {
+        const CSystemTime from(2026, 6, 1, 10, minute - 1, 0);
+        clock.now = from;
+        for (int s = 0; s <= 120; s += 20) At(from + s, East(metres += 50), 5, 90);
+    };
+    sail(15);
+    const long long entries = Entries(), points = TrackPoints();
+    ASSERT_EQ(entries, 1);
+    ASSERT_GT(points, 3);
+    {
+        // No file of this process may grow: the disk is full.
+        rlimit old{};
+        getrlimit(RLIMIT_FSIZE, &old);
+        const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit full{0, old.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &full);
+        sail(30);
+        setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, handler);
+    }
+    EXPECT_EQ(Entries(), entries);
+    EXPECT_EQ(TrackPoints(), points);
+    sail(45);
+    EXPECT_EQ(Entries(), entries + 1);
+    EXPECT_EQ(Query("SELECT max(Zeit) FROM Eintraege WHERE Benutzer = 'SYSTEM'").AsText(), "2026-06-01 10:45:00");
+    EXPECT_GT(TrackPoints(), points + 3);
 }
 
 TEST_F(LogbookNmeaTest, MonitorOnTheLogbooksPortIsAttachedAndOpenedOnce) {

@@ -23,6 +23,7 @@
 #include "logbook/logbookhints.h"
 #include "logbook/openingpulse.h"
 #include "nmea/nmeamondoc.h"
+#include "ui/db/dbview.h"
 #include "ui/navtools/dlgcoursecomputer.h"
 #include "ui/navtools/dlgriseandset.h"
 #include "ui/nmea/dlgnewnmeamon.h"
@@ -498,13 +499,10 @@ void CBrisvalQtApp::OnCommand(int id) {
             break;
         }
         case ID_RESET_LAYOUTS:
-            // The equipment window takes the command and does nothing: its layouts are in use.
-            if (equipmentWindowActive && equipmentCommand) {
-                if (QMdiSubWindow* w = equipmentWindowActive(); w && equipmentCommand(w, id)) break;
-            }
-            m_core->CopyDefaultLayouts("Logbook", true);
-            m_core->CopyDefaultLayouts("Equipment", true);
+            m_core->CopyAllDefaultLayouts(true);
             m_core->CopyDefaultOptions(true);
+            // The open windows show the defaults at once and keep them at close.
+            for (uidb::CDBView* view : m_frame->findChildren<uidb::CDBView*>()) view->ReloadGridLayouts();
             m_ui.ShowMessage(30042);
             break;
         case ID_WATCH_LEADER: {

@@ -56,6 +56,10 @@ public:
     void SetLayout(const GridLayout& layout);
     const std::optional<GridLayout>& LoadedLayout() const { return m_layout; }
     GridLayout CurrentLayout(const QString& name) const;
+    // Remembers the columns as shown now as the ones their layout file holds;
+    // saving then writes only when the skipper has changed them since.
+    void MarkLayoutStored(const QString& name) { m_storedLayout = CurrentLayout(name); }
+    bool LayoutIsStored(const QString& name) const { return m_storedLayout && *m_storedLayout == CurrentLayout(name); }
 
     // Whether a cell editor is open.
     bool IsEditing() const { return state() == QAbstractItemView::EditingState; }
@@ -100,6 +104,7 @@ private:
     bool m_quiet = false;
     bool m_sortOnHeaderClick = false;
     std::optional<GridLayout> m_layout;
+    std::optional<GridLayout> m_storedLayout;
     std::vector<bool> m_wrap;
     QPointer<CDataGrid> m_child;
     int m_expandedRow = -1;

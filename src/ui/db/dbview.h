@@ -26,6 +26,9 @@ public:
 
     // The frame is about to close.
     virtual void OnCloseRequest() {}
+    // The layout files were reset to the defaults: show them at once and keep
+    // them at close unless the skipper changes the columns again.
+    virtual void ReloadGridLayouts() {}
 
 private:
     db::CDatabaseDoc& m_document;

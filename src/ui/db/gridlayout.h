@@ -22,11 +22,13 @@ struct GridLayout {
         QString caption;
         int width = 0;
         bool visible = true;
+        bool operator==(const Column&) const = default;
     };
     QString name;
     std::vector<Column> columns;
 
     bool HasField(const std::string& field) const;
+    bool operator==(const GridLayout&) const = default;
 };
 
 // Reads the layout stored under name; throws std::runtime_error when the file

@@ -100,6 +100,8 @@ bool SaveGridLayout(const QString& viewWord, CDataGrid& grid) {
     const QString name = GridLayoutName(viewWord, grid);
     try {
         for (int c = 0; c < grid.Model()->columnCount(); ++c) grid.Model()->ClearValueList(c);
+        // Freshly reset defaults stay as they are in the file.
+        if (grid.LayoutIsStored(name)) return true;
         WriteGridLayoutFile(GridLayoutPath(viewWord, grid), grid.CurrentLayout(name));
         return true;
     } catch (...) {

@@ -43,7 +43,8 @@ QString GridLayoutPath(const QString& viewWord, const CDataGrid& grid);
 // Loads the stored layout when its file exists: true when one was loaded; a
 // file that cannot be read shows message 32784 and gives false.
 bool LoadGridLayout(const QString& viewWord, CDataGrid& grid);
-// Clears every column's value list and stores the current layout; a failure
+// Clears every column's value list and stores the current layout (unless it is
+// unchanged since MarkLayoutStored); a failure
 // shows message 32783 and gives false. Call it only when the grid closes.
 bool SaveGridLayout(const QString& viewWord, CDataGrid& grid);
 

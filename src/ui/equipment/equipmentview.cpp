@@ -432,8 +432,6 @@ bool CEquipmentView::HandleCommand(int id) {
     switch (id) {
         case uiapp::ID_PRINT: Print(); return true;
         case kConfigureCommand: Configure(); return true;
-        // Resetting the layouts would overwrite those of this open window.
-        case uiapp::ID_RESET_LAYOUTS: return true;
         default: return false;
     }
 }
@@ -465,6 +463,16 @@ void CEquipmentView::DiscardChanges() {
     if (editor && !grid->isAncestorOf(editor)) editor = nullptr;
     QAbstractItemDelegate* delegate = grid->itemDelegateForIndex(grid->currentIndex());
     if (editor && delegate) emit delegate->closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+}
+
+void CEquipmentView::ReloadGridLayouts() {
+    for (int list : {kEquipment, kCrew, kCharts}) {
+        uidb::CDataGrid& grid = *Grid(list);
+        uidb::LoadGridLayout(kViewWord, grid);
+        // The layout's empty captions leave the register's own headings.
+        grid.SetColumnVisible(col::ID, false);
+        grid.MarkLayoutStored(uidb::GridLayoutName(kViewWord, grid));
+    }
 }
 
 void CEquipmentView::OnCloseRequest() {

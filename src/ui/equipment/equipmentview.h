@@ -69,6 +69,7 @@ public:
     bool SaveChanges() override;
     void DiscardChanges() override;
     void OnCloseRequest() override;
+    void ReloadGridLayouts() override;
 
     // Called when the number of due checks may have changed.
     std::function<void()> dueMayHaveChanged;

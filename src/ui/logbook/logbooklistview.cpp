@@ -222,6 +222,19 @@ void CLogbookListView::OnUpdate(const logbook::LogbookHint& hint) {
     }
 }
 
+void CLogbookListView::ReloadGridLayouts() {
+    for (uidb::CDataGrid* grid : {m_entries, m_history}) {
+        uidb::LoadGridLayout(kViewWord, *grid);
+        SetupColumns(*grid);
+    }
+    m_history->SetColumnVisible(col::Aktuell, false);
+    m_entries->SetColumnVisible(col::Bearbeitet, false);
+    for (uidb::CDataGrid* grid : {m_entries, m_history}) {
+        grid->WidenToHeadings();
+        grid->MarkLayoutStored(uidb::GridLayoutName(kViewWord, *grid));
+    }
+}
+
 void CLogbookListView::OnCloseRequest() {
     uidb::SaveGridLayout(kViewWord, *m_entries);
     uidb::SaveGridLayout(kViewWord, *m_history);

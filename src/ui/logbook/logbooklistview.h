@@ -37,6 +37,7 @@ public:
     void RefreshGrid();
     void SetGridEnabled(bool enabled);
     void OnCloseRequest() override;
+    void ReloadGridLayouts() override;
 
     uidb::CDataGrid* EntriesGrid() const { return m_entries; }
     uidb::CDataGrid* HistoryGrid() const { return m_history; }

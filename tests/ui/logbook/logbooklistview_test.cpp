@@ -4,6 +4,7 @@
 #include "ui/db/gridops.h"
 #include "ui/logbook/logbooklistview.h"
 
+#include <QFile>
 #include <QHeaderView>
 #include <QTest>
 
@@ -252,6 +253,7 @@ TEST_F(GridOpsTest, LayoutNamesAndFilesAreKeptApart) {
     CDataGrid a(1155), b(1155);
     EXPECT_EQ(uidb::GridLayoutName(QStringLiteral("Equipment"), a), QStringLiteral("Grid_Equipment_1155"));
     EXPECT_NE(uidb::GridLayoutPath(QStringLiteral("Equipment"), a), uidb::GridLayoutPath(QStringLiteral("CheckCat"), b));
+    QFile::remove(uidb::GridLayoutPath(QStringLiteral("CheckCat"), a));  // the default seeded at the start
     EXPECT_FALSE(uidb::LoadGridLayout(QStringLiteral("CheckCat"), a));  // no file: false, no message
     EXPECT_TRUE(ui.messages.empty());
 
