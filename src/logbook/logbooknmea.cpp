@@ -381,7 +381,11 @@ bool CLogbookDoc::UpdateFromNmea(bool write, bool notify) {
         } else {
             // The same operation as the skipper's: every rule of an entry applies.
             const OpResult saved = WriteEntry(0, AutomaticEntryFields(), "SYSTEM", Origin::Automatic);
-            if (!saved) throw base::FrameworkError(saved.detail, -1);
+            if (!saved) {
+                // Said, not only logged: the window turns a full disk into one notice, a script's exit status fails.
+                if (platform::Ui* ui = detail::GetUi()) ui->ShowText(saved.detail);
+                throw base::FrameworkError(saved.detail, -1);
+            }
         }
     } catch (...) {
         base::Log("Warning: Exit UpdateFromNmea bc. exception caught\n", 1);
@@ -427,6 +431,10 @@ void CLogbookDoc::AddTrackPoint(const CPosition& position) {
             {db::Value(detail::Now()), lat, lon, GetActiveTrip()});
     } catch (...) {
         Trace("AddTrackPoint");
+        // A track that stops must say why when the disk is full; other failures of a point stay in the log.
+        const base::ErrorInfo info = base::ClassifyException(std::current_exception(), nullptr);
+        if (info.text.find("disk is full") != std::string::npos)
+            if (platform::Ui* ui = detail::GetUi()) ui->ShowText(info.text);
     }
 }
 

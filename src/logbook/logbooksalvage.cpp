@@ -209,6 +209,12 @@ bool CheckLogbookFile(const std::string& path, std::string& why) {
                 return false;
             }
         }
+        // A trigger or view this program did not make is never run; only a salvage leaves it behind.
+        if (const auto foreign = c.ForeignSchema(); !foreign.empty()) {
+            why = "the file carries what this program did not make:";
+            for (const auto& name : foreign) why += " " + name;
+            return false;
+        }
         return true;
     } catch (...) {
         why = base::ClassifyException(std::current_exception(), nullptr).text;

@@ -166,7 +166,8 @@ TEST_F(ArchiveTest, APlantedLinkAtThePartFileIsNeverFollowed) {
         ASSERT_EQ(RunProgram(run[0], std::vector<std::string>(run.begin() + 1, run.end())), 0) << run[0];
         EXPECT_EQ(Read(P("victim")), "not yours");
         EXPECT_FALSE(fs::is_symlink(target));
-        EXPECT_FALSE(fs::exists(fs::symlink_status(target + ".part")));
+        // Whatever was planted there is left alone: the work file has a name of its own.
+        EXPECT_TRUE(fs::is_symlink(target + ".part"));
     }
     EXPECT_EQ(Read(P("back")), "logbook");
 }

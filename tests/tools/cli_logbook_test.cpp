@@ -60,7 +60,7 @@ TEST_F(CliLogbookTest, ExportTrackAndCompact) {
 }
 
 TEST_F(CliLogbookTest, BackupAndRestoreForAScheduledRun) {
-    ASSERT_EQ(Cli({"logbook", "info", "--data", data}), 0);
+    ASSERT_EQ(Cli({"logbook", "info", "--data", data, "--create"}), 0);
     const std::string db = data + "/Logbuch.mdb";
     Sql(db, "INSERT INTO Tage (ID, Datum) VALUES (1, '2024-06-01 12:00:00');"
             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 5)"
@@ -92,7 +92,7 @@ TEST_F(CliLogbookTest, BackupAndRestoreForAScheduledRun) {
     std::ofstream(archive, std::ios::binary | std::ios::trunc) << bytes;
     const std::string restored = ReadFile(db);
     EXPECT_EQ(Cli({"logbook", "restore", "--data", data, "--from", archive}), 1);
-    EXPECT_NE(err.find("the logbook is unchanged"), std::string::npos) << err;
+    EXPECT_NE(err.find("The logbook has been left as it was"), std::string::npos) << err;
     EXPECT_EQ(ReadFile(db), restored);
     EXPECT_EQ(Scalar(db + ".sik", "SELECT count(*) FROM Eintraege"), "1");
     EXPECT_TRUE(fs::is_empty(data + "/.brisval-tmp"));
@@ -166,7 +166,7 @@ TEST_F(CliLogbookTest, ReplayWritesAutomaticEntriesAndTrack) {
 
 TEST_F(CliLogbookTest, AReplayOnAFullDiskFailsOnceAndLoudlyAndLosesNothing) {
     const std::string log = std::string(BRISVAL_TEST_DATA_DIR) + "/nmea/bundg_zeus_9.log";
-    ASSERT_EQ(Cli({"logbook", "info", "--data", data}), 0);
+    ASSERT_EQ(Cli({"logbook", "info", "--data", data, "--create"}), 0);
     const std::string db = data + "/Logbuch.mdb";
     StartTripForReplay(db);
     Sql(db, "PRAGMA wal_checkpoint(TRUNCATE);");

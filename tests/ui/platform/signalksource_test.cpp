@@ -18,6 +18,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QNetworkDatagram>
@@ -37,6 +39,7 @@
 #include <QThread>
 #include <QUdpSocket>
 
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -223,9 +226,16 @@ TEST_F(SignalKServer, ItemsEqualThoseOfTheSameLogAsAFileAndAStoppedServerIsFound
     EXPECT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
     const auto printed = nlohmann::json::parse(cli.readAllStandardOutput().toStdString(), nullptr, false);
     ASSERT_TRUE(printed.is_object());
-    for (const char* item : {"OsPosition", "SoG", "WaterSpeed"}) {
-        ASSERT_TRUE(printed.at(item).is_string()) << item;
-        EXPECT_TRUE(file.at(item).count(printed.at(item).get<std::string>())) << item << " " << printed.at(item);
+    ASSERT_TRUE(printed.at("OsPosition").is_string());
+    EXPECT_TRUE(file.at("OsPosition").count(printed.at("OsPosition").get<std::string>())) << printed.at("OsPosition");
+    // Numbers are printed as numbers: one of the values the file gave, read as a number.
+    for (const char* item : {"SoG", "WaterSpeed"}) {
+        ASSERT_TRUE(printed.at(item).is_number()) << item;
+        const double value = printed.at(item).get<double>();
+        bool found = false;
+        for (const std::string& v : file.at(item))
+            found = found || (v != "-" && std::abs(std::stod(v) - value) < 1e-9);
+        EXPECT_TRUE(found) << item << " " << printed.at(item);
     }
     EXPECT_TRUE(printed.at("TrueHdg").is_null());
 
