@@ -90,6 +90,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const logbook::SalvageReport report =
         logbook::SalvageLogbook(path, (Folder() / "template.mdb").string(), outside::CSystemTime(2024, 6, 1, 12, 0, 0));
     if (report.result == logbook::SalvageReport::Result::KeepFailed) return 0;
+    // A sound logbook is left alone: nothing kept, nothing changed.
+    if (report.result == logbook::SalvageReport::Result::Healthy) {
+        REQUIRE(report.keptAs.empty() && ReadAll(path) == input, "a sound logbook was changed by the salvage");
+        return 0;
+    }
     REQUIRE(!report.keptAs.empty() && ReadAll(report.keptAs) == input, "the damaged file was not kept as it was");
     if (report.result != logbook::SalvageReport::Result::Done) return 0;
 

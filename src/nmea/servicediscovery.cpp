@@ -130,7 +130,9 @@ std::vector<DiscoveredService> ReadMdnsAnswer(std::string_view packet, std::stri
         at = end;
     }
     // A responder may send the SRV record without the PTR that names it.
-    for (const auto& [instance, target] : targets) {
+    for (const auto& found : targets) {
+        // A plain name, not a structured binding: older compilers cannot capture those.
+        const std::string& instance = found.first;
         if (instance.size() > type.size() && instance.ends_with("." + type) &&
             std::none_of(instances.begin(), instances.end(),
                          [&](const std::string& s) { return s.substr(0, s.find('\n')) == instance; }))
