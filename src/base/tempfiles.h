@@ -18,9 +18,4 @@ std::string NewTempPath(const std::string& dataDir, const std::string& stem, con
 // Removes every file in the folder whose process has ended. Returns how many went.
 int RemoveStaleTemporaries(const std::string& dataDir);
 
-// Writes the file's data to the disk; false when that failed.
-bool SyncFile(const std::string& path);
-// Writes a folder's entries (a rename just done) to the disk.
-bool SyncFolder(const std::string& path);
-
 }  // namespace base

@@ -1,7 +1,6 @@
 #include "connection.h"
 
 #include "base/errors.h"
-#include "base/tempfiles.h"
 #include "db/filesafety.h"
 #include "db/rowstore.h"
 #include "outside/fileutil.h"
@@ -83,7 +82,7 @@ bool ReplaceDatabaseFile(const std::string& from, const std::string& to) {
     fs::remove(part, ec);  // never written through a link left under that name
     // The copy is on the disk before it takes the old file's name: a power cut
     // leaves the old file or the new one, never a half-written one.
-    if (!fs::copy_file(from, part, fs::copy_options::none, ec) || ec || !base::SyncFile(part)) {
+    if (!fs::copy_file(from, part, fs::copy_options::none, ec) || ec || !outside::SyncFile(part)) {
         fs::remove(part, ec);
         return false;
     }
@@ -95,7 +94,7 @@ bool ReplaceDatabaseFile(const std::string& from, const std::string& to) {
     // The old file's log would be replayed into the new one.
     fs::remove(to + "-wal", ec);
     fs::remove(to + "-shm", ec);
-    base::SyncFolder(fs::path(to).parent_path().string());
+    outside::SyncFolder(fs::path(to).parent_path().string());
     return true;
 }
 
@@ -527,7 +526,7 @@ void Connection::BackupTo(const std::string& path) {
     }
     std::string msg = dest ? sqlite3_errmsg(dest) : sqlite3_errstr(rc);
     if (sqlite3_close_v2(dest) != SQLITE_OK && rc == SQLITE_OK) rc = SQLITE_IOERR;
-    if (rc == SQLITE_OK && !base::SyncFile(part)) {
+    if (rc == SQLITE_OK && !outside::SyncFile(part)) {
         rc = SQLITE_IOERR;
         msg = "the copy could not be written to the disk";
     }

@@ -2,7 +2,7 @@
 
 #include "base/application.h"
 #include "base/errors.h"
-#include "base/tempfiles.h"
+#include "outside/fileutil.h"
 #include "db/connection.h"
 #include "outside/versioncompare.h"
 
@@ -82,13 +82,13 @@ bool KeepDamagedCopy(const std::string& path, const outside::CSystemTime& now, s
         if (n > 99) return false;
         keptAs = first + "-" + std::to_string(n);
     }
-    if (!fs::copy_file(path, keptAs, fs::copy_options::none, ec) || ec || !base::SyncFile(keptAs)) {
+    if (!fs::copy_file(path, keptAs, fs::copy_options::none, ec) || ec || !outside::SyncFile(keptAs)) {
         fs::remove(keptAs, ec);
         return false;
     }
     if (fs::exists(path + "-wal", ec)) {
         if (!fs::copy_file(path + "-wal", keptAs + "-wal", fs::copy_options::none, ec) || ec ||
-            !base::SyncFile(keptAs + "-wal")) {
+            !outside::SyncFile(keptAs + "-wal")) {
             fs::remove(keptAs + "-wal", ec);
             fs::remove(keptAs, ec);
             return false;

@@ -1,6 +1,8 @@
 // Writing a file under the name a user gave: replaced whole, or written through a link or device.
 #include "outputtarget.h"
 
+#include "fileutil.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -82,13 +84,6 @@ bool CopyInto(const std::string& from, int fd) {
     return ok;
 }
 
-bool SyncFile(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    const bool ok = ::fsync(fd) == 0;
-    ::close(fd);
-    return ok;
-}
 
 }  // namespace
 
