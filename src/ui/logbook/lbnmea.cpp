@@ -125,7 +125,7 @@ void CLogbookInputView::OnNmeaPort() {
     CDlgLbNmeaPort dialog(m_doc, this);
     if (ExecDialog(dialog) != QDialog::Accepted) return;
     ShowAutoEntryModeNow();
-    m_doc.UpdateAllViews(this, {logbook::LogbookChange::RefreshGrid});
+    emit gridRefreshWanted();
 }
 
 }  // namespace uilogbook
