@@ -106,7 +106,10 @@ public:
     // Upgrades the open logbook from oldVersion to 1.9; 0 or a result code.
     int DbReorg(const std::string& oldVersion);
 
-    [[nodiscard]] bool OpenConnection();
+    // Opens the logbook file and its record sets. A failure is returned, not
+    // shown: message 30784 with the error text (30865 when the template could
+    // not be copied), for whoever asked for the opening to tell the skipper.
+    OpResult OpenConnection();
     void CloseConnection();
     bool IsOpen() const { return m_isOpen; }
     // A logbook of a later program version: opened read-only, never converted or compacted.
@@ -341,7 +344,6 @@ private:
     bool m_busy = false;
     bool m_tracking = true;
     std::string m_lastError;
-    std::string m_lastOpenError;  // why the last OpenConnection failed
     std::string m_documentName = "Logbook";
     int m_lastErrorCode = 0;
     std::string m_shortDateFormat;

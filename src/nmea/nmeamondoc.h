@@ -16,6 +16,7 @@
 //   (CClockStep, shared by all monitors).
 #pragma once
 
+#include "base/opresult.h"
 #include "nmea/nmea0183.h"
 #include "outside/systemtime.h"
 
@@ -57,8 +58,11 @@ public:
     CNmeaMonDoc(const CNmeaMonDoc&) = delete;
     CNmeaMonDoc& operator=(const CNmeaMonDoc&) = delete;
 
-    // Registers the monitor (number) and opens the port unless it is open; always true.
-    bool OnOpenDocument(const std::string& documentName);
+    // Registers the monitor (number) and opens the port unless it is open. The
+    // monitor stays registered either way; what the skipper is to be told comes
+    // back, not shown: a port that did not open (30774 with the port and the
+    // reason), or, when it opened sharing the port with another program, 32801.
+    base::OpResult OnOpenDocument(const std::string& documentName);
     // Releases the number and the port, tells the observers and drops them.
     void OnCloseDocument();
     bool IsOpenDocument() const { return m_registered; }

@@ -51,7 +51,7 @@ protected:
         port = p.get();
         monitor = std::make_unique<nmea::CNmeaMonDoc>(std::move(p));
         monitor->SetPortName("/dev/ttyTEST");
-        monitor->OnOpenDocument("test");
+        (void)monitor->OnOpenDocument("test");
         doc.AttachMonitor(monitor.get());
     }
     void TearDown() override {
@@ -333,7 +333,7 @@ TEST_F(LogbookNmeaTest, MonitorOnTheLogbooksPortIsAttachedAndOpenedOnce) {
                                   if (openFails) return nullptr;
                                   own = std::make_unique<nmea::CNmeaMonDoc>(std::make_unique<platform::FakeNmeaPort>());
                                   own->SetPortName(port);
-                                  own->OnOpenDocument("own");
+                                  (void)own->OnOpenDocument("own");
                                   return own.get();
                               },
                               [&](nmea::CNmeaMonDoc* m) {
@@ -365,7 +365,7 @@ TEST_F(LogbookNmeaTest, ChosenSourcesAreKeptAndRestoredAtTheNextOpening) {
     auto make = [](const std::string& source) {
         auto m = std::make_unique<nmea::CNmeaMonDoc>(std::make_unique<platform::FakeNmeaPort>());
         m->SetPortName(source);
-        m->OnOpenDocument("test");
+        (void)m->OnOpenDocument("test");
         return m;
     };
     auto replay = make("file:///var/log/boat/sunday.log");

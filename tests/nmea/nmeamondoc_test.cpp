@@ -248,23 +248,28 @@ TEST_F(MonitorTest, OpeningUsesTheBaudRateSettingAndReportsAFailedPort) {
     ports.back()->openSucceeds = false;
     ports.back()->lastError = "COM1 is not a serial port name of this system (try /dev/ttyUSB0)";
     base::SetLogLevel(1);
-    EXPECT_TRUE(second->OnOpenDocument("NmeaMon"));
+    // The monitor stays registered and says why, to the window that opens it; it shows nothing itself.
+    const base::OpResult opened = second->OnOpenDocument("NmeaMon");
+    EXPECT_FALSE(opened);
     EXPECT_FALSE(second->IsPortOpen());
     EXPECT_EQ(second->GetMonitorNumber(), 2);
-    ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].id, 30774);
-    EXPECT_EQ(ui.messages[0].args,
+    EXPECT_EQ(opened.messageId, 30774);
+    EXPECT_EQ(opened.messageArgs,
               (std::vector<std::string>{"COM1", "COM1 is not a serial port name of this system (try /dev/ttyUSB0)"}));
+    EXPECT_TRUE(ui.messages.empty());
     const std::string log = ReadFile(app->Paths().GetLogPath());
     EXPECT_NE(log.find("Call PortOpen for Port: COM1\n"), std::string::npos);
     EXPECT_NE(log.find("Open port COM1 failed!\n    Error Info: COM1 is not a serial port name of this system "
                        "(try /dev/ttyUSB0)\n    GetLastError: 2\n"),
               std::string::npos);
 
-    auto* third = NewMonitor("tcp://localhost:10110");
+    auto* third = NewMonitor("tcp://localhost:10110", false);
+    const base::OpResult shared = third->OnOpenDocument("NmeaMon");
     EXPECT_EQ(ports.back()->baudRate, 9600);
     EXPECT_TRUE(third->IsPortOpen());
-    EXPECT_TRUE(ui.HasMessage(32801));  // attached to another program
+    EXPECT_TRUE(shared);
+    EXPECT_EQ(shared.messageId, 32801);  // attached to another program
+    EXPECT_TRUE(ui.messages.empty());
 }
 
 TEST_F(MonitorTest, ClosingReleasesPortAndNumberAndTellsObserversInOrder) {

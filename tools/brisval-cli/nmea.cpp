@@ -109,7 +109,7 @@ int Replay(const Args& args) {
     const int toldBefore = session.ui.Told();
     nmea::CNmeaMonDoc monitor(std::make_unique<platform::HandFedPort>());
     monitor.SetPortName("file://" + path);
-    monitor.OnOpenDocument("replay");
+    (void)monitor.OnOpenDocument("replay");
     doc.AttachMonitor(&monitor);
     nmea::CStreamTime streamTime;
     for (const std::string& line : sentences) {
@@ -226,7 +226,7 @@ int DecodeLive(const std::string& source, double seconds, bool json) {
     monitor.SetPortName(source);
     Counter counter;
     monitor.AddObserver(&counter);
-    monitor.OnOpenDocument("decode");
+    (void)monitor.OnOpenDocument("decode");
     if (!monitor.IsPortOpen()) {
         std::cerr << "brisval-cli: cannot read " << source << ": " << monitor.GetPortError() << "\n";
         monitor.OnCloseDocument();
@@ -281,7 +281,7 @@ int Decode(const Args& args) {
     auto port = std::make_unique<platform::HandFedPort>();
     nmea::CNmeaMonDoc monitor(std::move(port));
     monitor.SetPortName("file://" + path);
-    monitor.OnOpenDocument("decode");
+    (void)monitor.OnOpenDocument("decode");
 
     Counter counter;
     monitor.AddObserver(&counter);

@@ -386,8 +386,10 @@ nmea::CNmeaMonDoc* CBrisvalQtApp::OpenMonitor(const std::string& source, const s
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const std::string documentName = qtTrId("NMEAMON_DOCNAME").toStdString();
-    doc->OnOpenDocument(documentName);
+    const base::OpResult opened = doc->OnOpenDocument(documentName);
     QApplication::restoreOverrideCursor();
+    // Why the port did not open, or that it is shared with another program.
+    if (opened.messageId) m_ui.ShowMessage(opened.messageId, opened.messageArgs);
     if (closeWithoutPort && !doc->IsPortOpen()) {
         // The monitor has said why (30774); a window without data would only
         // look like a monitor.
@@ -432,7 +434,6 @@ void CBrisvalQtApp::NewNmeaMonitor() {
     const std::vector<nmea::CNmeaMonDoc*> open = Monitors();
     if (std::find(open.begin(), open.end(), monitor) == open.end() || !m_logbook) return;
     m_logbook->ChooseNmeaMonitors({monitor});
-    m_logbook->UpdateAllViews(nullptr, {logbook::LogbookChange::RefreshGrid});
     if (m_frame) m_frame->HideNotice();  // the logbook has its source now
 }
 

@@ -22,6 +22,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "outside/geomag.h"
@@ -109,7 +110,7 @@ TEST_F(InputViewTest, NewEntryAt2359IsRefusedAnEditAt2359Accepted) {
 
     // The entry at 23:59 is edited and saved: accepted, and its old version goes to the history.
     doc->SelectEntry(11);
-    doc->UpdateAllViews(nullptr, {logbook::LogbookChange::LoadCurrentEntry});
+    view->LoadCurrentEntry();
     view->OnEdit();
     ASSERT_TRUE(view->IsEditing());
     EXPECT_FALSE(view->IsNewEntry());
@@ -170,9 +171,10 @@ TEST_F(InputViewTest, EngineRemarksAreKeptWhileAnEngineValueIsInvalid) {
 TEST_F(InputViewTest, EnterWithoutAnEditDoesNothingEscCancels) {
     Open(kTrip);
     frame->show();
+    QSignalSpy saveStarted(view, &uilogbook::CLogbookInputView::rowChangesIgnored);
     QTest::keyClick(Nautik(1012), Qt::Key_Return);
     EXPECT_FALSE(view->IsEditing());
-    EXPECT_EQ(recorder.Count(204), 0);
+    EXPECT_EQ(saveStarted.count(), 0);
     EXPECT_EQ(Field(10, "Bearbeitet").AsInt(), 0);
 
     view->OnEdit();
@@ -319,7 +321,7 @@ TEST_F(InputViewTest, ProposalShowsTheDueValuesOnceAndNeverBlocksTheMonitor) {
     platform::FakeNmeaPort* port = owned.get();
     nmea::CNmeaMonDoc monitor(std::move(owned));
     monitor.SetPortName("/dev/ttyTEST");
-    monitor.OnOpenDocument("test");
+    (void)monitor.OnOpenDocument("test");
     doc->ChooseNmeaMonitors({&monitor});
     doc->SetAutoEntryInterval(1);
     doc->SetAutoEntryPersistent(false);
@@ -461,7 +463,7 @@ TEST_F(EntryTrustTest, EditingNeverMovesADayIntoAnotherTrip) {
 
     // An entry of the old trip is edited: its day stays in trip 1, trip 2 stays active.
     doc->SelectEntry(10);
-    doc->UpdateAllViews(nullptr, {logbook::LogbookChange::LoadCurrentEntry});
+    view->LoadCurrentEntry();
     view->OnEdit();
     view->Nautik()->Remarks()->setPlainText(QStringLiteral("korrigiert"));
     ASSERT_TRUE(view->OnSave());
@@ -517,7 +519,7 @@ TEST_F(EntryTrustTest, NoEntryWithoutTimeDateAndDay) {
 TEST_F(EntryTrustTest, ChoosingADayWhileEditingKeepsTheEditedEntry) {
     Open(kTwoTrips);
     doc->SelectEntry(12);
-    doc->UpdateAllViews(nullptr, {logbook::LogbookChange::LoadCurrentEntry});
+    view->LoadCurrentEntry();
     view->OnEdit();
     Nautik(1001)->setText(QString());
     view->Nautik()->Remarks()->setPlainText(QStringLiteral("Datum aus dem Tag"));
@@ -551,7 +553,7 @@ TEST_F(EntryTrustTest, TimesKeepTheZoneTheyWereWrittenIn) {
     frame = uilogbook::OpenLogbookWindow(*doc, *area, &sound);
     view = frame->InputView();
     doc->SelectEntry(summer);
-    doc->UpdateAllViews(nullptr, {logbook::LogbookChange::LoadCurrentEntry});
+    view->LoadCurrentEntry();
     EXPECT_EQ(view->Nautik()->ZoneLabel()->text(), QStringLiteral("(UTC+2)"));
     EXPECT_EQ(ListTime(summer), QStringLiteral("01.07.2024 09:00 (UTC+2)"));
     EXPECT_EQ(ListTime(12), QStringLiteral("01.06.2024 15:00"));
