@@ -13,6 +13,7 @@
 #include "lbpagemaschine.h"
 #include "lbpagenautik.h"
 #include "logbook/logbookdoc.h"
+#include "logbook/logbooknmeawatch.h"
 #include "logbooklistview.h"
 #include "platform/sound.h"
 #include "platform/ui.h"
@@ -322,11 +323,11 @@ bool CLogbookInputView::HandleCommand(int id) {
         case 32827: OnPrint(); return true;
         case 40022:
             // Kept for this session only; the settings pages keep the default.
-            m_doc.SetAutoEntryPersistent(!m_doc.GetAutoEntryPersistent());
+            m_doc.NmeaWatch().SetAutoEntryPersistent(!m_doc.NmeaWatch().GetAutoEntryPersistent());
             ShowAutoEntryModeNow();
             return true;
         default:
-            m_doc.SetAutoEntryInterval(id - 40017);
+            m_doc.NmeaWatch().SetAutoEntryInterval(id - 40017);
             ShowAutoEntryModeNow();
             return true;
     }

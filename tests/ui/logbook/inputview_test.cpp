@@ -25,6 +25,7 @@
 #include <QTest>
 
 #include "outside/geomag.h"
+#include "logbook/logbooknmeawatch.h"
 
 #include <cmath>
 
@@ -320,9 +321,9 @@ TEST_F(InputViewTest, ProposalShowsTheDueValuesOnceAndNeverBlocksTheMonitor) {
     nmea::CNmeaMonDoc monitor(std::move(owned));
     monitor.SetPortName("/dev/ttyTEST");
     monitor.OnOpenDocument("test");
-    doc->ChooseNmeaMonitors({&monitor});
-    doc->SetAutoEntryInterval(1);
-    doc->SetAutoEntryPersistent(false);
+    doc->NmeaWatch().ChooseNmeaMonitors({&monitor});
+    doc->NmeaWatch().SetAutoEntryInterval(1);
+    doc->NmeaWatch().SetAutoEntryPersistent(false);
     const std::string wind = nmea::MakeSentence("WIMWV,45.0,T,12.0,N,A") + "\r\n";
     const outside::CSystemTime due(2024, 6, 1, 10, 15, 0);  // UTC; 12:15 ship's time
     clock.now = due + 7200.0;
@@ -372,7 +373,7 @@ TEST_F(InputViewTest, ProposalShowsTheDueValuesOnceAndNeverBlocksTheMonitor) {
     EXPECT_EQ(Query("SELECT COUNT(*) FROM Eintraege").AsInt(), 1);
     EXPECT_EQ(Query("SELECT COUNT(*) FROM Eintraege WHERE Zeit IS NULL").AsInt(), 0);
     view->OnCancel();
-    doc->DetachAllMonitors();
+    doc->NmeaWatch().DetachAllMonitors();
     monitor.OnCloseDocument();
 }
 
