@@ -64,6 +64,7 @@ public:
 
     // The automatic entries and the track: what watches the attached NMEA monitors.
     CLogbookNmeaWatch& NmeaWatch() { return *m_nmeaWatch; }
+    const CLogbookNmeaWatch& NmeaWatch() const { return *m_nmeaWatch; }
     // Appends a point to the active trip's track (nothing without one, or while tracking is off).
     void AddTrackPoint(const outside::CPosition& position);
 
