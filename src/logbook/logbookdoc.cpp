@@ -1,6 +1,7 @@
 // CLogbookDoc: connection, record sets and navigation by trip, day and entry.
 #include "logbookdoc.h"
 #include "logbookinternal.h"
+#include "logbooknmeawatch.h"
 #include "logbooksalvage.h"
 #include "logbooktextindex.h"
 #include "openingpulse.h"
@@ -64,12 +65,11 @@ CLogbookDoc::CLogbookDoc() {
     } else {
         m_creationTime = outside::CSystemTime::CurrentLocal();
     }
-    m_averaging.start = m_creationTime;
-    ReadAutoEntrySettings();
+    m_nmeaWatch = std::make_unique<CLogbookNmeaWatch>(*this);
 }
 
 CLogbookDoc::~CLogbookDoc() {
-    DetachAllMonitors();
+    m_nmeaWatch.reset();
     CloseConnection();
 }
 
@@ -223,7 +223,7 @@ void CLogbookDoc::CloseRecordsets() {
 OpResult CLogbookDoc::OpenConnection() {
     m_lastErrorCode = 0;
     m_tracking = base::GetApplication().Settings().GetTracking();
-    if (!m_autoSettingsRead) ReadAutoEntrySettings();
+    if (!m_nmeaWatch->SettingsRead()) m_nmeaWatch->ReadSettings();
     platform::Ui* ui = detail::GetUi();
     try {
         if (!m_isOpen) {
@@ -282,13 +282,8 @@ void CLogbookDoc::CloseConnection() {
 }
 
 void CLogbookDoc::OnCloseDocument() {
-    // The monitors the logbook opened for itself go with it; monitors the user opened stay.
-    const std::vector<nmea::CNmeaMonDoc*> opened = m_openedMonitors;
-    for (nmea::CNmeaMonDoc* own : opened) {
-        DetachMonitor(own);
-        nmea::CNmeaMonDocManager* monitors = nmea::CNmeaMonDocManager::Current();
-        if (monitors && monitors->GetMonitorHooks().close) monitors->GetMonitorHooks().close(own);
-    }
+    // The monitors the logbook opened for itself go with it.
+    m_nmeaWatch->CloseOwnMonitors();
     CloseConnection();
     CDatabaseDoc::OnCloseDocument();
 }
@@ -569,7 +564,7 @@ std::string CLogbookDoc::GetNmeaPort() {
 }
 
 void CLogbookDoc::SetNmeaPort(const std::string& port) {
-    m_retry = false;
+    m_nmeaWatch->AllowRetry();
     try {
         m_settings->SetField(col::NmeaPort, port.empty() ? Value() : Value(port));
     } catch (...) {

@@ -17,6 +17,7 @@
 
 #include "app/brisvalapp.h"
 #include "logbook/logbookdoc.h"
+#include "logbook/logbooknmeawatch.h"
 #include "nmea/nmeamondoc.h"
 #include "nmea/nmeaobserver.h"
 #include "nmea/recordedlog.h"
@@ -99,8 +100,8 @@ int Replay(const Args& args) {
         Error("CLI_NO_ACTIVE_TRIP", {dataDir});
         return 1;
     }
-    if (interval >= 0) doc.SetAutoEntryInterval(interval);
-    doc.SetAutoEntryPersistent(persistent);
+    if (interval >= 0) doc.NmeaWatch().SetAutoEntryInterval(interval);
+    doc.NmeaWatch().SetAutoEntryPersistent(persistent);
     auto conn = doc.GetConnection();
     const auto count = [&](const char* sql) { return conn->QueryValue(sql).AsInt(); };
     const long long entriesBefore = count("SELECT count(*) FROM Eintraege");
@@ -110,13 +111,13 @@ int Replay(const Args& args) {
     nmea::CNmeaMonDoc monitor(std::make_unique<platform::HandFedPort>());
     monitor.SetPortName("file://" + path);
     (void)monitor.OnOpenDocument("replay");
-    doc.AttachMonitor(&monitor);
+    doc.NmeaWatch().AttachMonitor(&monitor);
     nmea::CStreamTime streamTime;
     for (const std::string& line : sentences) {
         if (const double gap = streamTime.Advance(line); gap > 0.0) clock.Advance(gap);
         monitor.OnNmeaSentence(line);
     }
-    doc.DetachAllMonitors();
+    doc.NmeaWatch().DetachAllMonitors();
     monitor.OnCloseDocument();
     const long long entries = count("SELECT count(*) FROM Eintraege") - entriesBefore;
     const long long track = (conn->TableExists("Track") ? count("SELECT count(*) FROM Track") : 0) - trackBefore;

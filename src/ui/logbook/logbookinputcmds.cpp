@@ -13,6 +13,11 @@
 #include "lbpagemaschine.h"
 #include "lbpagenautik.h"
 #include "logbook/logbookdoc.h"
+<<<<<<< HEAD
+=======
+#include "logbook/logbooknmeawatch.h"
+#include "logbooklistview.h"
+>>>>>>> i28a
 #include "platform/sound.h"
 #include "platform/ui.h"
 #include "ui/controls/extedit.h"
@@ -321,11 +326,11 @@ bool CLogbookInputView::HandleCommand(int id) {
         case 32827: OnPrint(); return true;
         case 40022:
             // Kept for this session only; the settings pages keep the default.
-            m_doc.SetAutoEntryPersistent(!m_doc.GetAutoEntryPersistent());
+            m_doc.NmeaWatch().SetAutoEntryPersistent(!m_doc.NmeaWatch().GetAutoEntryPersistent());
             ShowAutoEntryModeNow();
             return true;
         default:
-            m_doc.SetAutoEntryInterval(id - 40017);
+            m_doc.NmeaWatch().SetAutoEntryInterval(id - 40017);
             ShowAutoEntryModeNow();
             return true;
     }
