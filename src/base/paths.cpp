@@ -71,11 +71,14 @@ CPaths::Folders CPaths::UserFolders(const std::string& home) {
         const std::string root = WithSlash(own);
         return {root + "Settings/", root, root + "Data/"};
     }
-    std::error_code ec;
-    if (const std::string legacy = home + "/Documents/Brisval/"; fs::is_directory(legacy, ec))
-        return {legacy + "Settings/", legacy, legacy + "Data/"};
     std::string config = Env("XDG_CONFIG_HOME");
     if (config.empty() || config[0] != '/') config = home + "/.config";
+    // ~/Documents/Brisval/ is also the XDG data folder, so only its Settings/
+    // marks it as an earlier version's root, and only while XDG holds no settings.
+    std::error_code ec;
+    if (const std::string legacy = home + "/Documents/Brisval/";
+        fs::is_directory(legacy + "Settings", ec) && !fs::is_directory(config + "/brisval", ec))
+        return {legacy + "Settings/", legacy, legacy + "Data/"};
     std::string state = Env("XDG_STATE_HOME");
     if (state.empty() || state[0] != '/') state = home + "/.local/state";
     std::string documents = Env("XDG_DOCUMENTS_DIR");

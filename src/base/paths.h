@@ -5,7 +5,8 @@
 //                         settings              logs (document root)   default data folder
 //   $BRISVAL_HOME         $BRISVAL_HOME/Settings/  $BRISVAL_HOME/        $BRISVAL_HOME/Data/
 //   ~/Documents/Brisval/  .../Settings/         .../                   .../Data/
-//     (a folder of earlier versions, used where it is and never moved)
+//     (a folder of earlier versions, known by its Settings/ while XDG has no
+//     brisval/ settings folder; used where it is and never moved)
 //   otherwise (XDG)       $XDG_CONFIG_HOME/brisval/  $XDG_STATE_HOME/brisval/  <documents>/Brisval/
 // where <documents> is $XDG_DOCUMENTS_DIR, else the one named in
 // $XDG_CONFIG_HOME/user-dirs.dirs, else ~/Documents; $XDG_CONFIG_HOME defaults

@@ -57,8 +57,21 @@ TEST_F(UserFoldersTest, EachCaseFindsItsFolders) {
     setenv("XDG_STATE_HOME", "st", 1);
     EXPECT_EQ(base::CPaths::UserFolders(home).logs, home + "/.local/state/brisval/");
 
-    // The folder of earlier versions is used where it is, whatever XDG says.
-    fs::create_directories(home + "/Documents/Brisval");
+    // The XDG data folder is ~/Documents/Brisval/ too: a second start must find
+    // the settings and the logbook of the first, not take it for an earlier version's.
+    unsetenv("XDG_CONFIG_HOME");
+    unsetenv("XDG_STATE_HOME");
+    unsetenv("XDG_DOCUMENTS_DIR");
+    fs::create_directories(home + "/.config/brisval");
+    fs::create_directories(home + "/Documents/Brisval/Backup");
+    std::ofstream(home + "/Documents/Brisval/Logbuch.mdb") << "x";
+    expect(base::CPaths::UserFolders(home),
+           {home + "/.config/brisval/", home + "/.local/state/brisval/", home + "/Documents/Brisval/"},
+           "second start");
+    fs::remove_all(home + "/.config/brisval");
+
+    // The folder of earlier versions, known by its Settings/, is used where it is.
+    fs::create_directories(home + "/Documents/Brisval/Settings");
     expect(base::CPaths::UserFolders(home),
            {home + "/Documents/Brisval/Settings/", home + "/Documents/Brisval/", home + "/Documents/Brisval/Data/"},
            "earlier folder");

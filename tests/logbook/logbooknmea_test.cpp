@@ -52,13 +52,8 @@ protected:
         port = p.get();
         monitor = std::make_unique<nmea::CNmeaMonDoc>(std::move(p));
         monitor->SetPortName("/dev/ttyTEST");
-<<<<<<< HEAD
         (void)monitor->OnOpenDocument("test");
-        doc.AttachMonitor(monitor.get());
-=======
-        monitor->OnOpenDocument("test");
         doc.NmeaWatch().AttachMonitor(monitor.get());
->>>>>>> i28a
     }
     void TearDown() override {
         doc.RemoveListener(&hints);

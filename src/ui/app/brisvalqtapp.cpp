@@ -434,12 +434,7 @@ void CBrisvalQtApp::NewNmeaMonitor() {
     // The window may have gone while the question was open.
     const std::vector<nmea::CNmeaMonDoc*> open = Monitors();
     if (std::find(open.begin(), open.end(), monitor) == open.end() || !m_logbook) return;
-<<<<<<< HEAD
-    m_logbook->ChooseNmeaMonitors({monitor});
-=======
     m_logbook->NmeaWatch().ChooseNmeaMonitors({monitor});
-    m_logbook->UpdateAllViews(nullptr, {logbook::LogbookChange::RefreshGrid});
->>>>>>> i28a
     if (m_frame) m_frame->HideNotice();  // the logbook has its source now
 }
 

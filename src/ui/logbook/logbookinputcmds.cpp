@@ -13,11 +13,7 @@
 #include "lbpagemaschine.h"
 #include "lbpagenautik.h"
 #include "logbook/logbookdoc.h"
-<<<<<<< HEAD
-=======
 #include "logbook/logbooknmeawatch.h"
-#include "logbooklistview.h"
->>>>>>> i28a
 #include "platform/sound.h"
 #include "platform/ui.h"
 #include "ui/controls/extedit.h"

@@ -322,17 +322,10 @@ TEST_F(InputViewTest, ProposalShowsTheDueValuesOnceAndNeverBlocksTheMonitor) {
     platform::FakeNmeaPort* port = owned.get();
     nmea::CNmeaMonDoc monitor(std::move(owned));
     monitor.SetPortName("/dev/ttyTEST");
-<<<<<<< HEAD
     (void)monitor.OnOpenDocument("test");
-    doc->ChooseNmeaMonitors({&monitor});
-    doc->SetAutoEntryInterval(1);
-    doc->SetAutoEntryPersistent(false);
-=======
-    monitor.OnOpenDocument("test");
     doc->NmeaWatch().ChooseNmeaMonitors({&monitor});
     doc->NmeaWatch().SetAutoEntryInterval(1);
     doc->NmeaWatch().SetAutoEntryPersistent(false);
->>>>>>> i28a
     const std::string wind = nmea::MakeSentence("WIMWV,45.0,T,12.0,N,A") + "\r\n";
     const outside::CSystemTime due(2024, 6, 1, 10, 15, 0);  // UTC; 12:15 ship's time
     clock.now = due + 7200.0;
