@@ -307,7 +307,9 @@ TEST_F(CliConventionsTest, EveryProgramSpeaksTheUsersLanguage) {
             EXPECT_EQ(run.status, c.status) << what << "\n" << run.err;
             const std::string& text = c.toStdout ? run.out : run.err;
             EXPECT_NE(text.find(german ? c.german : c.english), std::string::npos) << what << "\n" << text;
-            if (german) EXPECT_EQ(text.find(c.english), std::string::npos) << what << ": English left\n" << text;
+            if (german) {
+                EXPECT_EQ(text.find(c.english), std::string::npos) << what << ": English left\n" << text;
+            }
             EXPECT_FALSE(std::regex_search(run.err, anId)) << what << "\n" << run.err;
         }
     }
