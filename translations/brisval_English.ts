@@ -3003,5 +3003,783 @@ Valid waypoints: %s; waypoints that cannot be imported: %s. Import the valid way
         <source>The logbook %s cannot be opened.</source>
         <translation>The logbook %s cannot be opened.</translation>
     </message>
+    <message id="CLI_USAGE">
+        <source>usage: brisval-cli COMMAND ...
+  magvar LAT LON DATE [ALTITUDE_KM]   magnetic variation in degrees (east positive)
+                                      DATE is YYYY-MM-DD or a decimal year
+  nmea decode SOURCE [--for SECONDS] [--json]
+                                      replay a recorded NMEA log (a file) through a monitor,
+                                      or read tcp://, udp://, gpsd://, signalk:// or
+                                      signalks:// for SECONDS (10), and print every data item
+  nmea replay FILE --data DIR [--interval 0-4] [--persistent]
+                                      replay a recorded log into the logbook of DIR and
+                                      write its automatic entries and track
+  logbook info [--data DIR] [--create]
+                                      schema version, counts, active trip and current entry
+                                      of the logbook in the data folder (upgraded when needed);
+                                      --create makes a new, empty logbook when there is none
+  logbook export-track [--data DIR] --trip ID FILE
+                                      write the track of a trip as a text file
+  logbook compact [--data DIR] [--clear-sounds]
+                                      compact the logbook, optionally clearing voice notes
+  logbook print [--data DIR] [--report NAME] [--all | --from DATE --to DATE | --since-last]
+        --out FILE                    a logbook report as PDF (.pdf) or HTML (.htm, .html);
+                                      never marks days as printed
+  logbook find [--data DIR] [--from DATE] [--to DATE] [--remarks PATTERNS] [--sea PATTERN]
+               [--wind PATTERN] [--json]
+                                      the entries the find dialog would list, in time order
+  logbook salvage [--data DIR]        copy every row that can still be read into a fresh
+                                      logbook; the damaged file is kept beside it
+  logbook backup --data DIR --to FILE a gzip backup of the logbook; an earlier FILE stays
+                                      until the new one is complete
+  logbook restore --data DIR --from FILE
+                                      the logbook from a backup, once it has been checked;
+                                      the replaced logbook is kept as Logbuch.mdb.sik
+  logbook export [--data DIR] --trip ID --format gpx|csv FILE
+                                      a trip's entries and track as GPX 1.1 or CSV
+  logbook stats [--data DIR] --trip ID [--json]
+                                      distance, times at sea and under engine, speeds
+  logbook trip start --data DIR --name NAME [--from PLACE] [--to PLACE]
+  logbook trip end --data DIR         start a trip, or end the active one
+  course --from POSITION --to POSITION [--rhumb] [--set DEG --drift KN] [--stw KN]
+         [--deviation DEG] [--leeway DEG] [--time ISO] [--json]
+                                      courses, distance, variation, course to steer, speed
+                                      over ground and arrival (great circle or rhumb line)
+  waypoints import --file LIST --gpx FILE [--valid-only]
+  waypoints export --file LIST --gpx FILE
+                                      GPX waypoints into a waypoint list (new rows; a file
+                                      with faults imports nothing without --valid-only), or out
+  --help, --version
+
+The data folder is the program's (in its settings) unless --data names one; it must hold a
+logbook already, except for &quot;logbook trip start&quot;, &quot;nmea replay&quot; and &quot;logbook info --create&quot;.
+FILE &quot;-&quot; is standard output; a FILE that is a link or a device is written through.
+Exit status: 0 done, 1 failed, 2 unreadable arguments.
+</source>
+        <translation>usage: brisval-cli COMMAND ...
+  magvar LAT LON DATE [ALTITUDE_KM]   magnetic variation in degrees (east positive)
+                                      DATE is YYYY-MM-DD or a decimal year
+  nmea decode SOURCE [--for SECONDS] [--json]
+                                      replay a recorded NMEA log (a file) through a monitor,
+                                      or read tcp://, udp://, gpsd://, signalk:// or
+                                      signalks:// for SECONDS (10), and print every data item
+  nmea replay FILE --data DIR [--interval 0-4] [--persistent]
+                                      replay a recorded log into the logbook of DIR and
+                                      write its automatic entries and track
+  logbook info [--data DIR] [--create]
+                                      schema version, counts, active trip and current entry
+                                      of the logbook in the data folder (upgraded when needed);
+                                      --create makes a new, empty logbook when there is none
+  logbook export-track [--data DIR] --trip ID FILE
+                                      write the track of a trip as a text file
+  logbook compact [--data DIR] [--clear-sounds]
+                                      compact the logbook, optionally clearing voice notes
+  logbook print [--data DIR] [--report NAME] [--all | --from DATE --to DATE | --since-last]
+        --out FILE                    a logbook report as PDF (.pdf) or HTML (.htm, .html);
+                                      never marks days as printed
+  logbook find [--data DIR] [--from DATE] [--to DATE] [--remarks PATTERNS] [--sea PATTERN]
+               [--wind PATTERN] [--json]
+                                      the entries the find dialog would list, in time order
+  logbook salvage [--data DIR]        copy every row that can still be read into a fresh
+                                      logbook; the damaged file is kept beside it
+  logbook backup --data DIR --to FILE a gzip backup of the logbook; an earlier FILE stays
+                                      until the new one is complete
+  logbook restore --data DIR --from FILE
+                                      the logbook from a backup, once it has been checked;
+                                      the replaced logbook is kept as Logbuch.mdb.sik
+  logbook export [--data DIR] --trip ID --format gpx|csv FILE
+                                      a trip's entries and track as GPX 1.1 or CSV
+  logbook stats [--data DIR] --trip ID [--json]
+                                      distance, times at sea and under engine, speeds
+  logbook trip start --data DIR --name NAME [--from PLACE] [--to PLACE]
+  logbook trip end --data DIR         start a trip, or end the active one
+  course --from POSITION --to POSITION [--rhumb] [--set DEG --drift KN] [--stw KN]
+         [--deviation DEG] [--leeway DEG] [--time ISO] [--json]
+                                      courses, distance, variation, course to steer, speed
+                                      over ground and arrival (great circle or rhumb line)
+  waypoints import --file LIST --gpx FILE [--valid-only]
+  waypoints export --file LIST --gpx FILE
+                                      GPX waypoints into a waypoint list (new rows; a file
+                                      with faults imports nothing without --valid-only), or out
+  --help, --version
+
+The data folder is the program's (in its settings) unless --data names one; it must hold a
+logbook already, except for &quot;logbook trip start&quot;, &quot;nmea replay&quot; and &quot;logbook info --create&quot;.
+FILE &quot;-&quot; is standard output; a FILE that is a link or a device is written through.
+Exit status: 0 done, 1 failed, 2 unreadable arguments.
+</translation>
+    </message>
+    <message id="CLI_USAGE_COURSE">
+        <source>usage: brisval-cli course --from POSITION --to POSITION [--rhumb] [--set DEG --drift KN] [--stw KN]
+                          [--deviation DEG] [--leeway DEG] [--time YYYY-MM-DDTHH:MM[:SS]] [--json]
+  POSITION as &quot;54 12.3 N 10 45.6 E&quot; or &quot;54.205,10.76&quot;; great circle unless --rhumb;
+  --set is where the current flows to, --leeway is positive when set to starboard,
+  --deviation east positive; --time in UTC (default now)
+</source>
+        <translation>usage: brisval-cli course --from POSITION --to POSITION [--rhumb] [--set DEG --drift KN] [--stw KN]
+                          [--deviation DEG] [--leeway DEG] [--time YYYY-MM-DDTHH:MM[:SS]] [--json]
+  POSITION as &quot;54 12.3 N 10 45.6 E&quot; or &quot;54.205,10.76&quot;; great circle unless --rhumb;
+  --set is where the current flows to, --leeway is positive when set to starboard,
+  --deviation east positive; --time in UTC (default now)
+</translation>
+    </message>
+    <message id="CLI_USAGE_LOGBOOK">
+        <source>usage: brisval-cli logbook info [--data DIR] [--create]
+       brisval-cli logbook export-track [--data DIR] --trip ID FILE
+       brisval-cli logbook compact [--data DIR] [--clear-sounds]
+       brisval-cli logbook print [--data DIR] [--report NAME] [--all | --from DATE --to DATE |
+                                 --since-last] --out FILE
+       brisval-cli logbook find [--data DIR] [--from DATE] [--to DATE] [--remarks PATTERNS]
+                                [--sea PATTERN] [--wind PATTERN] [--json]
+       brisval-cli logbook salvage [--data DIR]
+       brisval-cli logbook backup --data DIR --to FILE
+       brisval-cli logbook restore --data DIR --from FILE
+       brisval-cli logbook export [--data DIR] --trip ID --format gpx|csv FILE
+       brisval-cli logbook stats [--data DIR] --trip ID [--json]
+       brisval-cli logbook trip start --data DIR --name NAME [--from PLACE] [--to PLACE]
+       brisval-cli logbook trip end --data DIR
+</source>
+        <translation>usage: brisval-cli logbook info [--data DIR] [--create]
+       brisval-cli logbook export-track [--data DIR] --trip ID FILE
+       brisval-cli logbook compact [--data DIR] [--clear-sounds]
+       brisval-cli logbook print [--data DIR] [--report NAME] [--all | --from DATE --to DATE |
+                                 --since-last] --out FILE
+       brisval-cli logbook find [--data DIR] [--from DATE] [--to DATE] [--remarks PATTERNS]
+                                [--sea PATTERN] [--wind PATTERN] [--json]
+       brisval-cli logbook salvage [--data DIR]
+       brisval-cli logbook backup --data DIR --to FILE
+       brisval-cli logbook restore --data DIR --from FILE
+       brisval-cli logbook export [--data DIR] --trip ID --format gpx|csv FILE
+       brisval-cli logbook stats [--data DIR] --trip ID [--json]
+       brisval-cli logbook trip start --data DIR --name NAME [--from PLACE] [--to PLACE]
+       brisval-cli logbook trip end --data DIR
+</translation>
+    </message>
+    <message id="CLI_USAGE_PRINT">
+        <source>usage: brisval-cli logbook print [--data DIR] [--report NAME]
+           [--all | --from YYYY-MM-DD --to YYYY-MM-DD | --since-last] --out FILE.pdf|FILE.html
+</source>
+        <translation>usage: brisval-cli logbook print [--data DIR] [--report NAME]
+           [--all | --from YYYY-MM-DD --to YYYY-MM-DD | --since-last] --out FILE.pdf|FILE.html
+</translation>
+    </message>
+    <message id="CLI_USAGE_MAGVAR">
+        <source>usage: brisval-cli magvar LAT LON DATE [ALTITUDE_KM]
+  LAT, LON in decimal degrees (north and east positive), DATE as YYYY-MM-DD or a decimal year
+</source>
+        <translation>usage: brisval-cli magvar LAT LON DATE [ALTITUDE_KM]
+  LAT, LON in decimal degrees (north and east positive), DATE as YYYY-MM-DD or a decimal year
+</translation>
+    </message>
+    <message id="CLI_USAGE_NMEA">
+        <source>usage: brisval-cli nmea decode SOURCE [--for SECONDS] [--json]
+  replays a recorded NMEA 0183 log (a file) through a monitor, or reads a live source
+  (tcp://HOST:PORT, udp://:PORT, gpsd://[HOST[:PORT]], signalk://HOST:PORT,
+  signalks://HOST:PORT) for SECONDS (default 10), and prints every data item
+       brisval-cli nmea replay FILE --data DIR [--interval 0-4] [--persistent]
+  replays it into the logbook of DIR: automatic entries and track as at sea
+</source>
+        <translation>usage: brisval-cli nmea decode SOURCE [--for SECONDS] [--json]
+  replays a recorded NMEA 0183 log (a file) through a monitor, or reads a live source
+  (tcp://HOST:PORT, udp://:PORT, gpsd://[HOST[:PORT]], signalk://HOST:PORT,
+  signalks://HOST:PORT) for SECONDS (default 10), and prints every data item
+       brisval-cli nmea replay FILE --data DIR [--interval 0-4] [--persistent]
+  replays it into the logbook of DIR: automatic entries and track as at sea
+</translation>
+    </message>
+    <message id="CLI_USAGE_WAYPOINTS">
+        <source>usage: brisval-cli waypoints import --file LIST --gpx FILE [--valid-only]
+       brisval-cli waypoints export --file LIST --gpx FILE
+</source>
+        <translation>usage: brisval-cli waypoints import --file LIST --gpx FILE [--valid-only]
+       brisval-cli waypoints export --file LIST --gpx FILE
+</translation>
+    </message>
+    <message id="CLI_USAGE_BACKUP">
+        <source>usage: brisval-cli logbook backup --data DIR --to FILE
+       brisval-cli logbook restore --data DIR --from FILE
+</source>
+        <translation>usage: brisval-cli logbook backup --data DIR --to FILE
+       brisval-cli logbook restore --data DIR --from FILE
+</translation>
+    </message>
+    <message id="CLI_USAGE_FIND">
+        <source>usage: brisval-cli logbook find [--data DIR] [--from DATE] [--to DATE] [--remarks PATTERNS]
+                                [--sea PATTERN] [--wind PATTERN] [--json]
+  DATE is YYYY-MM-DD or YYYY-MM-DDTHH:MM[:SS] in ship's time; bounds are included
+  patterns: * any text, ? one character; PATTERNS are alternatives separated by |
+</source>
+        <translation>usage: brisval-cli logbook find [--data DIR] [--from DATE] [--to DATE] [--remarks PATTERNS]
+                                [--sea PATTERN] [--wind PATTERN] [--json]
+  DATE is YYYY-MM-DD or YYYY-MM-DDTHH:MM[:SS] in ship's time; bounds are included
+  patterns: * any text, ? one character; PATTERNS are alternatives separated by |
+</translation>
+    </message>
+    <message id="CLI_USAGE_EXPORT">
+        <source>usage: brisval-cli logbook export [--data DIR] --trip ID --format gpx|csv FILE
+</source>
+        <translation>usage: brisval-cli logbook export [--data DIR] --trip ID --format gpx|csv FILE
+</translation>
+    </message>
+    <message id="CLI_USAGE_STATS">
+        <source>usage: brisval-cli logbook stats [--data DIR] --trip ID [--json]
+</source>
+        <translation>usage: brisval-cli logbook stats [--data DIR] --trip ID [--json]
+</translation>
+    </message>
+    <message id="CEL_USAGE_EPHEM">
+        <source>  celvadra ephem --body sun|moon|venus|mars|jupiter|saturn|star [--star NAME]
+                 --utc YYYY-MM-DDTHH:MM:SS [--json] [--precise]
+      GHA, declination, horizontal parallax, GHA Aries (and SHA of a star)
+      --precise (every command): ephemerides to 0.1' for 1900 to 2100 in place of the almanac formulae
+</source>
+        <translation>  celvadra ephem --body sun|moon|venus|mars|jupiter|saturn|star [--star NAME]
+                 --utc YYYY-MM-DDTHH:MM:SS [--json] [--precise]
+      GHA, declination, horizontal parallax, GHA Aries (and SHA of a star)
+      --precise (every command): ephemerides to 0.1' for 1900 to 2100 in place of the almanac formulae
+</translation>
+    </message>
+    <message id="CEL_USAGE_MONTH">
+        <source>  celvadra month --body ... [--star NAME] --month YYYY-MM --out FILE [--precise]
+      writes the table of hourly GHA and declination for the month
+</source>
+        <translation>  celvadra month --body ... [--star NAME] --month YYYY-MM --out FILE [--precise]
+      writes the table of hourly GHA and declination for the month
+</translation>
+    </message>
+    <message id="CEL_USAGE_STARS">
+        <source>  celvadra stars [--json]
+      lists the star catalogue in key order
+</source>
+        <translation>  celvadra stars [--json]
+      lists the star catalogue in key order
+</translation>
+    </message>
+    <message id="CEL_USAGE_SIGHT">
+        <source>  celvadra sight --body ... [--star NAME] --utc YYYY-MM-DDTHH:MM:SS --hs DEG [--ie ARCMIN] [--eye M]
+                 [--limb lower|upper|centre] --dr LAT,LON [--run NM --course DEG] [--json] [--precise]
+      observed altitude, total correction, Hc, intercept and azimuth of one sight
+</source>
+        <translation>  celvadra sight --body ... [--star NAME] --utc YYYY-MM-DDTHH:MM:SS --hs DEG [--ie ARCMIN] [--eye M]
+                 [--limb lower|upper|centre] --dr LAT,LON [--run NM --course DEG] [--json] [--precise]
+      observed altitude, total correction, Hc, intercept and azimuth of one sight
+</translation>
+    </message>
+    <message id="CEL_USAGE_FIX">
+        <source>  celvadra fix FILE.fix [--json] [--precise]
+      computes a saved fix: each line, the fix, its offsets from the DR
+</source>
+        <translation>  celvadra fix FILE.fix [--json] [--precise]
+      computes a saved fix: each line, the fix, its offsets from the DR
+</translation>
+    </message>
+    <message id="CEL_USAGE_RISESET">
+        <source>  celvadra riseset --lat DEG --lon DEG --date YYYY-MM-DD [--tz HOURS] [--almanac] [--json] [--precise]
+      sunrise, sunset, twilight durations, moonrise and moonset in local time (centre of the body
+      on the true horizon); --almanac: the times almanacs print (upper limb on the sea horizon,
+      34' refraction, Moon topocentric) and the begin and end of civil and nautical twilight
+</source>
+        <translation>  celvadra riseset --lat DEG --lon DEG --date YYYY-MM-DD [--tz HOURS] [--almanac] [--json] [--precise]
+      sunrise, sunset, twilight durations, moonrise and moonset in local time (centre of the body
+      on the true horizon); --almanac: the times almanacs print (upper limb on the sea horizon,
+      34' refraction, Moon topocentric) and the begin and end of civil and nautical twilight
+</translation>
+    </message>
+    <message id="CEL_USAGE_FINDSTAR">
+        <source>  celvadra findstar --utc YYYY-MM-DDTHH:MM:SS --hs DEG --bearing DEG --dr LAT,LON [--eye M] [--ie ARCMIN]
+                    [--json] [--precise]
+      names the catalogue star seen at that altitude and compass bearing
+</source>
+        <translation>  celvadra findstar --utc YYYY-MM-DDTHH:MM:SS --hs DEG --bearing DEG --dr LAT,LON [--eye M] [--ie ARCMIN]
+                    [--json] [--precise]
+      names the catalogue star seen at that altitude and compass bearing
+</translation>
+    </message>
+    <message id="CEL_USAGE_HEAD">
+        <source>usage:
+</source>
+        <translation>usage:
+</translation>
+    </message>
+    <message id="CEL_USAGE_TAIL">
+        <source>  Times are UT. FILE &quot;-&quot; is standard output. Exit status: 0 done, 1 computation error,
+  2 unreadable arguments.
+</source>
+        <translation>  Times are UT. FILE &quot;-&quot; is standard output. Exit status: 0 done, 1 computation error,
+  2 unreadable arguments.
+</translation>
+    </message>
+    <message id="ARC_USAGE_COMPRESS">
+        <source>usage: brisval-compress -z SOURCE TARGET
+  writes a compressed copy of SOURCE to TARGET (&quot;-&quot;: standard output)
+  exit status: 0 done, 1 failed, 2 unreadable arguments
+</source>
+        <translation>usage: brisval-compress -z SOURCE TARGET
+  writes a compressed copy of SOURCE to TARGET (&quot;-&quot;: standard output)
+  exit status: 0 done, 1 failed, 2 unreadable arguments
+</translation>
+    </message>
+    <message id="ARC_USAGE_EXPAND">
+        <source>usage: brisval-expand SOURCE TARGET
+  restores the file that brisval-compress wrote to SOURCE into TARGET (&quot;-&quot;: standard output)
+  exit status: 0 done, 1 failed, 2 unreadable arguments
+</source>
+        <translation>usage: brisval-expand SOURCE TARGET
+  restores the file that brisval-compress wrote to SOURCE into TARGET (&quot;-&quot;: standard output)
+  exit status: 0 done, 1 failed, 2 unreadable arguments
+</translation>
+    </message>
+    <message id="CLI_UNKNOWN_COMMAND">
+        <source>unknown command '%s'</source>
+        <translation>unknown command '%s'</translation>
+    </message>
+    <message id="CLI_UNKNOWN_OPTION">
+        <source>unknown option %s</source>
+        <translation>unknown option %s</translation>
+    </message>
+    <message id="CLI_NEEDS_VALUE">
+        <source>%s needs a value</source>
+        <translation>%s needs a value</translation>
+    </message>
+    <message id="CLI_GIVEN_TWICE">
+        <source>%s given twice</source>
+        <translation>%s given twice</translation>
+    </message>
+    <message id="CLI_UNEXPECTED">
+        <source>unexpected '%s'</source>
+        <translation>unexpected '%s'</translation>
+    </message>
+    <message id="CLI_REPEATED">
+        <source>(the message above came %s more times)</source>
+        <translation>(the message above came %s more times)</translation>
+    </message>
+    <message id="CLI_COURSE_FROM_REQUIRED">
+        <source>--from POSITION is required</source>
+        <translation>--from POSITION is required</translation>
+    </message>
+    <message id="CLI_COURSE_TO_REQUIRED">
+        <source>--to POSITION is required</source>
+        <translation>--to POSITION is required</translation>
+    </message>
+    <message id="CLI_COURSE_SET_DRIFT">
+        <source>--set and --drift go together</source>
+        <translation>--set and --drift go together</translation>
+    </message>
+    <message id="CLI_NUMBER_RANGE">
+        <source>%s must be a number from %s to %s</source>
+        <translation>%s must be a number from %s to %s</translation>
+    </message>
+    <message id="CLI_COURSE_TIME">
+        <source>--time must be YYYY-MM-DDTHH:MM[:SS] (UTC)</source>
+        <translation>--time must be YYYY-MM-DDTHH:MM[:SS] (UTC)</translation>
+    </message>
+    <message id="CLI_COURSE_POSITIONS">
+        <source>the positions cannot be used</source>
+        <translation>the positions cannot be used</translation>
+    </message>
+    <message id="CLI_NO_MAGNETIC_MODEL">
+        <source>warning: the magnetic model %s cannot be read; no variation</source>
+        <translation>warning: the magnetic model %s cannot be read; no variation</translation>
+    </message>
+    <message id="CLI_MAGNETIC_MODEL_UNREADABLE">
+        <source>the magnetic model cannot be read: %s</source>
+        <translation>the magnetic model cannot be read: %s</translation>
+    </message>
+    <message id="CLI_MAGVAR_EXTRAPOLATED">
+        <source>warning: %s is outside the years of the model %s (%s to %s); the value is an extrapolation</source>
+        <translation>warning: %s is outside the years of the model %s (%s to %s); the value is an extrapolation</translation>
+    </message>
+    <message id="CLI_REPLAYED">
+        <source>%s sentence lines replayed
+%s automatic entries written
+%s track points written</source>
+        <translation>%s sentence lines replayed
+%s automatic entries written
+%s track points written</translation>
+    </message>
+    <message id="CLI_REPLAY_INCOMPLETE">
+        <source>the replay could not write everything into the logbook</source>
+        <translation>the replay could not write everything into the logbook</translation>
+    </message>
+    <message id="CLI_DECODED_LIVE">
+        <source>%s sentences decoded in %s s</source>
+        <translation>%s sentences decoded in %s s</translation>
+    </message>
+    <message id="CLI_NO_LIVE_SOURCES">
+        <source>%s: this build reads recorded files only</source>
+        <translation>%s: this build reads recorded files only</translation>
+    </message>
+    <message id="CLI_DECODED">
+        <source>%s sentence lines, %s decoded</source>
+        <translation>%s sentence lines, %s decoded</translation>
+    </message>
+    <message id="CLI_NO_TRIP">
+        <source>there is no trip %s in the logbook</source>
+        <translation>there is no trip %s in the logbook</translation>
+    </message>
+    <message id="CLI_TRACK_NOT_WRITTEN">
+        <source>the track could not be written to %s: %s</source>
+        <translation>the track could not be written to %s: %s</translation>
+    </message>
+    <message id="CLI_TRACK_EMPTY">
+        <source>trip %s has no track points; nothing written</source>
+        <translation>trip %s has no track points; nothing written</translation>
+    </message>
+    <message id="CLI_TRACK_WRITTEN">
+        <source>%s track points written to %s</source>
+        <translation>%s track points written to %s</translation>
+    </message>
+    <message id="CLI_NO_LOGBOOK_FILE">
+        <source>there is no logbook %s</source>
+        <translation>there is no logbook %s</translation>
+    </message>
+    <message id="CLI_NOT_A_LOGBOOK">
+        <source>%s is not a logbook; it was left unchanged</source>
+        <translation>%s is not a logbook; it was left unchanged</translation>
+    </message>
+    <message id="CLI_SALVAGE_HEALTHY">
+        <source>the logbook %s is not damaged; it was left as it was</source>
+        <translation>the logbook %s is not damaged; it was left as it was</translation>
+    </message>
+    <message id="CLI_SALVAGE_FAILED">
+        <source>the logbook %s could not be salvaged: %s; it was left as it was</source>
+        <translation>the logbook %s could not be salvaged: %s; it was left as it was</translation>
+    </message>
+    <message id="CLI_SALVAGE_COPY_KEPT">
+        <source>a copy of it is kept as %s</source>
+        <translation>a copy of it is kept as %s</translation>
+    </message>
+    <message id="CLI_REFUSAL_NONE">
+        <source>done</source>
+        <translation>done</translation>
+    </message>
+    <message id="CLI_REFUSAL_NOT_OPEN">
+        <source>the logbook is not open</source>
+        <translation>the logbook is not open</translation>
+    </message>
+    <message id="CLI_REFUSAL_NO_ACTIVE_TRIP">
+        <source>no trip is under way</source>
+        <translation>no trip is under way</translation>
+    </message>
+    <message id="CLI_REFUSAL_NO_RECORD">
+        <source>the record is gone</source>
+        <translation>the record is gone</translation>
+    </message>
+    <message id="CLI_REFUSAL_NO_TIME">
+        <source>the time is missing</source>
+        <translation>the time is missing</translation>
+    </message>
+    <message id="CLI_REFUSAL_RESERVED_TIME">
+        <source>23:59 belongs to the end-of-day entry</source>
+        <translation>23:59 belongs to the end-of-day entry</translation>
+    </message>
+    <message id="CLI_REFUSAL_OUT_OF_RANGE">
+        <source>a value is out of range: %s</source>
+        <translation>a value is out of range: %s</translation>
+    </message>
+    <message id="CLI_REFUSAL_DATABASE">
+        <source>the database failed: %s</source>
+        <translation>the database failed: %s</translation>
+    </message>
+    <message id="CLI_TRIP_NOT_ENDED">
+        <source>the trip cannot be ended: %s</source>
+        <translation>the trip cannot be ended: %s</translation>
+    </message>
+    <message id="CLI_TRIP_ENDED">
+        <source>trip %s ended, %s nm</source>
+        <translation>trip %s ended, %s nm</translation>
+    </message>
+    <message id="CLI_TRIP_UNDER_WAY">
+        <source>trip %s is still under way; end it first</source>
+        <translation>trip %s is still under way; end it first</translation>
+    </message>
+    <message id="CLI_TRIP_NOT_STARTED">
+        <source>the trip cannot be started: %s</source>
+        <translation>the trip cannot be started: %s</translation>
+    </message>
+    <message id="CLI_TRIP_STARTED">
+        <source>trip %s &quot;%s&quot; started</source>
+        <translation>trip %s &quot;%s&quot; started</translation>
+    </message>
+    <message id="CLI_NOT_COMPACTED">
+        <source>the logbook %s could not be compacted; it was left as it was</source>
+        <translation>the logbook %s could not be compacted; it was left as it was</translation>
+    </message>
+    <message id="CLI_COMPACTED">
+        <source>compacted %s</source>
+        <translation>compacted %s</translation>
+    </message>
+    <message id="CLI_COMPACTED_SOUNDS_CLEARED">
+        <source>compacted %s (voice notes cleared)</source>
+        <translation>compacted %s (voice notes cleared)</translation>
+    </message>
+    <message id="CLI_RESTORED">
+        <source>the logbook %s has been restored from %s</source>
+        <translation>the logbook %s has been restored from %s</translation>
+    </message>
+    <message id="CLI_BACKUP_UNREADABLE">
+        <source>the logbook %s could not be read for its backup: %s</source>
+        <translation>the logbook %s could not be read for its backup: %s</translation>
+    </message>
+    <message id="CLI_BACKED_UP">
+        <source>the logbook %s has been backed up to %s</source>
+        <translation>the logbook %s has been backed up to %s</translation>
+    </message>
+    <message id="CLI_NOT_A_DATE">
+        <source>'%s' is not a date</source>
+        <translation>'%s' is not a date</translation>
+    </message>
+    <message id="CLI_SEARCH_FAILED">
+        <source>the entries could not be searched</source>
+        <translation>the entries could not be searched</translation>
+    </message>
+    <message id="CLI_SEARCH_FAILED_WHY">
+        <source>the entries could not be searched: %s</source>
+        <translation>the entries could not be searched: %s</translation>
+    </message>
+    <message id="CLI_HITS_UNREADABLE">
+        <source>reading the hits failed: %s</source>
+        <translation>reading the hits failed: %s</translation>
+    </message>
+    <message id="CLI_ENTRIES_FOUND">
+        <source>%s entries found</source>
+        <translation>%s entries found</translation>
+    </message>
+    <message id="CLI_NO_PREVIEW">
+        <source>no preview on the command line</source>
+        <translation>no preview on the command line</translation>
+    </message>
+    <message id="CLI_NO_PRINTING">
+        <source>no printing on the command line</source>
+        <translation>no printing on the command line</translation>
+    </message>
+    <message id="CLI_DATE_FORMAT">
+        <source>dates are written YYYY-MM-DD</source>
+        <translation>dates are written YYYY-MM-DD</translation>
+    </message>
+    <message id="CLI_TO_BEFORE_FROM">
+        <source>--to lies before --from</source>
+        <translation>--to lies before --from</translation>
+    </message>
+    <message id="CLI_PRINT_EXTENSION">
+        <source>the output file must end in .pdf, .htm or .html</source>
+        <translation>the output file must end in .pdf, .htm or .html</translation>
+    </message>
+    <message id="CLI_NO_REPORT">
+        <source>there is no report &quot;%s&quot; in %s; there are:</source>
+        <translation>there is no report &quot;%s&quot; in %s; there are:</translation>
+    </message>
+    <message id="CLI_PRINT_WRITTEN">
+        <source>wrote %s (%s)</source>
+        <translation>wrote %s (%s)</translation>
+    </message>
+    <message id="CLI_TRIP_NOT_EXPORTED">
+        <source>the trip was not exported: %s</source>
+        <translation>the trip was not exported: %s</translation>
+    </message>
+    <message id="CLI_TRIP_EXPORTED">
+        <source>%s entries and %s track points written to %s</source>
+        <translation>%s entries and %s track points written to %s</translation>
+    </message>
+    <message id="CLI_ENTRIES_WITHOUT_POSITION">
+        <source>%s entries without a position left out</source>
+        <translation>%s entries without a position left out</translation>
+    </message>
+    <message id="CLI_TRIP_NO_ENTRIES">
+        <source>the trip has no entries</source>
+        <translation>the trip has no entries</translation>
+    </message>
+    <message id="CLI_TRIP_NO_TRACK">
+        <source>the trip has no track points</source>
+        <translation>the trip has no track points</translation>
+    </message>
+    <message id="CLI_LOGBOOK_UNREADABLE">
+        <source>the logbook could not be read: %s</source>
+        <translation>the logbook could not be read: %s</translation>
+    </message>
+    <message id="CLI_WAYPOINTS_IMPORTED">
+        <source>imported %s, skipped %s</source>
+        <translation>imported %s, skipped %s</translation>
+    </message>
+    <message id="CLI_WAYPOINTS_EXPORTED">
+        <source>exported %s, without a position %s</source>
+        <translation>exported %s, without a position %s</translation>
+    </message>
+    <message id="CEL_BODY_REQUIRED">
+        <source>--body is required</source>
+        <translation>--body is required</translation>
+    </message>
+    <message id="CEL_STAR_NAME_REQUIRED">
+        <source>--body star needs --star NAME</source>
+        <translation>--body star needs --star NAME</translation>
+    </message>
+    <message id="CEL_STAR_ONLY_FOR_STAR">
+        <source>--star is only for --body star</source>
+        <translation>--star is only for --body star</translation>
+    </message>
+    <message id="CEL_UNKNOWN_BODY">
+        <source>unknown body '%s' (bodies: sun, moon, venus, mars, jupiter, saturn, star)</source>
+        <translation>unknown body '%s' (bodies: sun, moon, venus, mars, jupiter, saturn, star)</translation>
+    </message>
+    <message id="CEL_UNKNOWN_STAR">
+        <source>star '%s' is not in the catalogue</source>
+        <translation>star '%s' is not in the catalogue</translation>
+    </message>
+    <message id="CEL_DID_YOU_MEAN">
+        <source>; did you mean '%s'?</source>
+        <translation>; did you mean '%s'?</translation>
+    </message>
+    <message id="CEL_SEE_STARS">
+        <source> (see 'celvadra stars')</source>
+        <translation> (see 'celvadra stars')</translation>
+    </message>
+    <message id="CEL_FILE_NOT_WRITTEN">
+        <source>the file cannot be written</source>
+        <translation>the file cannot be written</translation>
+    </message>
+    <message id="CEL_LINES_PARALLEL">
+        <source>the lines are parallel: no fix can be computed</source>
+        <translation>the lines are parallel: no fix can be computed</translation>
+    </message>
+    <message id="CEL_TOO_FEW_LINES">
+        <source>a fix needs at least two lines</source>
+        <translation>a fix needs at least two lines</translation>
+    </message>
+    <message id="CEL_COMPUTATION_FAILED">
+        <source>the computation failed</source>
+        <translation>the computation failed</translation>
+    </message>
+    <message id="CEL_UTC_REQUIRED">
+        <source>--utc YYYY-MM-DDTHH:MM:SS is required</source>
+        <translation>--utc YYYY-MM-DDTHH:MM:SS is required</translation>
+    </message>
+    <message id="CEL_MONTH_REQUIRED">
+        <source>--month YYYY-MM is required</source>
+        <translation>--month YYYY-MM is required</translation>
+    </message>
+    <message id="CEL_OUT_REQUIRED">
+        <source>--out FILE is required</source>
+        <translation>--out FILE is required</translation>
+    </message>
+    <message id="CEL_WRITTEN">
+        <source>written %s</source>
+        <translation>written %s</translation>
+    </message>
+    <message id="CEL_HS_REQUIRED">
+        <source>--hs DEG (sextant altitude, 0 to 90) is required</source>
+        <translation>--hs DEG (sextant altitude, 0 to 90) is required</translation>
+    </message>
+    <message id="CEL_FINDSTAR_HS_REQUIRED">
+        <source>--hs DEG (0 to 90) is required</source>
+        <translation>--hs DEG (0 to 90) is required</translation>
+    </message>
+    <message id="CEL_DR_REQUIRED">
+        <source>--dr LAT,LON (decimal degrees) is required</source>
+        <translation>--dr LAT,LON (decimal degrees) is required</translation>
+    </message>
+    <message id="CEL_IE_RANGE">
+        <source>--ie ARCMIN must be -60 to 60</source>
+        <translation>--ie ARCMIN must be -60 to 60</translation>
+    </message>
+    <message id="CEL_EYE_RANGE">
+        <source>--eye M must be 0 to 1000</source>
+        <translation>--eye M must be 0 to 1000</translation>
+    </message>
+    <message id="CEL_RUN_RANGE">
+        <source>--run NM must be 0 to 1000</source>
+        <translation>--run NM must be 0 to 1000</translation>
+    </message>
+    <message id="CEL_COURSE_RANGE">
+        <source>--course DEG must be 0 to 360</source>
+        <translation>--course DEG must be 0 to 360</translation>
+    </message>
+    <message id="CEL_RUN_COURSE">
+        <source>--run and --course go together</source>
+        <translation>--run and --course go together</translation>
+    </message>
+    <message id="CEL_LIMB">
+        <source>--limb is lower, upper or centre</source>
+        <translation>--limb is lower, upper or centre</translation>
+    </message>
+    <message id="CEL_FIX_FILE_REQUIRED">
+        <source>one fix file is required</source>
+        <translation>one fix file is required</translation>
+    </message>
+    <message id="CEL_FIX_FILE_UNREADABLE">
+        <source>the fix file '%s' cannot be read</source>
+        <translation>the fix file '%s' cannot be read</translation>
+    </message>
+    <message id="CEL_LAT_LON_REQUIRED">
+        <source>--lat DEG and --lon DEG (decimal, north and east positive) are required</source>
+        <translation>--lat DEG and --lon DEG (decimal, north and east positive) are required</translation>
+    </message>
+    <message id="CEL_DATE_REQUIRED">
+        <source>--date YYYY-MM-DD is required</source>
+        <translation>--date YYYY-MM-DD is required</translation>
+    </message>
+    <message id="CEL_TZ_RANGE">
+        <source>--tz HOURS must be -14 to 14</source>
+        <translation>--tz HOURS must be -14 to 14</translation>
+    </message>
+    <message id="CEL_BEARING_REQUIRED">
+        <source>--bearing DEG (0 to 360) is required</source>
+        <translation>--bearing DEG (0 to 360) is required</translation>
+    </message>
+    <message id="ARC_DISK_FULL">
+        <source>the disk is full</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message id="ARC_NOT_CHANGED">
+        <source>%s; %s was not changed</source>
+        <translation>%s; %s was not changed</translation>
+    </message>
+    <message id="ARC_COPY_NOT_WRITTEN">
+        <source>the compressed copy could not be written to %s: %s; %1$s was not changed</source>
+        <translation>the compressed copy could not be written to %s: %s; %1$s was not changed</translation>
+    </message>
+    <message id="ARC_COMPRESSION_FAILED">
+        <source>compression failed</source>
+        <translation>compression failed</translation>
+    </message>
+    <message id="ARC_NOT_A_BACKUP">
+        <source>%s is not a logbook backup (neither gzip nor made by an earlier brisval-compress)</source>
+        <translation>%s is not a logbook backup (neither gzip nor made by an earlier brisval-compress)</translation>
+    </message>
+    <message id="ARC_NO_ROOM">
+        <source>the disk is full: %s holds %s bytes, only %s are free beside %s; %4$s was not changed</source>
+        <translation>the disk is full: %s holds %s bytes, only %s are free beside %s; %4$s was not changed</translation>
+    </message>
+    <message id="ARC_NO_ROOM_UNSTATED">
+        <source>the disk is full: %s holds more than the %s bytes that are free beside %s; %3$s was not changed</source>
+        <translation>the disk is full: %s holds more than the %s bytes that are free beside %s; %3$s was not changed</translation>
+    </message>
+    <message id="ARC_MORE_THAN_STATED">
+        <source>%s holds more than the %s bytes it states; %s was not changed</source>
+        <translation>%s holds more than the %s bytes it states; %s was not changed</translation>
+    </message>
+    <message id="ARC_WRITE_FAILED">
+        <source>%s: %s; %s may be sound, %1$s was not changed</source>
+        <translation>%s: %s; %s may be sound, %1$s was not changed</translation>
+    </message>
+    <message id="ARC_DAMAGED">
+        <source>%s is damaged (size or checksum do not match); %s was not changed</source>
+        <translation>%s is damaged (size or checksum do not match); %s was not changed</translation>
+    </message>
+    <message id="CEL_NO_STAR_FITS">
+        <source>No catalogue star fits (bearing within 5°, altitude within 2°); perhaps a planet.</source>
+        <translation>No catalogue star fits (bearing within 5°, altitude within 2°); perhaps a planet.</translation>
+    </message>
+    <message id="CLI_REFUSAL_ID_IN_USE">
+        <source>another record has this ID</source>
+        <translation>another record has this ID</translation>
+    </message>
+    <message id="CLI_REFUSAL_TOO_LONG">
+        <source>the text of %s is too long</source>
+        <translation>the text of %s is too long</translation>
+    </message>
+    <message id="CLI_REFUSAL_BAD_TEXT">
+        <source>the text of %s is not valid UTF-8</source>
+        <translation>the text of %s is not valid UTF-8</translation>
+    </message>
 </context>
 </TS>

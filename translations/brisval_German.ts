@@ -3003,5 +3003,793 @@ Gültige Wegpunkte: %s; nicht importierbare Wegpunkte: %s. Die gültigen Wegpunk
         <source>The logbook %s cannot be opened.</source>
         <translation>Das Logbuch %s kann nicht geöffnet werden.</translation>
     </message>
+    <message id="CLI_USAGE">
+        <source>usage: brisval-cli COMMAND ...
+  magvar LAT LON DATE [ALTITUDE_KM]   magnetic variation in degrees (east positive)
+                                      DATE is YYYY-MM-DD or a decimal year
+  nmea decode SOURCE [--for SECONDS] [--json]
+                                      replay a recorded NMEA log (a file) through a monitor,
+                                      or read tcp://, udp://, gpsd://, signalk:// or
+                                      signalks:// for SECONDS (10), and print every data item
+  nmea replay FILE --data DIR [--interval 0-4] [--persistent]
+                                      replay a recorded log into the logbook of DIR and
+                                      write its automatic entries and track
+  logbook info [--data DIR] [--create]
+                                      schema version, counts, active trip and current entry
+                                      of the logbook in the data folder (upgraded when needed);
+                                      --create makes a new, empty logbook when there is none
+  logbook export-track [--data DIR] --trip ID FILE
+                                      write the track of a trip as a text file
+  logbook compact [--data DIR] [--clear-sounds]
+                                      compact the logbook, optionally clearing voice notes
+  logbook print [--data DIR] [--report NAME] [--all | --from DATE --to DATE | --since-last]
+        --out FILE                    a logbook report as PDF (.pdf) or HTML (.htm, .html);
+                                      never marks days as printed
+  logbook find [--data DIR] [--from DATE] [--to DATE] [--remarks PATTERNS] [--sea PATTERN]
+               [--wind PATTERN] [--json]
+                                      the entries the find dialog would list, in time order
+  logbook salvage [--data DIR]        copy every row that can still be read into a fresh
+                                      logbook; the damaged file is kept beside it
+  logbook backup --data DIR --to FILE a gzip backup of the logbook; an earlier FILE stays
+                                      until the new one is complete
+  logbook restore --data DIR --from FILE
+                                      the logbook from a backup, once it has been checked;
+                                      the replaced logbook is kept as Logbuch.mdb.sik
+  logbook export [--data DIR] --trip ID --format gpx|csv FILE
+                                      a trip's entries and track as GPX 1.1 or CSV
+  logbook stats [--data DIR] --trip ID [--json]
+                                      distance, times at sea and under engine, speeds
+  logbook trip start --data DIR --name NAME [--from PLACE] [--to PLACE]
+  logbook trip end --data DIR         start a trip, or end the active one
+  course --from POSITION --to POSITION [--rhumb] [--set DEG --drift KN] [--stw KN]
+         [--deviation DEG] [--leeway DEG] [--time ISO] [--json]
+                                      courses, distance, variation, course to steer, speed
+                                      over ground and arrival (great circle or rhumb line)
+  waypoints import --file LIST --gpx FILE [--valid-only]
+  waypoints export --file LIST --gpx FILE
+                                      GPX waypoints into a waypoint list (new rows; a file
+                                      with faults imports nothing without --valid-only), or out
+  --help, --version
+
+The data folder is the program's (in its settings) unless --data names one; it must hold a
+logbook already, except for &quot;logbook trip start&quot;, &quot;nmea replay&quot; and &quot;logbook info --create&quot;.
+FILE &quot;-&quot; is standard output; a FILE that is a link or a device is written through.
+Exit status: 0 done, 1 failed, 2 unreadable arguments.
+</source>
+        <translation>Aufruf: brisval-cli BEFEHL ...
+  magvar BREITE LÄNGE DATUM [HÖHE_KM] Missweisung in Grad (Ost positiv)
+                                      DATUM als JJJJ-MM-TT oder Dezimaljahr
+  nmea decode QUELLE [--for SEKUNDEN] [--json]
+                                      spielt ein aufgezeichnetes NMEA-Log (eine Datei) durch
+                                      einen Monitor ab oder liest tcp://, udp://, gpsd://,
+                                      signalk:// oder signalks:// für SEKUNDEN (10) und gibt
+                                      jeden Datenwert aus
+  nmea replay DATEI --data ORDNER [--interval 0-4] [--persistent]
+                                      spielt ein Log in das Logbuch von ORDNER ab und schreibt
+                                      dessen automatische Einträge und Track
+  logbook info [--data ORDNER] [--create]
+                                      Schemaversion, Anzahlen, aktive Reise und aktueller
+                                      Eintrag des Logbuchs im Datenordner (bei Bedarf
+                                      aktualisiert); --create legt ein neues, leeres Logbuch
+                                      an, wenn keines da ist
+  logbook export-track [--data ORDNER] --trip NR DATEI
+                                      schreibt den Track einer Reise als Textdatei
+  logbook compact [--data ORDNER] [--clear-sounds]
+                                      komprimiert das Logbuch, auf Wunsch ohne Sprachnotizen
+  logbook print [--data ORDNER] [--report NAME] [--all | --from DATUM --to DATUM | --since-last]
+        --out DATEI                   ein Logbuchbericht als PDF (.pdf) oder HTML (.htm, .html);
+                                      markiert nie Tage als gedruckt
+  logbook find [--data ORDNER] [--from DATUM] [--to DATUM] [--remarks MUSTER] [--sea MUSTER]
+               [--wind MUSTER] [--json]
+                                      die Einträge, die der Suchdialog zeigen würde, nach Zeit
+  logbook salvage [--data ORDNER]     kopiert jede noch lesbare Zeile in ein frisches Logbuch;
+                                      die beschädigte Datei bleibt daneben erhalten
+  logbook backup --data ORDNER --to DATEI
+                                      eine gzip-Sicherung des Logbuchs; eine frühere DATEI
+                                      bleibt, bis die neue vollständig ist
+  logbook restore --data ORDNER --from DATEI
+                                      das Logbuch aus einer geprüften Sicherung; das ersetzte
+                                      Logbuch bleibt als Logbuch.mdb.sik erhalten
+  logbook export [--data ORDNER] --trip NR --format gpx|csv DATEI
+                                      Einträge und Track einer Reise als GPX 1.1 oder CSV
+  logbook stats [--data ORDNER] --trip NR [--json]
+                                      Strecke, Zeiten auf See und unter Motor, Geschwindigkeiten
+  logbook trip start --data ORDNER --name NAME [--from ORT] [--to ORT]
+  logbook trip end --data ORDNER      beginnt eine Reise oder beendet die aktive
+  course --from POSITION --to POSITION [--rhumb] [--set GRAD --drift KN] [--stw KN]
+         [--deviation GRAD] [--leeway GRAD] [--time ISO] [--json]
+                                      Kurse, Distanz, Missweisung, zu steuernder Kurs, Fahrt
+                                      über Grund und Ankunft (Großkreis oder Loxodrome)
+  waypoints import --file LISTE --gpx DATEI [--valid-only]
+  waypoints export --file LISTE --gpx DATEI
+                                      GPX-Wegpunkte in eine Wegpunktliste (neue Zeilen; eine
+                                      fehlerhafte Datei liest ohne --valid-only nichts ein),
+                                      oder heraus
+  --help, --version
+
+Der Datenordner ist der des Programms (aus seinen Einstellungen), wenn --data keinen nennt; er
+muss schon ein Logbuch enthalten, außer bei &quot;logbook trip start&quot;, &quot;nmea replay&quot; und
+&quot;logbook info --create&quot;.
+DATEI &quot;-&quot; ist die Standardausgabe; eine DATEI, die ein Link oder ein Gerät ist, wird
+hindurch beschrieben.
+Rückgabewert: 0 erledigt, 1 fehlgeschlagen, 2 unlesbare Argumente.
+</translation>
+    </message>
+    <message id="CLI_USAGE_COURSE">
+        <source>usage: brisval-cli course --from POSITION --to POSITION [--rhumb] [--set DEG --drift KN] [--stw KN]
+                          [--deviation DEG] [--leeway DEG] [--time YYYY-MM-DDTHH:MM[:SS]] [--json]
+  POSITION as &quot;54 12.3 N 10 45.6 E&quot; or &quot;54.205,10.76&quot;; great circle unless --rhumb;
+  --set is where the current flows to, --leeway is positive when set to starboard,
+  --deviation east positive; --time in UTC (default now)
+</source>
+        <translation>Aufruf: brisval-cli course --from POSITION --to POSITION [--rhumb] [--set GRAD --drift KN] [--stw KN]
+                           [--deviation GRAD] [--leeway GRAD] [--time JJJJ-MM-TTTHH:MM[:SS]] [--json]
+  POSITION als &quot;54 12.3 N 10 45.6 E&quot; oder &quot;54.205,10.76&quot;; Großkreis, außer mit --rhumb;
+  --set ist die Richtung, in die der Strom setzt, --leeway ist positiv bei Versetzung nach
+  Steuerbord, --deviation Ost positiv; --time in UTC (ohne Angabe: jetzt)
+</translation>
+    </message>
+    <message id="CLI_USAGE_LOGBOOK">
+        <source>usage: brisval-cli logbook info [--data DIR] [--create]
+       brisval-cli logbook export-track [--data DIR] --trip ID FILE
+       brisval-cli logbook compact [--data DIR] [--clear-sounds]
+       brisval-cli logbook print [--data DIR] [--report NAME] [--all | --from DATE --to DATE |
+                                 --since-last] --out FILE
+       brisval-cli logbook find [--data DIR] [--from DATE] [--to DATE] [--remarks PATTERNS]
+                                [--sea PATTERN] [--wind PATTERN] [--json]
+       brisval-cli logbook salvage [--data DIR]
+       brisval-cli logbook backup --data DIR --to FILE
+       brisval-cli logbook restore --data DIR --from FILE
+       brisval-cli logbook export [--data DIR] --trip ID --format gpx|csv FILE
+       brisval-cli logbook stats [--data DIR] --trip ID [--json]
+       brisval-cli logbook trip start --data DIR --name NAME [--from PLACE] [--to PLACE]
+       brisval-cli logbook trip end --data DIR
+</source>
+        <translation>Aufruf: brisval-cli logbook info [--data ORDNER] [--create]
+        brisval-cli logbook export-track [--data ORDNER] --trip NR DATEI
+        brisval-cli logbook compact [--data ORDNER] [--clear-sounds]
+        brisval-cli logbook print [--data ORDNER] [--report NAME] [--all | --from DATUM --to DATUM |
+                                  --since-last] --out DATEI
+        brisval-cli logbook find [--data ORDNER] [--from DATUM] [--to DATUM] [--remarks MUSTER]
+                                 [--sea MUSTER] [--wind MUSTER] [--json]
+        brisval-cli logbook salvage [--data ORDNER]
+        brisval-cli logbook backup --data ORDNER --to DATEI
+        brisval-cli logbook restore --data ORDNER --from DATEI
+        brisval-cli logbook export [--data ORDNER] --trip NR --format gpx|csv DATEI
+        brisval-cli logbook stats [--data ORDNER] --trip NR [--json]
+        brisval-cli logbook trip start --data ORDNER --name NAME [--from ORT] [--to ORT]
+        brisval-cli logbook trip end --data ORDNER
+</translation>
+    </message>
+    <message id="CLI_USAGE_PRINT">
+        <source>usage: brisval-cli logbook print [--data DIR] [--report NAME]
+           [--all | --from YYYY-MM-DD --to YYYY-MM-DD | --since-last] --out FILE.pdf|FILE.html
+</source>
+        <translation>Aufruf: brisval-cli logbook print [--data ORDNER] [--report NAME]
+           [--all | --from JJJJ-MM-TT --to JJJJ-MM-TT | --since-last] --out DATEI.pdf|DATEI.html
+</translation>
+    </message>
+    <message id="CLI_USAGE_MAGVAR">
+        <source>usage: brisval-cli magvar LAT LON DATE [ALTITUDE_KM]
+  LAT, LON in decimal degrees (north and east positive), DATE as YYYY-MM-DD or a decimal year
+</source>
+        <translation>Aufruf: brisval-cli magvar BREITE LÄNGE DATUM [HÖHE_KM]
+  BREITE, LÄNGE in Dezimalgrad (Nord und Ost positiv), DATUM als JJJJ-MM-TT oder Dezimaljahr
+</translation>
+    </message>
+    <message id="CLI_USAGE_NMEA">
+        <source>usage: brisval-cli nmea decode SOURCE [--for SECONDS] [--json]
+  replays a recorded NMEA 0183 log (a file) through a monitor, or reads a live source
+  (tcp://HOST:PORT, udp://:PORT, gpsd://[HOST[:PORT]], signalk://HOST:PORT,
+  signalks://HOST:PORT) for SECONDS (default 10), and prints every data item
+       brisval-cli nmea replay FILE --data DIR [--interval 0-4] [--persistent]
+  replays it into the logbook of DIR: automatic entries and track as at sea
+</source>
+        <translation>Aufruf: brisval-cli nmea decode QUELLE [--for SEKUNDEN] [--json]
+  spielt ein aufgezeichnetes NMEA-0183-Log (eine Datei) durch einen Monitor ab oder liest eine
+  laufende Quelle (tcp://HOST:PORT, udp://:PORT, gpsd://[HOST[:PORT]], signalk://HOST:PORT,
+  signalks://HOST:PORT) für SEKUNDEN (ohne Angabe 10) und gibt jeden Datenwert aus
+        brisval-cli nmea replay DATEI --data ORDNER [--interval 0-4] [--persistent]
+  spielt es in das Logbuch von ORDNER ab: automatische Einträge und Track wie auf See
+</translation>
+    </message>
+    <message id="CLI_USAGE_WAYPOINTS">
+        <source>usage: brisval-cli waypoints import --file LIST --gpx FILE [--valid-only]
+       brisval-cli waypoints export --file LIST --gpx FILE
+</source>
+        <translation>Aufruf: brisval-cli waypoints import --file LISTE --gpx DATEI [--valid-only]
+        brisval-cli waypoints export --file LISTE --gpx DATEI
+</translation>
+    </message>
+    <message id="CLI_USAGE_BACKUP">
+        <source>usage: brisval-cli logbook backup --data DIR --to FILE
+       brisval-cli logbook restore --data DIR --from FILE
+</source>
+        <translation>Aufruf: brisval-cli logbook backup --data ORDNER --to DATEI
+        brisval-cli logbook restore --data ORDNER --from DATEI
+</translation>
+    </message>
+    <message id="CLI_USAGE_FIND">
+        <source>usage: brisval-cli logbook find [--data DIR] [--from DATE] [--to DATE] [--remarks PATTERNS]
+                                [--sea PATTERN] [--wind PATTERN] [--json]
+  DATE is YYYY-MM-DD or YYYY-MM-DDTHH:MM[:SS] in ship's time; bounds are included
+  patterns: * any text, ? one character; PATTERNS are alternatives separated by |
+</source>
+        <translation>Aufruf: brisval-cli logbook find [--data ORDNER] [--from DATUM] [--to DATUM] [--remarks MUSTER]
+                                 [--sea MUSTER] [--wind MUSTER] [--json]
+  DATUM ist JJJJ-MM-TT oder JJJJ-MM-TTTHH:MM[:SS] in Bordzeit; die Grenzen zählen mit
+  Muster: * beliebiger Text, ? ein Zeichen; MUSTER sind Alternativen, getrennt durch |
+</translation>
+    </message>
+    <message id="CLI_USAGE_EXPORT">
+        <source>usage: brisval-cli logbook export [--data DIR] --trip ID --format gpx|csv FILE
+</source>
+        <translation>Aufruf: brisval-cli logbook export [--data ORDNER] --trip NR --format gpx|csv DATEI
+</translation>
+    </message>
+    <message id="CLI_USAGE_STATS">
+        <source>usage: brisval-cli logbook stats [--data DIR] --trip ID [--json]
+</source>
+        <translation>Aufruf: brisval-cli logbook stats [--data ORDNER] --trip NR [--json]
+</translation>
+    </message>
+    <message id="CEL_USAGE_EPHEM">
+        <source>  celvadra ephem --body sun|moon|venus|mars|jupiter|saturn|star [--star NAME]
+                 --utc YYYY-MM-DDTHH:MM:SS [--json] [--precise]
+      GHA, declination, horizontal parallax, GHA Aries (and SHA of a star)
+      --precise (every command): ephemerides to 0.1' for 1900 to 2100 in place of the almanac formulae
+</source>
+        <translation>  celvadra ephem --body sun|moon|venus|mars|jupiter|saturn|star [--star NAME]
+                 --utc JJJJ-MM-TTTHH:MM:SS [--json] [--precise]
+      Greenwicher Stundenwinkel, Abweichung, Horizontalparallaxe, Stundenwinkel Widder
+      (und Sternwinkel eines Sterns)
+      --precise (bei jedem Befehl): Ephemeriden auf 0,1' für 1900 bis 2100 statt der Formeln
+      des Jahrbuchs
+</translation>
+    </message>
+    <message id="CEL_USAGE_MONTH">
+        <source>  celvadra month --body ... [--star NAME] --month YYYY-MM --out FILE [--precise]
+      writes the table of hourly GHA and declination for the month
+</source>
+        <translation>  celvadra month --body ... [--star NAME] --month JJJJ-MM --out DATEI [--precise]
+      schreibt die Tafel der stündlichen Stundenwinkel und Abweichungen des Monats
+</translation>
+    </message>
+    <message id="CEL_USAGE_STARS">
+        <source>  celvadra stars [--json]
+      lists the star catalogue in key order
+</source>
+        <translation>  celvadra stars [--json]
+      listet den Sternkatalog nach Schlüssel
+</translation>
+    </message>
+    <message id="CEL_USAGE_SIGHT">
+        <source>  celvadra sight --body ... [--star NAME] --utc YYYY-MM-DDTHH:MM:SS --hs DEG [--ie ARCMIN] [--eye M]
+                 [--limb lower|upper|centre] --dr LAT,LON [--run NM --course DEG] [--json] [--precise]
+      observed altitude, total correction, Hc, intercept and azimuth of one sight
+</source>
+        <translation>  celvadra sight --body ... [--star NAME] --utc JJJJ-MM-TTTHH:MM:SS --hs GRAD [--ie BOGENMINUTEN] [--eye M]
+                 [--limb lower|upper|centre] --dr BREITE,LÄNGE [--run SM --course GRAD] [--json] [--precise]
+      beobachtete Höhe, Gesamtbeschickung, Hc, Höhendifferenz und Azimut einer Beobachtung
+</translation>
+    </message>
+    <message id="CEL_USAGE_FIX">
+        <source>  celvadra fix FILE.fix [--json] [--precise]
+      computes a saved fix: each line, the fix, its offsets from the DR
+</source>
+        <translation>  celvadra fix DATEI.fix [--json] [--precise]
+      rechnet einen gespeicherten Standort: jede Standlinie, den Standort, seinen Abstand vom Koppelort
+</translation>
+    </message>
+    <message id="CEL_USAGE_RISESET">
+        <source>  celvadra riseset --lat DEG --lon DEG --date YYYY-MM-DD [--tz HOURS] [--almanac] [--json] [--precise]
+      sunrise, sunset, twilight durations, moonrise and moonset in local time (centre of the body
+      on the true horizon); --almanac: the times almanacs print (upper limb on the sea horizon,
+      34' refraction, Moon topocentric) and the begin and end of civil and nautical twilight
+</source>
+        <translation>  celvadra riseset --lat GRAD --lon GRAD --date JJJJ-MM-TT [--tz STUNDEN] [--almanac] [--json] [--precise]
+      Sonnenaufgang, Sonnenuntergang, Dauer der Dämmerungen, Mondaufgang und Monduntergang in
+      Ortszeit (Mitte des Gestirns am wahren Horizont); --almanac: die Zeiten der Jahrbücher
+      (Oberrand an der Kimm, 34' Refraktion, Mond topozentrisch) und Beginn und Ende der
+      bürgerlichen und nautischen Dämmerung
+</translation>
+    </message>
+    <message id="CEL_USAGE_FINDSTAR">
+        <source>  celvadra findstar --utc YYYY-MM-DDTHH:MM:SS --hs DEG --bearing DEG --dr LAT,LON [--eye M] [--ie ARCMIN]
+                    [--json] [--precise]
+      names the catalogue star seen at that altitude and compass bearing
+</source>
+        <translation>  celvadra findstar --utc JJJJ-MM-TTTHH:MM:SS --hs GRAD --bearing GRAD --dr BREITE,LÄNGE [--eye M]
+                    [--ie BOGENMINUTEN] [--json] [--precise]
+      nennt den Katalogstern, der in dieser Höhe und Kompasspeilung zu sehen ist
+</translation>
+    </message>
+    <message id="CEL_USAGE_HEAD">
+        <source>usage:
+</source>
+        <translation>Aufruf:
+</translation>
+    </message>
+    <message id="CEL_USAGE_TAIL">
+        <source>  Times are UT. FILE &quot;-&quot; is standard output. Exit status: 0 done, 1 computation error,
+  2 unreadable arguments.
+</source>
+        <translation>  Zeiten sind UT. DATEI &quot;-&quot; ist die Standardausgabe. Rückgabewert: 0 erledigt,
+  1 Rechenfehler, 2 unlesbare Argumente.
+</translation>
+    </message>
+    <message id="ARC_USAGE_COMPRESS">
+        <source>usage: brisval-compress -z SOURCE TARGET
+  writes a compressed copy of SOURCE to TARGET (&quot;-&quot;: standard output)
+  exit status: 0 done, 1 failed, 2 unreadable arguments
+</source>
+        <translation>Aufruf: brisval-compress -z QUELLE ZIEL
+  schreibt eine komprimierte Kopie von QUELLE nach ZIEL (&quot;-&quot;: Standardausgabe)
+  Rückgabewert: 0 erledigt, 1 fehlgeschlagen, 2 unlesbare Argumente
+</translation>
+    </message>
+    <message id="ARC_USAGE_EXPAND">
+        <source>usage: brisval-expand SOURCE TARGET
+  restores the file that brisval-compress wrote to SOURCE into TARGET (&quot;-&quot;: standard output)
+  exit status: 0 done, 1 failed, 2 unreadable arguments
+</source>
+        <translation>Aufruf: brisval-expand QUELLE ZIEL
+  stellt die Datei, die brisval-compress nach QUELLE schrieb, in ZIEL wieder her
+  (&quot;-&quot;: Standardausgabe)
+  Rückgabewert: 0 erledigt, 1 fehlgeschlagen, 2 unlesbare Argumente
+</translation>
+    </message>
+    <message id="CLI_UNKNOWN_COMMAND">
+        <source>unknown command '%s'</source>
+        <translation>unbekannter Befehl '%s'</translation>
+    </message>
+    <message id="CLI_UNKNOWN_OPTION">
+        <source>unknown option %s</source>
+        <translation>unbekannte Option %s</translation>
+    </message>
+    <message id="CLI_NEEDS_VALUE">
+        <source>%s needs a value</source>
+        <translation>%s braucht einen Wert</translation>
+    </message>
+    <message id="CLI_GIVEN_TWICE">
+        <source>%s given twice</source>
+        <translation>%s zweimal angegeben</translation>
+    </message>
+    <message id="CLI_UNEXPECTED">
+        <source>unexpected '%s'</source>
+        <translation>unerwartet: '%s'</translation>
+    </message>
+    <message id="CLI_REPEATED">
+        <source>(the message above came %s more times)</source>
+        <translation>(die Meldung oben kam noch %s-mal)</translation>
+    </message>
+    <message id="CLI_COURSE_FROM_REQUIRED">
+        <source>--from POSITION is required</source>
+        <translation>--from POSITION fehlt</translation>
+    </message>
+    <message id="CLI_COURSE_TO_REQUIRED">
+        <source>--to POSITION is required</source>
+        <translation>--to POSITION fehlt</translation>
+    </message>
+    <message id="CLI_COURSE_SET_DRIFT">
+        <source>--set and --drift go together</source>
+        <translation>--set und --drift gehören zusammen</translation>
+    </message>
+    <message id="CLI_NUMBER_RANGE">
+        <source>%s must be a number from %s to %s</source>
+        <translation>%s muss eine Zahl von %s bis %s sein</translation>
+    </message>
+    <message id="CLI_COURSE_TIME">
+        <source>--time must be YYYY-MM-DDTHH:MM[:SS] (UTC)</source>
+        <translation>--time muss JJJJ-MM-TTTHH:MM[:SS] sein (UTC)</translation>
+    </message>
+    <message id="CLI_COURSE_POSITIONS">
+        <source>the positions cannot be used</source>
+        <translation>mit diesen Positionen lässt sich nicht rechnen</translation>
+    </message>
+    <message id="CLI_NO_MAGNETIC_MODEL">
+        <source>warning: the magnetic model %s cannot be read; no variation</source>
+        <translation>Warnung: das Magnetfeldmodell %s kann nicht gelesen werden; keine Missweisung</translation>
+    </message>
+    <message id="CLI_MAGNETIC_MODEL_UNREADABLE">
+        <source>the magnetic model cannot be read: %s</source>
+        <translation>das Magnetfeldmodell kann nicht gelesen werden: %s</translation>
+    </message>
+    <message id="CLI_MAGVAR_EXTRAPOLATED">
+        <source>warning: %s is outside the years of the model %s (%s to %s); the value is an extrapolation</source>
+        <translation>Warnung: %s liegt außerhalb der Jahre des Modells %s (%s bis %s); der Wert ist hochgerechnet</translation>
+    </message>
+    <message id="CLI_REPLAYED">
+        <source>%s sentence lines replayed
+%s automatic entries written
+%s track points written</source>
+        <translation>%s Satzzeilen abgespielt
+%s automatische Einträge geschrieben
+%s Trackpunkte geschrieben</translation>
+    </message>
+    <message id="CLI_REPLAY_INCOMPLETE">
+        <source>the replay could not write everything into the logbook</source>
+        <translation>beim Abspielen konnte nicht alles ins Logbuch geschrieben werden</translation>
+    </message>
+    <message id="CLI_DECODED_LIVE">
+        <source>%s sentences decoded in %s s</source>
+        <translation>%s Sätze in %s s entschlüsselt</translation>
+    </message>
+    <message id="CLI_NO_LIVE_SOURCES">
+        <source>%s: this build reads recorded files only</source>
+        <translation>%s: diese Ausgabe des Programms liest nur aufgezeichnete Dateien</translation>
+    </message>
+    <message id="CLI_DECODED">
+        <source>%s sentence lines, %s decoded</source>
+        <translation>%s Satzzeilen, %s entschlüsselt</translation>
+    </message>
+    <message id="CLI_NO_TRIP">
+        <source>there is no trip %s in the logbook</source>
+        <translation>im Logbuch gibt es keine Reise %s</translation>
+    </message>
+    <message id="CLI_TRACK_NOT_WRITTEN">
+        <source>the track could not be written to %s: %s</source>
+        <translation>der Track konnte nicht nach %s geschrieben werden: %s</translation>
+    </message>
+    <message id="CLI_TRACK_EMPTY">
+        <source>trip %s has no track points; nothing written</source>
+        <translation>Reise %s hat keine Trackpunkte; nichts geschrieben</translation>
+    </message>
+    <message id="CLI_TRACK_WRITTEN">
+        <source>%s track points written to %s</source>
+        <translation>%s Trackpunkte nach %s geschrieben</translation>
+    </message>
+    <message id="CLI_NO_LOGBOOK_FILE">
+        <source>there is no logbook %s</source>
+        <translation>es gibt kein Logbuch %s</translation>
+    </message>
+    <message id="CLI_NOT_A_LOGBOOK">
+        <source>%s is not a logbook; it was left unchanged</source>
+        <translation>%s ist kein Logbuch; die Datei blieb unverändert</translation>
+    </message>
+    <message id="CLI_SALVAGE_HEALTHY">
+        <source>the logbook %s is not damaged; it was left as it was</source>
+        <translation>das Logbuch %s ist nicht beschädigt; es blieb, wie es war</translation>
+    </message>
+    <message id="CLI_SALVAGE_FAILED">
+        <source>the logbook %s could not be salvaged: %s; it was left as it was</source>
+        <translation>das Logbuch %s konnte nicht gerettet werden: %s; es blieb, wie es war</translation>
+    </message>
+    <message id="CLI_SALVAGE_COPY_KEPT">
+        <source>a copy of it is kept as %s</source>
+        <translation>eine Kopie davon liegt unter %s</translation>
+    </message>
+    <message id="CLI_REFUSAL_NONE">
+        <source>done</source>
+        <translation>erledigt</translation>
+    </message>
+    <message id="CLI_REFUSAL_NOT_OPEN">
+        <source>the logbook is not open</source>
+        <translation>das Logbuch ist nicht geöffnet</translation>
+    </message>
+    <message id="CLI_REFUSAL_NO_ACTIVE_TRIP">
+        <source>no trip is under way</source>
+        <translation>keine Reise ist im Gang</translation>
+    </message>
+    <message id="CLI_REFUSAL_NO_RECORD">
+        <source>the record is gone</source>
+        <translation>der Datensatz ist nicht mehr da</translation>
+    </message>
+    <message id="CLI_REFUSAL_NO_TIME">
+        <source>the time is missing</source>
+        <translation>die Zeit fehlt</translation>
+    </message>
+    <message id="CLI_REFUSAL_RESERVED_TIME">
+        <source>23:59 belongs to the end-of-day entry</source>
+        <translation>23:59 gehört dem Tagesabschluss-Eintrag</translation>
+    </message>
+    <message id="CLI_REFUSAL_OUT_OF_RANGE">
+        <source>a value is out of range: %s</source>
+        <translation>ein Wert liegt außerhalb seines Bereichs: %s</translation>
+    </message>
+    <message id="CLI_REFUSAL_DATABASE">
+        <source>the database failed: %s</source>
+        <translation>die Datenbank meldet einen Fehler: %s</translation>
+    </message>
+    <message id="CLI_TRIP_NOT_ENDED">
+        <source>the trip cannot be ended: %s</source>
+        <translation>die Reise kann nicht beendet werden: %s</translation>
+    </message>
+    <message id="CLI_TRIP_ENDED">
+        <source>trip %s ended, %s nm</source>
+        <translation>Reise %s beendet, %s sm</translation>
+    </message>
+    <message id="CLI_TRIP_UNDER_WAY">
+        <source>trip %s is still under way; end it first</source>
+        <translation>Reise %s ist noch im Gang; zuerst beenden</translation>
+    </message>
+    <message id="CLI_TRIP_NOT_STARTED">
+        <source>the trip cannot be started: %s</source>
+        <translation>die Reise kann nicht begonnen werden: %s</translation>
+    </message>
+    <message id="CLI_TRIP_STARTED">
+        <source>trip %s &quot;%s&quot; started</source>
+        <translation>Reise %s &quot;%s&quot; begonnen</translation>
+    </message>
+    <message id="CLI_NOT_COMPACTED">
+        <source>the logbook %s could not be compacted; it was left as it was</source>
+        <translation>das Logbuch %s konnte nicht komprimiert werden; es blieb, wie es war</translation>
+    </message>
+    <message id="CLI_COMPACTED">
+        <source>compacted %s</source>
+        <translation>%s komprimiert</translation>
+    </message>
+    <message id="CLI_COMPACTED_SOUNDS_CLEARED">
+        <source>compacted %s (voice notes cleared)</source>
+        <translation>%s komprimiert (Sprachnotizen gelöscht)</translation>
+    </message>
+    <message id="CLI_RESTORED">
+        <source>the logbook %s has been restored from %s</source>
+        <translation>das Logbuch %s wurde aus %s wiederhergestellt</translation>
+    </message>
+    <message id="CLI_BACKUP_UNREADABLE">
+        <source>the logbook %s could not be read for its backup: %s</source>
+        <translation>das Logbuch %s konnte für die Sicherung nicht gelesen werden: %s</translation>
+    </message>
+    <message id="CLI_BACKED_UP">
+        <source>the logbook %s has been backed up to %s</source>
+        <translation>das Logbuch %s wurde nach %s gesichert</translation>
+    </message>
+    <message id="CLI_NOT_A_DATE">
+        <source>'%s' is not a date</source>
+        <translation>'%s' ist kein Datum</translation>
+    </message>
+    <message id="CLI_SEARCH_FAILED">
+        <source>the entries could not be searched</source>
+        <translation>die Einträge konnten nicht durchsucht werden</translation>
+    </message>
+    <message id="CLI_SEARCH_FAILED_WHY">
+        <source>the entries could not be searched: %s</source>
+        <translation>die Einträge konnten nicht durchsucht werden: %s</translation>
+    </message>
+    <message id="CLI_HITS_UNREADABLE">
+        <source>reading the hits failed: %s</source>
+        <translation>die Treffer konnten nicht gelesen werden: %s</translation>
+    </message>
+    <message id="CLI_ENTRIES_FOUND">
+        <source>%s entries found</source>
+        <translation>%s Einträge gefunden</translation>
+    </message>
+    <message id="CLI_NO_PREVIEW">
+        <source>no preview on the command line</source>
+        <translation>keine Vorschau auf der Kommandozeile</translation>
+    </message>
+    <message id="CLI_NO_PRINTING">
+        <source>no printing on the command line</source>
+        <translation>kein Drucken auf der Kommandozeile</translation>
+    </message>
+    <message id="CLI_DATE_FORMAT">
+        <source>dates are written YYYY-MM-DD</source>
+        <translation>Daten werden JJJJ-MM-TT geschrieben</translation>
+    </message>
+    <message id="CLI_TO_BEFORE_FROM">
+        <source>--to lies before --from</source>
+        <translation>--to liegt vor --from</translation>
+    </message>
+    <message id="CLI_PRINT_EXTENSION">
+        <source>the output file must end in .pdf, .htm or .html</source>
+        <translation>die Ausgabedatei muss auf .pdf, .htm oder .html enden</translation>
+    </message>
+    <message id="CLI_NO_REPORT">
+        <source>there is no report &quot;%s&quot; in %s; there are:</source>
+        <translation>in %2$s gibt es keinen Bericht &quot;%1$s&quot;; es gibt:</translation>
+    </message>
+    <message id="CLI_PRINT_WRITTEN">
+        <source>wrote %s (%s)</source>
+        <translation>%s geschrieben (%s)</translation>
+    </message>
+    <message id="CLI_TRIP_NOT_EXPORTED">
+        <source>the trip was not exported: %s</source>
+        <translation>die Reise wurde nicht exportiert: %s</translation>
+    </message>
+    <message id="CLI_TRIP_EXPORTED">
+        <source>%s entries and %s track points written to %s</source>
+        <translation>%s Einträge und %s Trackpunkte nach %s geschrieben</translation>
+    </message>
+    <message id="CLI_ENTRIES_WITHOUT_POSITION">
+        <source>%s entries without a position left out</source>
+        <translation>%s Einträge ohne Position ausgelassen</translation>
+    </message>
+    <message id="CLI_TRIP_NO_ENTRIES">
+        <source>the trip has no entries</source>
+        <translation>die Reise hat keine Einträge</translation>
+    </message>
+    <message id="CLI_TRIP_NO_TRACK">
+        <source>the trip has no track points</source>
+        <translation>die Reise hat keine Trackpunkte</translation>
+    </message>
+    <message id="CLI_LOGBOOK_UNREADABLE">
+        <source>the logbook could not be read: %s</source>
+        <translation>das Logbuch konnte nicht gelesen werden: %s</translation>
+    </message>
+    <message id="CLI_WAYPOINTS_IMPORTED">
+        <source>imported %s, skipped %s</source>
+        <translation>%s eingelesen, %s übergangen</translation>
+    </message>
+    <message id="CLI_WAYPOINTS_EXPORTED">
+        <source>exported %s, without a position %s</source>
+        <translation>%s ausgegeben, %s ohne Position</translation>
+    </message>
+    <message id="CEL_BODY_REQUIRED">
+        <source>--body is required</source>
+        <translation>--body fehlt</translation>
+    </message>
+    <message id="CEL_STAR_NAME_REQUIRED">
+        <source>--body star needs --star NAME</source>
+        <translation>--body star braucht --star NAME</translation>
+    </message>
+    <message id="CEL_STAR_ONLY_FOR_STAR">
+        <source>--star is only for --body star</source>
+        <translation>--star gilt nur für --body star</translation>
+    </message>
+    <message id="CEL_UNKNOWN_BODY">
+        <source>unknown body '%s' (bodies: sun, moon, venus, mars, jupiter, saturn, star)</source>
+        <translation>unbekanntes Gestirn '%s' (Gestirne: sun, moon, venus, mars, jupiter, saturn, star)</translation>
+    </message>
+    <message id="CEL_UNKNOWN_STAR">
+        <source>star '%s' is not in the catalogue</source>
+        <translation>der Stern '%s' steht nicht im Katalog</translation>
+    </message>
+    <message id="CEL_DID_YOU_MEAN">
+        <source>; did you mean '%s'?</source>
+        <translation>; gemeint ist vielleicht '%s'?</translation>
+    </message>
+    <message id="CEL_SEE_STARS">
+        <source> (see 'celvadra stars')</source>
+        <translation> (siehe 'celvadra stars')</translation>
+    </message>
+    <message id="CEL_FILE_NOT_WRITTEN">
+        <source>the file cannot be written</source>
+        <translation>die Datei kann nicht geschrieben werden</translation>
+    </message>
+    <message id="CEL_LINES_PARALLEL">
+        <source>the lines are parallel: no fix can be computed</source>
+        <translation>die Standlinien sind parallel: kein Schnittpunkt berechenbar</translation>
+    </message>
+    <message id="CEL_TOO_FEW_LINES">
+        <source>a fix needs at least two lines</source>
+        <translation>ein Standort braucht mindestens zwei Standlinien</translation>
+    </message>
+    <message id="CEL_COMPUTATION_FAILED">
+        <source>the computation failed</source>
+        <translation>die Rechnung ist fehlgeschlagen</translation>
+    </message>
+    <message id="CEL_UTC_REQUIRED">
+        <source>--utc YYYY-MM-DDTHH:MM:SS is required</source>
+        <translation>--utc JJJJ-MM-TTTHH:MM:SS fehlt</translation>
+    </message>
+    <message id="CEL_MONTH_REQUIRED">
+        <source>--month YYYY-MM is required</source>
+        <translation>--month JJJJ-MM fehlt</translation>
+    </message>
+    <message id="CEL_OUT_REQUIRED">
+        <source>--out FILE is required</source>
+        <translation>--out DATEI fehlt</translation>
+    </message>
+    <message id="CEL_WRITTEN">
+        <source>written %s</source>
+        <translation>%s geschrieben</translation>
+    </message>
+    <message id="CEL_HS_REQUIRED">
+        <source>--hs DEG (sextant altitude, 0 to 90) is required</source>
+        <translation>--hs GRAD (Kimmabstand, 0 bis 90) fehlt</translation>
+    </message>
+    <message id="CEL_FINDSTAR_HS_REQUIRED">
+        <source>--hs DEG (0 to 90) is required</source>
+        <translation>--hs GRAD (0 bis 90) fehlt</translation>
+    </message>
+    <message id="CEL_DR_REQUIRED">
+        <source>--dr LAT,LON (decimal degrees) is required</source>
+        <translation>--dr BREITE,LÄNGE (Dezimalgrad) fehlt</translation>
+    </message>
+    <message id="CEL_IE_RANGE">
+        <source>--ie ARCMIN must be -60 to 60</source>
+        <translation>--ie BOGENMINUTEN muss zwischen -60 und 60 liegen</translation>
+    </message>
+    <message id="CEL_EYE_RANGE">
+        <source>--eye M must be 0 to 1000</source>
+        <translation>--eye M muss zwischen 0 und 1000 liegen</translation>
+    </message>
+    <message id="CEL_RUN_RANGE">
+        <source>--run NM must be 0 to 1000</source>
+        <translation>--run SM muss zwischen 0 und 1000 liegen</translation>
+    </message>
+    <message id="CEL_COURSE_RANGE">
+        <source>--course DEG must be 0 to 360</source>
+        <translation>--course GRAD muss zwischen 0 und 360 liegen</translation>
+    </message>
+    <message id="CEL_RUN_COURSE">
+        <source>--run and --course go together</source>
+        <translation>--run und --course gehören zusammen</translation>
+    </message>
+    <message id="CEL_LIMB">
+        <source>--limb is lower, upper or centre</source>
+        <translation>--limb ist lower, upper oder centre</translation>
+    </message>
+    <message id="CEL_FIX_FILE_REQUIRED">
+        <source>one fix file is required</source>
+        <translation>eine Standortdatei wird gebraucht</translation>
+    </message>
+    <message id="CEL_FIX_FILE_UNREADABLE">
+        <source>the fix file '%s' cannot be read</source>
+        <translation>die Standortdatei '%s' kann nicht gelesen werden</translation>
+    </message>
+    <message id="CEL_LAT_LON_REQUIRED">
+        <source>--lat DEG and --lon DEG (decimal, north and east positive) are required</source>
+        <translation>--lat GRAD und --lon GRAD (dezimal, Nord und Ost positiv) fehlen</translation>
+    </message>
+    <message id="CEL_DATE_REQUIRED">
+        <source>--date YYYY-MM-DD is required</source>
+        <translation>--date JJJJ-MM-TT fehlt</translation>
+    </message>
+    <message id="CEL_TZ_RANGE">
+        <source>--tz HOURS must be -14 to 14</source>
+        <translation>--tz STUNDEN muss zwischen -14 und 14 liegen</translation>
+    </message>
+    <message id="CEL_BEARING_REQUIRED">
+        <source>--bearing DEG (0 to 360) is required</source>
+        <translation>--bearing GRAD (0 bis 360) fehlt</translation>
+    </message>
+    <message id="ARC_DISK_FULL">
+        <source>the disk is full</source>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+    <message id="ARC_NOT_CHANGED">
+        <source>%s; %s was not changed</source>
+        <translation>%s; %s wurde nicht verändert</translation>
+    </message>
+    <message id="ARC_COPY_NOT_WRITTEN">
+        <source>the compressed copy could not be written to %s: %s; %1$s was not changed</source>
+        <translation>die komprimierte Kopie konnte nicht nach %s geschrieben werden: %s; %1$s wurde nicht verändert</translation>
+    </message>
+    <message id="ARC_COMPRESSION_FAILED">
+        <source>compression failed</source>
+        <translation>das Komprimieren ist fehlgeschlagen</translation>
+    </message>
+    <message id="ARC_NOT_A_BACKUP">
+        <source>%s is not a logbook backup (neither gzip nor made by an earlier brisval-compress)</source>
+        <translation>%s ist keine Logbuchsicherung (weder gzip noch von einem früheren brisval-compress)</translation>
+    </message>
+    <message id="ARC_NO_ROOM">
+        <source>the disk is full: %s holds %s bytes, only %s are free beside %s; %4$s was not changed</source>
+        <translation>der Datenträger ist voll: %s enthält %s Bytes, neben %4$s sind nur %3$s frei; %4$s wurde nicht verändert</translation>
+    </message>
+    <message id="ARC_NO_ROOM_UNSTATED">
+        <source>the disk is full: %s holds more than the %s bytes that are free beside %s; %3$s was not changed</source>
+        <translation>der Datenträger ist voll: %s enthält mehr als die %s Bytes, die neben %s frei sind; %3$s wurde nicht verändert</translation>
+    </message>
+    <message id="ARC_MORE_THAN_STATED">
+        <source>%s holds more than the %s bytes it states; %s was not changed</source>
+        <translation>%s enthält mehr als die %s Bytes, die es angibt; %s wurde nicht verändert</translation>
+    </message>
+    <message id="ARC_WRITE_FAILED">
+        <source>%s: %s; %s may be sound, %1$s was not changed</source>
+        <translation>%s: %s; %s kann in Ordnung sein, %1$s wurde nicht verändert</translation>
+    </message>
+    <message id="ARC_DAMAGED">
+        <source>%s is damaged (size or checksum do not match); %s was not changed</source>
+        <translation>%s ist beschädigt (Größe oder Prüfsumme stimmen nicht); %s wurde nicht verändert</translation>
+    </message>
+    <message id="CEL_NO_STAR_FITS">
+        <source>No catalogue star fits (bearing within 5°, altitude within 2°); perhaps a planet.</source>
+        <translation>Kein Katalogstern passt (Peilung auf 5°, Höhe auf 2° genau); vielleicht ein Planet.</translation>
+    </message>
+    <message id="CLI_REFUSAL_ID_IN_USE">
+        <source>another record has this ID</source>
+        <translation>ein anderer Datensatz hat diese ID</translation>
+    </message>
+    <message id="CLI_REFUSAL_TOO_LONG">
+        <source>the text of %s is too long</source>
+        <translation>der Text von %s ist zu lang</translation>
+    </message>
+    <message id="CLI_REFUSAL_BAD_TEXT">
+        <source>the text of %s is not valid UTF-8</source>
+        <translation>der Text von %s ist kein gültiges UTF-8</translation>
+    </message>
 </context>
 </TS>

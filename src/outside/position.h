@@ -6,12 +6,14 @@
 // clockwise from true north in [0, 2pi); ranges are metres along the geodesic.
 #pragma once
 
+#include "outside/exported.h"
+
 #include <iosfwd>
 #include <string>
 
 namespace outside {
 
-class CPosition {
+class OUTSIDE_EXPORTED CPosition {
 public:
     CPosition() = default;
     CPosition(double latitudeRad, double longitudeRad);

@@ -6,6 +6,8 @@
 // time or UT, as the design does.
 #pragma once
 
+#include "outside/exported.h"
+
 #include <cstdint>
 #include <ctime>
 #include <iosfwd>
@@ -26,7 +28,7 @@ struct SystemTimeFields {
     int milliseconds = 0;
 };
 
-class CSystemTime {
+class OUTSIDE_EXPORTED CSystemTime {
 public:
     // Current local time, as the helper library's default.
     CSystemTime();

@@ -2,6 +2,7 @@
 #include "apptestfixture.h"
 
 #include "app/languages.h"
+#include "app/messagecatalogue.h"
 #include "app/tips.h"
 
 TEST_F(AppTest, TipsWrapAndAdvanceAsDesigned) {
@@ -36,4 +37,23 @@ TEST_F(AppTest, LanguagesAreTheInstalledTranslations) {
     EXPECT_EQ(app::InitialLanguageIndex(list, "Klingon"), 0);
     EXPECT_EQ(app::InitialLanguageIndex(list, "german"), 0);  // byte-wise comparison
     EXPECT_EQ(app::InitialLanguageIndex({}, "German"), -1);
+}
+
+// The command-line programs' texts: arguments in order, or by number where a
+// language words the sentence the other way round.
+TEST(MessageCatalogue, PlaceholdersTakeTheirArguments) {
+    struct Row {
+        const char* text;
+        std::vector<std::string> args;
+        const char* filled;
+    };
+    const Row rows[] = {
+        {"%s holds %s bytes", {"a", "7"}, "a holds 7 bytes"},
+        {"in %2$s there is no \"%1$s\"", {"Log", "file.xml"}, "in file.xml there is no \"Log\""},
+        {"%s: %s; %1$s unchanged", {"t", "full"}, "t: full; t unchanged"},
+        {"%5.1f nm, %d h", {"3.0", "40"}, "3.0 nm, 40 h"},
+        {"%s and %s", {"one"}, "one and %s"},
+        {"%3$s", {"a", "b"}, "%3$s"},
+    };
+    for (const Row& r : rows) EXPECT_EQ(app::FillPlaceholders(r.text, r.args), r.filled) << r.text;
 }

@@ -15,6 +15,9 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <regex>
+#include <set>
 #include <thread>
 
 namespace fs = std::filesystem;
@@ -247,6 +250,118 @@ TEST_F(CliConventionsTest, ArchiveProgramsWriteThroughLinksAndToStandardOutput) 
     run = RunProgram(BuiltProgram("brisval-expand"), {(dir / "backup.brz").string(), (dir / "no" / "x").string()});
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find("does not exist"), std::string::npos) << run.err;
+}
+
+// Every program in the user's language: German under a German locale, English
+// under C; usage, help and errors alike, and no message id on the way.
+TEST_F(CliConventionsTest, EveryProgramSpeaksTheUsersLanguage) {
+    MakeLogbook();
+    const std::string missing = (dir / "no" / "such").string();
+    const std::string junk = (dir / "junk.bin").string();
+    std::ofstream(junk) << "not an archive at all";
+    struct Case {
+        const char* program;
+        std::vector<std::string> args;
+        int status;
+        bool toStdout;
+        std::string english, german;
+    };
+    const Case cases[] = {
+        {"brisval-cli", {"--help"}, 0, true, "usage: brisval-cli COMMAND", "Aufruf: brisval-cli BEFEHL"},
+        {"brisval-cli", {}, 2, false, "Exit status: 0 done", "Rückgabewert: 0 erledigt"},
+        {"brisval-cli", {"sail"}, 2, false, "unknown command 'sail'", "unbekannter Befehl 'sail'"},
+        {"brisval-cli", {"course", "--from", "54.5,10.2"}, 2, false, "--to POSITION is required", "--to POSITION fehlt"},
+        {"brisval-cli", {"logbook", "stats", "--data", data, "--trip", "7"}, 1, false,
+         "there is no trip 7 in the logbook", "im Logbuch gibt es keine Reise 7"},
+        {"brisval-cli", {"logbook", "export-track", "--data", data, "--trip", "9", (dir / "t.txt").string()}, 1, false,
+         "there is no trip 9", "keine Reise 9"},
+        {"brisval-cli", {"logbook", "find", "--data", data, "--from", "gestern"}, 2, false, "'gestern' is not a date",
+         "'gestern' ist kein Datum"},
+        {"brisval-cli", {"logbook", "export", "--data", data, "--trip", "1", "--format", "csv", "-"}, 0, false,
+         "written to -", "nach - geschrieben"},
+        {"brisval-cli", {"logbook", "info", "--data", missing}, 1, false, "does not exist", "existiert nicht"},
+        {"celvadra", {"--help"}, 0, true, "Times are UT.", "Zeiten sind UT."},
+        {"celvadra", {"ephem", "--body", "sun"}, 2, false, "--utc YYYY-MM-DDTHH:MM:SS is required",
+         "--utc JJJJ-MM-TTTHH:MM:SS fehlt"},
+        {"celvadra", {"ephem", "--body", "sun", "--utc"}, 2, false, "--utc needs a value", "--utc braucht einen Wert"},
+        {"celvadra", {"ephem", "--body", "pluto", "--utc", "2026-06-01T12:00:00"}, 1, false, "unknown body 'Pluto'",
+         "unbekanntes Gestirn 'Pluto'"},
+        {"celvadra", {"ephem", "--body", "star", "--star", "Nostar", "--utc", "2026-06-01T12:00:00"}, 1, false,
+         "is not in the catalogue", "steht nicht im Katalog"},
+        {"celvadra", {"month", "--body", "sun", "--month", "2026-06", "--out", (dir / "no" / "m.txt").string()}, 1, false,
+         "does not exist", "existiert nicht"},
+        {"brisval-compress", {"--help"}, 0, true, "writes a compressed copy", "schreibt eine komprimierte Kopie"},
+        {"brisval-compress", {"-z"}, 2, false, "exit status: 0 done", "Rückgabewert: 0 erledigt"},
+        {"brisval-compress", {"-z", junk, (dir / "no" / "x.gz").string()}, 1, false, "does not exist", "existiert nicht"},
+        {"brisval-expand", {"--help"}, 0, true, "restores the file", "stellt die Datei"},
+        {"brisval-expand", {junk, (dir / "x").string()}, 1, false, "is not a logbook backup", "ist keine Logbuchsicherung"},
+    };
+    const std::regex anId("\\b(CLI|CEL|ARC|WPT|SHL)_[A-Z_]+");
+    for (const char* locale : {"C", "de_DE.UTF-8"}) {
+        setenv("LANG", locale, 1);
+        const bool german = std::string(locale) != "C";
+        for (const Case& c : cases) {
+            const auto run = RunProgram(BuiltProgram(c.program), c.args);
+            const std::string what = std::string(locale) + ": " + c.program + " " + (c.args.empty() ? "" : c.args[0]) +
+                                     (c.args.size() > 1 ? " " + c.args[1] : "");
+            EXPECT_EQ(run.status, c.status) << what << "\n" << run.err;
+            const std::string& text = c.toStdout ? run.out : run.err;
+            EXPECT_NE(text.find(german ? c.german : c.english), std::string::npos) << what << "\n" << text;
+            if (german) {
+                EXPECT_EQ(text.find(c.english), std::string::npos) << what << ": English left\n" << text;
+            }
+            EXPECT_FALSE(std::regex_search(run.err, anId)) << what << "\n" << run.err;
+        }
+    }
+    setenv("LANG", "C.UTF-8", 1);
+}
+
+std::map<std::string, std::string> Translations(const std::string& language) {
+    const std::string text = ReadFile(std::string(BRISVAL_SOURCE_DIR) + "/translations/brisval_" + language + ".ts");
+    const std::regex message("<message id=\"([^\"]+)\">\\s*<source>[^<]*</source>\\s*<translation>([^<]*)</translation>");
+    std::map<std::string, std::string> out;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), message); it != std::sregex_iterator(); ++it)
+        out[(*it)[1]] = (*it)[2];
+    return out;
+}
+
+// The arguments a text takes: "%s %s" two, "%2$s" the second.
+std::size_t ArgumentsTaken(const std::string& text) {
+    static const std::regex placeholder("%(?:([0-9]+)\\$)?[-+ 0#]*[0-9]*(?:\\.[0-9]+)?l?[sdiuxXf]");
+    std::size_t next = 0, most = 0;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), placeholder); it != std::sregex_iterator(); ++it)
+        most = std::max(most, (*it)[1].matched ? std::stoul((*it)[1]) : ++next);
+    return most;
+}
+
+// Every message id the command-line programs name has a text in both languages
+// that takes the same arguments, and neither language file lacks an id of the other.
+TEST(CliMessageCatalogue, NoMessageIsMissingFromEitherLanguage) {
+    const auto english = Translations("English");
+    const auto german = Translations("German");
+    ASSERT_GT(english.size(), 100u);
+    for (const auto& [id, text] : english) {
+        EXPECT_TRUE(german.count(id)) << id << " has no German text";
+        EXPECT_FALSE(text.empty()) << id << " has an empty English text";
+    }
+    for (const auto& [id, text] : german) {
+        EXPECT_TRUE(english.count(id)) << id << " has no English text";
+        EXPECT_FALSE(text.empty()) << id << " has an empty German text";
+    }
+    std::set<std::string> used;
+    const std::regex quotedId("\"((?:CLI|CEL|ARC)_[A-Z0-9_]+)\"");
+    for (const char* folder : {"tools/brisval-cli", "tools/celvadra", "tools/archive", "src/app"}) {
+        for (const auto& e : fs::directory_iterator(fs::path(BRISVAL_SOURCE_DIR) / folder)) {
+            const std::string source = ReadFile(e.path().string());
+            for (auto it = std::sregex_iterator(source.begin(), source.end(), quotedId); it != std::sregex_iterator(); ++it)
+                used.insert((*it)[1]);
+        }
+    }
+    EXPECT_GT(used.size(), 100u);
+    for (const auto& id : used) {
+        ASSERT_TRUE(english.count(id) && german.count(id)) << id << " is used but not in both language files";
+        EXPECT_EQ(ArgumentsTaken(english.at(id)), ArgumentsTaken(german.at(id))) << id;
+    }
 }
 
 }  // namespace

@@ -68,7 +68,9 @@ TEST_F(CliLogbookTest, BackupAndRestoreForAScheduledRun) {
     const std::string archive = (dir / "backups" / "logbook.gz").string();
     fs::create_directories(dir / "backups");
     ASSERT_EQ(Cli({"logbook", "backup", "--data", data, "--to", archive}), 0) << err;
-    EXPECT_NE(out.find("backed up to " + archive), std::string::npos) << out;
+    // What was done is status: standard error, standard output stays clean for a cron mail.
+    EXPECT_NE(err.find("backed up to " + archive), std::string::npos) << err;
+    EXPECT_EQ(out, "");
     EXPECT_EQ(support::RunProgram("gzip", {"-t", archive}).status, 0);
 
     // The logbook itself, its safety copy or a missing folder are no targets; nothing changes.

@@ -1,6 +1,8 @@
 // What brisval-compress and brisval-expand share: their output files, their sizing and the standard options.
 #include "archiveformat.h"
 
+#include "app/messagecatalogue.h"
+
 #include <fcntl.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -43,10 +45,12 @@ bool CommitFile(std::FILE* f, outside::OutputTarget& target, std::string& error)
     return target.Commit(error);
 }
 
-int StandardOption(int argc, char** argv, const char* program, const char* usage) {
+std::string Text(const std::string& id, const std::vector<std::string>& args) { return app::ProgramText(id, args); }
+
+int StandardOption(int argc, char** argv, const char* program, const char* usageId) {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-            std::printf("%s", usage);
+            std::printf("%s", Text(usageId).c_str());
             return 0;
         }
         if (std::strcmp(argv[i], "--version") == 0) {
@@ -64,7 +68,7 @@ std::uint64_t FreeBytesFor(const std::string& path) {
 }
 
 std::string WriteFailure(int err) {
-    if (err == ENOSPC || err == EDQUOT || err == EFBIG) return "the disk is full";
+    if (err == ENOSPC || err == EDQUOT || err == EFBIG) return Text("ARC_DISK_FULL");
     return std::strerror(err);
 }
 

@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace archive {
 
@@ -42,9 +43,12 @@ std::FILE* OpenTarget(outside::OutputTarget& output, const std::string& target, 
 // Makes the finished work file f the target; false with error set (and the work file gone) on failure.
 bool CommitFile(std::FILE* f, outside::OutputTarget& target, std::string& error);
 
-// --help and --version, anywhere among the arguments: prints and gives the exit
-// status 0; -1 when neither was asked for.
-int StandardOption(int argc, char** argv, const char* program, const char* usage);
+// A message of the translation files in the user's language.
+std::string Text(const std::string& id, const std::vector<std::string>& args = {});
+
+// --help and --version, anywhere among the arguments: prints (the help is the
+// message usageId) and gives the exit status 0; -1 when neither was asked for.
+int StandardOption(int argc, char** argv, const char* program, const char* usageId);
 
 // Bytes that may still be written in the folder of path; UINT64_MAX when unknown.
 std::uint64_t FreeBytesFor(const std::string& path);

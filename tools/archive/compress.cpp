@@ -4,6 +4,8 @@
 // Status 0 done, 1 failed (the disk full among them), 2 usage.
 #include "archiveformat.h"
 
+#include "app/messagecatalogue.h"
+
 #include <zlib.h>
 
 #include <cerrno>
@@ -20,15 +22,10 @@ int Fail(const std::string& what) {
 
 }  // namespace
 
-constexpr char kUsage[] =
-    "usage: brisval-compress -z SOURCE TARGET\n"
-    "  writes a compressed copy of SOURCE to TARGET (\"-\": standard output)\n"
-    "  exit status: 0 done, 1 failed, 2 unreadable arguments\n";
-
 int main(int argc, char** argv) {
-    if (const int status = archive::StandardOption(argc, argv, "brisval-compress", kUsage); status >= 0) return status;
+    if (const int status = archive::StandardOption(argc, argv, "brisval-compress", "ARC_USAGE_COMPRESS"); status >= 0) return status;
     if (argc != 4 || std::strcmp(argv[1], "-z") != 0) {
-        std::fputs(kUsage, stderr);
+        std::fputs(archive::Text("ARC_USAGE_COMPRESS").c_str(), stderr);
         return 2;
     }
     // A file size limit is a full disk to us: a failed write, not a killed program.
@@ -37,6 +34,10 @@ int main(int argc, char** argv) {
     const std::string target = argv[3];
     std::FILE* in = std::fopen(source.c_str(), "rb");
     if (!in) return Fail(source + ": " + std::strerror(errno));
+    if (!app::OutputWritable("brisval-compress", target)) {
+        std::fclose(in);
+        return 1;
+    }
     outside::OutputTarget output;
     std::string error;
     std::FILE* out = archive::OpenTarget(output, target, error);
@@ -80,11 +81,10 @@ int main(int argc, char** argv) {
     }
     if (!ok) {
         std::fclose(out);
-        if (readError) return Fail(source + ": " + std::strerror(readError) + "; " + target + " was not changed");
-        return Fail("the compressed copy could not be written to " + target + ": " +
-                    (writeError ? archive::WriteFailure(writeError) : std::string("compression failed")) + "; " +
-                    target + " was not changed");
+        if (readError) return Fail(archive::Text("ARC_NOT_CHANGED", {source + ": " + std::strerror(readError), target}));
+        return Fail(archive::Text("ARC_COPY_NOT_WRITTEN", {target, writeError ? archive::WriteFailure(writeError)
+                                                                              : archive::Text("ARC_COMPRESSION_FAILED")}));
     }
-    if (!archive::CommitFile(out, output, error)) return Fail(error + "; " + target + " was not changed");
+    if (!archive::CommitFile(out, output, error)) return Fail(archive::Text("ARC_NOT_CHANGED", {error, target}));
     return 0;
 }

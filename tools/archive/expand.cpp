@@ -4,6 +4,8 @@
 // stays as it was. Status 0 done, 1 failed, 2 usage.
 #include "archiveformat.h"
 
+#include "app/messagecatalogue.h"
+
 #include <sys/stat.h>
 #include <zlib.h>
 
@@ -37,15 +39,10 @@ std::optional<std::uint64_t> GzipStatedSize(std::FILE* in) {
 
 }  // namespace
 
-constexpr char kUsage[] =
-    "usage: brisval-expand SOURCE TARGET\n"
-    "  restores the file that brisval-compress wrote to SOURCE into TARGET (\"-\": standard output)\n"
-    "  exit status: 0 done, 1 failed, 2 unreadable arguments\n";
-
 int main(int argc, char** argv) {
-    if (const int status = archive::StandardOption(argc, argv, "brisval-expand", kUsage); status >= 0) return status;
+    if (const int status = archive::StandardOption(argc, argv, "brisval-expand", "ARC_USAGE_EXPAND"); status >= 0) return status;
     if (argc != 3) {
-        std::fputs(kUsage, stderr);
+        std::fputs(archive::Text("ARC_USAGE_EXPAND").c_str(), stderr);
         return 2;
     }
     // A file size limit is a full disk to us: a failed write, not a killed program.
@@ -60,7 +57,11 @@ int main(int argc, char** argv) {
     const bool old = got == sizeof header && std::memcmp(header, archive::kMagic, sizeof archive::kMagic) == 0;
     if (!gzip && !old) {
         std::fclose(in);
-        return Fail(source + " is not a logbook backup (neither gzip nor made by an earlier brisval-compress)");
+        return Fail(archive::Text("ARC_NOT_A_BACKUP", {source}));
+    }
+    if (!app::OutputWritable("brisval-expand", target)) {
+        std::fclose(in);
+        return 1;
     }
     outside::OutputTarget output;
     std::string error;
@@ -84,8 +85,7 @@ int main(int argc, char** argv) {
     if (stated && *stated > free) {
         std::fclose(in);
         std::fclose(out);
-        return Fail("the disk is full: " + source + " holds " + std::to_string(*stated) + " bytes, only " +
-                    std::to_string(free) + " are free beside " + target + "; " + target + " was not changed");
+        return Fail(archive::Text("ARC_NO_ROOM", {source, std::to_string(*stated), std::to_string(free), target}));
     }
     // Output stops at what the archive states, and at what the disk can take.
     const std::uint64_t bound = stated ? *stated : free;
@@ -140,16 +140,13 @@ int main(int argc, char** argv) {
         std::fclose(out);
         // A failed write says nothing about the archive: it may well be good.
         if (writeError)
-            return Fail(target + ": " + archive::WriteFailure(writeError) + "; " + source + " may be sound, " + target +
-                        " was not changed");
+            return Fail(archive::Text("ARC_WRITE_FAILED", {target, archive::WriteFailure(writeError), source}));
         if (oversized && !stated)
-            return Fail("the disk is full: " + source + " holds more than the " + std::to_string(bound) +
-                        " bytes that are free beside " + target + "; " + target + " was not changed");
+            return Fail(archive::Text("ARC_NO_ROOM_UNSTATED", {source, std::to_string(bound), target}));
         if (oversized)
-            return Fail(source + " holds more than the " + std::to_string(bound) + " bytes it states; " + target +
-                        " was not changed");
-        return Fail(source + " is damaged (size or checksum do not match); " + target + " was not changed");
+            return Fail(archive::Text("ARC_MORE_THAN_STATED", {source, std::to_string(bound), target}));
+        return Fail(archive::Text("ARC_DAMAGED", {source, target}));
     }
-    if (!archive::CommitFile(out, output, error)) return Fail(error + "; " + target + " was not changed");
+    if (!archive::CommitFile(out, output, error)) return Fail(archive::Text("ARC_NOT_CHANGED", {error, target}));
     return 0;
 }

@@ -22,20 +22,6 @@ namespace cli {
 namespace {
 namespace fs = std::filesystem;
 
-// The texts of the user's language, read once: the session names the program's
-// language choice, commands without a session go by the environment alone.
-app::CMessageCatalogue& Catalogue(const std::string& programDir = {}, const std::string& settingsLanguage = {}) {
-    static app::CMessageCatalogue catalogue;
-    static bool loaded = false;
-    if (!loaded) {
-        loaded = true;
-        const std::string dir = programDir.empty() ? base::CPaths::FromEnvironment().GetProgramDir() : programDir;
-        const std::string language = app::UserLanguage(settingsLanguage);
-        if (!catalogue.Load(dir, language)) catalogue.Load(dir, "English");
-    }
-    return catalogue;
-}
-
 }  // namespace
 
 std::string Plain(const std::string& label) {
@@ -47,29 +33,13 @@ std::string Plain(const std::string& label) {
     return out;
 }
 
-std::string Text(const std::string& id, const std::vector<std::string>& args) { return Catalogue().Format(id, args); }
+std::string Text(const std::string& id, const std::vector<std::string>& args) { return app::ProgramText(id, args); }
 
 void Error(const std::string& id, const std::vector<std::string>& args) {
     std::cerr << "brisval-cli: " << Text(id, args) << "\n";
 }
 
-bool OutputWritable(const std::string& output) {
-    if (output == "-") return true;
-    std::error_code ec;
-    if (fs::is_directory(output, ec)) {
-        Error("CLI_OUTPUT_IS_FOLDER", {output});
-        return false;
-    }
-    fs::path folder = fs::path(output).parent_path();
-    if (folder.empty()) folder = ".";
-    // A link is written through to where it points: its folder is the one that counts.
-    if (fs::is_symlink(fs::symlink_status(output, ec))) return true;
-    if (!fs::is_directory(folder, ec)) {
-        Error("CLI_NO_OUTPUT_FOLDER", {folder.string(), output});
-        return false;
-    }
-    return true;
-}
+void Say(const std::string& id, const std::vector<std::string>& args) { std::cerr << Text(id, args) << "\n"; }
 
 std::string ConsoleUi::FormatMessage(int messageId, const std::vector<std::string>& args) {
     return Text(std::to_string(messageId), args);
@@ -100,7 +70,7 @@ void ConsoleUi::Tell(const std::string& text) {
 }
 
 void ConsoleUi::FlushRepeats() {
-    if (m_repeats > 0) std::cerr << "brisval-cli: (the message above came " << m_repeats << " more times)\n";
+    if (m_repeats > 0) Error("CLI_REPEATED", {std::to_string(m_repeats)});
     m_repeats = 0;
 }
 
@@ -194,7 +164,7 @@ base::CPaths PathsFor(const std::string& dataDir) {
 
 ConsoleSession::ConsoleSession(const std::string& dataDir, platform::Clock* replayClock)
     : application(PathsFor(dataDir), app::Services{&ui, replayClock ? replayClock : &clock, &shell}) {
-    Catalogue(application.Paths().GetProgramDir(), application.Settings().GetLanguage());
+    app::ProgramCatalogue(application.Paths().GetProgramDir(), application.Settings().GetLanguage());
     application.ReadLogLevel();
     // Copies left by a killed run of any of the programs go; those of a running one stay.
     base::RemoveStaleTemporaries(application.Paths().GetDataDir());

@@ -7,6 +7,7 @@
 #include "platform/shell.h"
 #include "platform/ui.h"
 #include "app/brisvalapp.h"
+#include "app/messagecatalogue.h"
 
 #include <string>
 
@@ -22,9 +23,11 @@ std::string Text(const std::string& id, const std::vector<std::string>& args = {
 std::string Plain(const std::string& label);
 // "brisval-cli: " and the text on standard error.
 void Error(const std::string& id, const std::vector<std::string>& args = {});
+// A status line (what a command did) on standard error, beside the errors.
+void Say(const std::string& id, const std::vector<std::string>& args = {});
 // Whether output (a file name, "-" for standard output) can be written: its
 // folder exists and it is not a folder itself; false after saying why.
-bool OutputWritable(const std::string& output);
+inline bool OutputWritable(const std::string& output) { return app::OutputWritable("brisval-cli", output); }
 
 class ConsoleUi : public platform::Ui {
 public:

@@ -2,6 +2,7 @@
 // ground and arrival from one position to another, as the course computer
 // dialog computes them. Times are UTC (the arrival is printed with "Z").
 #include "commands.h"
+#include "consoleservices.h"
 
 #include "base/paths.h"
 #include "outside/coursecomputer.h"
@@ -26,11 +27,7 @@ constexpr double kKnot = 1852.0 / 3600.0;
 
 int Usage(const std::string& why) {
     if (!why.empty()) std::cerr << "brisval-cli course: " << why << "\n";
-    std::cerr << "usage: brisval-cli course --from POSITION --to POSITION [--rhumb] [--set DEG --drift KN] [--stw KN]\n"
-                 "                          [--deviation DEG] [--leeway DEG] [--time YYYY-MM-DDTHH:MM[:SS]] [--json]\n"
-                 "  POSITION as \"54 12.3 N 10 45.6 E\" or \"54.205,10.76\"; great circle unless --rhumb;\n"
-                 "  --set is where the current flows to, --leeway is positive when set to starboard,\n"
-                 "  --deviation east positive; --time in UTC (default now)\n";
+    std::cerr << Text("CLI_USAGE_COURSE");
     return 2;
 }
 
@@ -69,17 +66,17 @@ int Course(const Args& args) {
         else if (a == "--json") json = true;
         else if (a == "--from" || a == "--to" || a == "--set" || a == "--drift" || a == "--stw" || a == "--deviation" ||
                  a == "--leeway" || a == "--time") {
-            if (i + 1 >= args.size()) return Usage(a + " needs a value");
-            if (values.count(a.substr(2))) return Usage(a + " given twice");
+            if (i + 1 >= args.size()) return Usage(Text("CLI_NEEDS_VALUE", {a}));
+            if (values.count(a.substr(2))) return Usage(Text("CLI_GIVEN_TWICE", {a}));
             values[a.substr(2)] = args[++i];
         } else {
-            return Usage("unexpected '" + a + "'");
+            return Usage(Text("CLI_UNEXPECTED", {a}));
         }
     }
     outside::CPosition from, to;
-    if (!values.count("from") || !ReadPosition(values["from"], from)) return Usage("--from POSITION is required");
-    if (!values.count("to") || !ReadPosition(values["to"], to)) return Usage("--to POSITION is required");
-    if (values.count("set") != values.count("drift")) return Usage("--set and --drift go together");
+    if (!values.count("from") || !ReadPosition(values["from"], from)) return Usage(Text("CLI_COURSE_FROM_REQUIRED"));
+    if (!values.count("to") || !ReadPosition(values["to"], to)) return Usage(Text("CLI_COURSE_TO_REQUIRED"));
+    if (values.count("set") != values.count("drift")) return Usage(Text("CLI_COURSE_SET_DRIFT"));
 
     // name -> (value, lowest, highest); the ranges are those of the dialog.
     struct Input { const char* name; double lo, hi; double value; };
@@ -90,8 +87,7 @@ int Course(const Args& args) {
         if (it == values.end()) continue;
         const auto v = Number(it->second);
         if (!v || *v < in.lo || *v > in.hi) {
-            return Usage("--" + std::string(in.name) + " must be a number from " + Fixed(in.lo, 0) + " to " +
-                         Fixed(in.hi, 0));
+            return Usage(Text("CLI_NUMBER_RANGE", {"--" + std::string(in.name), Fixed(in.lo, 0), Fixed(in.hi, 0)}));
         }
         in.value = *v;
     }
@@ -100,15 +96,15 @@ int Course(const Args& args) {
         std::string text = values["time"];
         if (!text.empty() && (text.back() == 'Z' || text.back() == 'z')) text.pop_back();
         const auto t = outside::CSystemTime::FromIsoText(text);
-        if (!t) return Usage("--time must be YYYY-MM-DDTHH:MM[:SS] (UTC)");
+        if (!t) return Usage(Text("CLI_COURSE_TIME"));
         time = *t;
     }
 
     const std::string model = base::CPaths::FromEnvironment().GetGeoMagModelPath();
     outside::CCourseComputer cc(time, from, to, inputs[0].value * kDeg, inputs[1].value * kKnot,
                                 inputs[2].value * kKnot, inputs[3].value * kDeg, inputs[4].value * kDeg, model, !rhumb);
-    if (cc.Compute() != outside::CCourseComputer::Ok) return Usage("the positions cannot be used");
-    if (!cc.GetVarOrigin()) std::cerr << "warning: the magnetic model " << model << " cannot be read; no variation\n";
+    if (cc.Compute() != outside::CCourseComputer::Ok) return Usage(Text("CLI_COURSE_POSITIONS"));
+    if (!cc.GetVarOrigin()) Error("CLI_NO_MAGNETIC_MODEL", {model});
 
     auto deg = [](const std::optional<double>& v) { return v ? std::optional<double>(*v / kDeg) : std::nullopt; };
     auto signedDeg = [](const std::optional<double>& v) {

@@ -26,20 +26,7 @@ namespace cli {
 namespace {
 
 int Usage() {
-    std::cerr << "usage: brisval-cli logbook info [--data DIR] [--create]\n"
-                 "       brisval-cli logbook export-track [--data DIR] --trip ID FILE\n"
-                 "       brisval-cli logbook compact [--data DIR] [--clear-sounds]\n"
-                 "       brisval-cli logbook print [--data DIR] [--report NAME] [--all | --from DATE --to DATE |\n"
-                 "                                 --since-last] --out FILE\n"
-                 "       brisval-cli logbook find [--data DIR] [--from DATE] [--to DATE] [--remarks PATTERNS]\n"
-                 "                                [--sea PATTERN] [--wind PATTERN] [--json]\n"
-                 "       brisval-cli logbook salvage [--data DIR]\n"
-                 "       brisval-cli logbook backup --data DIR --to FILE\n"
-                 "       brisval-cli logbook restore --data DIR --from FILE\n"
-                 "       brisval-cli logbook export [--data DIR] --trip ID --format gpx|csv FILE\n"
-                 "       brisval-cli logbook stats [--data DIR] --trip ID [--json]\n"
-                 "       brisval-cli logbook trip start --data DIR --name NAME [--from PLACE] [--to PLACE]\n"
-                 "       brisval-cli logbook trip end --data DIR\n";
+    std::cerr << Text("CLI_USAGE_LOGBOOK");
     return 2;
 }
 
@@ -82,19 +69,19 @@ int ExportTrack(logbook::CLogbookDoc& doc, int trip, const std::string& file) {
     const long long exists =
         doc.GetConnection()->QueryValue("SELECT count(*) FROM Reisen WHERE ID = ?", {trip}).AsInt();
     if (exists == 0) {
-        std::cerr << "brisval-cli: there is no trip " << trip << "\n";
+        Error("CLI_NO_TRIP", {std::to_string(trip)});
         return 1;
     }
     doc.SelectTrip(trip);
     if (!doc.ExportTrack(file)) {
         if (!doc.GetLastError().empty()) {
-            std::cerr << "brisval-cli: the track could not be written to " << file << ":" << doc.GetLastError() << "\n";
+            Error("CLI_TRACK_NOT_WRITTEN", {file, doc.GetLastError()});
             return 1;
         }
-        std::fprintf(stderr, "trip %d has no track points; nothing written\n", trip);
+        Say("CLI_TRACK_EMPTY", {std::to_string(trip)});
         return 0;
     }
-    std::fprintf(stderr, "%ld track points written to %s\n", doc.GetExportedPointCount(), file.c_str());
+    Say("CLI_TRACK_WRITTEN", {std::to_string(doc.GetExportedPointCount()), file});
     return 0;
 }
 
@@ -102,24 +89,23 @@ int Salvage(platform::Clock& clock) {
     const std::string path = logbook::CLogbookDoc::GetLogbookPath();
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) {
-        std::cerr << "brisval-cli: there is no logbook " << path << "\n";
+        Error("CLI_NO_LOGBOOK_FILE", {path});
         return 1;
     }
     if (logbook::IsForeignDatabase(path)) {
-        std::cerr << "brisval-cli: " << path << " is not a logbook; it was left unchanged\n";
+        Error("CLI_NOT_A_LOGBOOK", {path});
         return 1;
     }
     const logbook::SalvageReport report =
         logbook::SalvageLogbook(path, logbook::CLogbookDoc::GetTemplatePath(), clock.Now());
     using Result = logbook::SalvageReport::Result;
     if (report.result == Result::Healthy) {
-        std::cerr << "brisval-cli: the logbook " << path << " is not damaged; it was left as it was\n";
+        Error("CLI_SALVAGE_HEALTHY", {path});
         return 1;
     }
     if (report.result != Result::Done) {
-        std::cerr << "brisval-cli: the logbook " << path << " could not be salvaged: " << report.error
-                  << "; it was left as it was\n";
-        if (!report.keptAs.empty()) std::cerr << "brisval-cli: a copy of it is kept as " << report.keptAs << "\n";
+        Error("CLI_SALVAGE_FAILED", {path, report.error});
+        if (!report.keptAs.empty()) Error("CLI_SALVAGE_COPY_KEPT", {report.keptAs});
         return 1;
     }
     static const std::pair<const char*, const char*> labels[] = {
@@ -144,14 +130,17 @@ int Salvage(platform::Clock& clock) {
 
 std::string RefusalText(const logbook::OpResult& result) {
     switch (result.refusal) {
-    case logbook::Refusal::None: return "done";
-    case logbook::Refusal::NotOpen: return "the logbook is not open";
-    case logbook::Refusal::NoActiveTrip: return "no trip is under way";
-    case logbook::Refusal::NoSuchRecord: return "the record is gone";
-    case logbook::Refusal::NoTime: return "the time is missing";
-    case logbook::Refusal::ReservedTime: return "23:59 belongs to the end-of-day entry";
-    case logbook::Refusal::OutOfRange: return "a value is out of range: " + result.detail;
-    case logbook::Refusal::Database: return "the database failed: " + result.detail;
+    case logbook::Refusal::None: return Text("CLI_REFUSAL_NONE");
+    case logbook::Refusal::NotOpen: return Text("CLI_REFUSAL_NOT_OPEN");
+    case logbook::Refusal::NoActiveTrip: return Text("CLI_REFUSAL_NO_ACTIVE_TRIP");
+    case logbook::Refusal::NoSuchRecord: return Text("CLI_REFUSAL_NO_RECORD");
+    case logbook::Refusal::NoTime: return Text("CLI_REFUSAL_NO_TIME");
+    case logbook::Refusal::ReservedTime: return Text("CLI_REFUSAL_RESERVED_TIME");
+    case logbook::Refusal::OutOfRange: return Text("CLI_REFUSAL_OUT_OF_RANGE", {result.detail});
+    case logbook::Refusal::IdInUse: return Text("CLI_REFUSAL_ID_IN_USE");
+    case logbook::Refusal::TooLong: return Text("CLI_REFUSAL_TOO_LONG", {result.detail});
+    case logbook::Refusal::BadText: return Text("CLI_REFUSAL_BAD_TEXT", {result.detail});
+    case logbook::Refusal::Database: return Text("CLI_REFUSAL_DATABASE", {result.detail});
     }
     return result.detail;
 }
@@ -188,16 +177,18 @@ int Trip(ConsoleSession& session, const Args& args) {
     if (what == "end") {
         const logbook::OpResult ended = doc.EndTrip();
         if (!ended) {
-            std::cerr << "brisval-cli: the trip cannot be ended: " << RefusalText(ended) << "\n";
+            Error("CLI_TRIP_NOT_ENDED", {RefusalText(ended)});
             return 1;
         }
         const auto total = doc.GetConnection()->QueryValue("SELECT GesamtStrecke FROM Reisen WHERE ID = ?", {ended.id});
-        std::fprintf(stderr, "trip %d ended, %.1f nm\n", ended.id, total.AsDouble(0.0));
+        char distance[32];
+        std::snprintf(distance, sizeof distance, "%.1f", total.AsDouble(0.0));
+        Say("CLI_TRIP_ENDED", {std::to_string(ended.id), distance});
         return 0;
     }
     // A script that starts a trip while one is under way has lost track: nothing is changed.
     if (const int active = doc.GetActiveTrip(); active != 0) {
-        std::cerr << "brisval-cli: trip " << active << " is still under way; end it first\n";
+        Error("CLI_TRIP_UNDER_WAY", {std::to_string(active)});
         return 1;
     }
     logbook::TripFields fields;
@@ -206,10 +197,10 @@ int Trip(ConsoleSession& session, const Args& args) {
     fields.shipsName = app::GetApp().Settings().GetDefaultShipsName();
     const logbook::OpResult started = doc.StartTrip(fields);
     if (!started) {
-        std::cerr << "brisval-cli: the trip cannot be started: " << RefusalText(started) << "\n";
+        Error("CLI_TRIP_NOT_STARTED", {RefusalText(started)});
         return 1;
     }
-    std::fprintf(stderr, "trip %d \"%s\" started\n", started.id, name.c_str());
+    Say("CLI_TRIP_STARTED", {std::to_string(started.id), name});
     return 0;
 }
 
@@ -263,12 +254,10 @@ int Logbook(const Args& args) {
         if (!session.LogbookExists()) return 1;
         // As the command runs with no logbook window: a temporary document does the work.
         if (!logbook::RunCompactCommand(nullptr, clearSounds, nullptr)) {
-            std::cerr << "brisval-cli: the logbook " << logbook::CLogbookDoc::GetLogbookPath()
-                      << " could not be compacted; it was left as it was\n";
+            Error("CLI_NOT_COMPACTED", {logbook::CLogbookDoc::GetLogbookPath()});
             return 1;
         }
-        std::fprintf(stderr, "compacted %s%s\n", logbook::CLogbookDoc::GetLogbookPath().c_str(),
-                     clearSounds ? " (voice notes cleared)" : "");
+        Say(clearSounds ? "CLI_COMPACTED_SOUNDS_CLEARED" : "CLI_COMPACTED", {logbook::CLogbookDoc::GetLogbookPath()});
         return 0;
     }
 

@@ -20,8 +20,7 @@ namespace fs = std::filesystem;
 namespace {
 
 int Usage() {
-    std::cerr << "usage: brisval-cli logbook backup --data DIR --to FILE\n"
-                 "       brisval-cli logbook restore --data DIR --from FILE\n";
+    std::cerr << Text("CLI_USAGE_BACKUP");
     return 2;
 }
 
@@ -51,7 +50,7 @@ int LogbookArchive(const Args& args) {
     if (dataDir.empty() || file.empty()) return Usage();
     std::error_code ec;
     if (!fs::is_directory(dataDir, ec)) {
-        std::cerr << "brisval-cli: there is no data folder " << dataDir << "\n";
+        Error("CLI_NO_DATA_FOLDER", {dataDir});
         return 1;
     }
     file = fs::absolute(file, ec).string();
@@ -64,11 +63,11 @@ int LogbookArchive(const Args& args) {
         if (!br.StartRestore(file, false)) return 1;
         WaitFor(br);
         if (!br.LastSucceeded()) return 1;
-        std::cout << "the logbook " << db << " has been restored from " << file << "\n";
+        Say("CLI_RESTORED", {db, file});
         return 0;
     }
     if (!fs::exists(db, ec)) {
-        std::cerr << "brisval-cli: there is no logbook " << db << "\n";
+        Error("CLI_NO_LOGBOOK_FILE", {db});
         return 1;
     }
     // The logbook's own files are refused before a copy of it is made.
@@ -79,15 +78,14 @@ int LogbookArchive(const Args& args) {
         snapshot = base::NewTempPath(session.application.Paths().GetDataDir(), "backup", ".mdb");
         db::CopyConsistently(db, snapshot);
     } catch (...) {
-        std::cerr << "brisval-cli: the logbook " << db << " could not be read for its backup: "
-                  << base::ClassifyException(std::current_exception(), nullptr).text << "\n";
+        Error("CLI_BACKUP_UNREADABLE", {db, base::ClassifyException(std::current_exception(), nullptr).text});
         fs::remove(snapshot, ec);
         return 1;
     }
     if (!br.StartBackup(file, snapshot)) return 1;
     WaitFor(br);
     if (!br.LastSucceeded()) return 1;
-    std::cout << "the logbook " << db << " has been backed up to " << file << "\n";
+    Say("CLI_BACKED_UP", {db, file});
     return 0;
 }
 

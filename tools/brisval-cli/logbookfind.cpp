@@ -26,10 +26,7 @@ namespace cli {
 namespace {
 
 int Usage() {
-    std::cerr << "usage: brisval-cli logbook find [--data DIR] [--from DATE] [--to DATE] [--remarks PATTERNS]\n"
-                 "                                [--sea PATTERN] [--wind PATTERN] [--json]\n"
-                 "  DATE is YYYY-MM-DD or YYYY-MM-DDTHH:MM[:SS] in ship's time; bounds are included\n"
-                 "  patterns: * any text, ? one character; PATTERNS are alternatives separated by |\n";
+    std::cerr << Text("CLI_USAGE_FIND");
     return 2;
 }
 
@@ -88,7 +85,7 @@ int LogbookFind(const Args& args) {
         } else if ((a == "--from" || a == "--to") && hasValue) {
             const auto t = ParseTime(args[++i]);
             if (!t) {
-                std::cerr << "brisval-cli: '" << args[i] << "' is not a date\n";
+                Error("CLI_NOT_A_DATE", {args[i]});
                 return Usage();
             }
             (a == "--from" ? criteria.from : criteria.to) = *t;
@@ -115,8 +112,7 @@ int LogbookFind(const Args& args) {
         hits.reset();
     }
     if (!hits || !doc.ApplyEntryFilter(*hits, criteria)) {
-        std::cerr << "brisval-cli: the entries could not be searched" << (doc.GetLastError().empty() ? "" : ": ")
-                  << doc.GetLastError() << "\n";
+        Error(doc.GetLastError().empty() ? "CLI_SEARCH_FAILED" : "CLI_SEARCH_FAILED_WHY", {doc.GetLastError()});
         return 1;
     }
     long count = 0;
@@ -139,10 +135,10 @@ int LogbookFind(const Args& args) {
             }
         }
     } catch (const std::exception& e) {
-        std::cerr << "brisval-cli: reading the hits failed: " << e.what() << "\n";
+        Error("CLI_HITS_UNREADABLE", {e.what()});
         return 1;
     }
-    if (!json) std::fprintf(stderr, "%ld entries found\n", count);
+    if (!json) Say("CLI_ENTRIES_FOUND", {std::to_string(count)});
     return 0;
 }
 

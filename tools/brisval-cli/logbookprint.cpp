@@ -24,8 +24,7 @@ namespace cli {
 namespace {
 
 int PrintUsage() {
-    std::cerr << "usage: brisval-cli logbook print [--data DIR] [--report NAME]\n"
-                 "           [--all | --from YYYY-MM-DD --to YYYY-MM-DD | --since-last] --out FILE.pdf|FILE.html\n";
+    std::cerr << Text("CLI_USAGE_PRINT");
     return 2;
 }
 
@@ -44,11 +43,11 @@ std::string Lower(std::string s) {
 class PdfOutput : public report::ReportOutput {
 public:
     bool Preview(const report::ReportJob&, std::string& error) override {
-        error = "no preview on the command line";
+        error = Text("CLI_NO_PREVIEW");
         return false;
     }
     bool Print(const report::ReportJob&, bool, int, std::string& error) override {
-        error = "no printing on the command line";
+        error = Text("CLI_NO_PRINTING");
         return false;
     }
     bool ExportPdf(const report::ReportJob& job, const std::string& path, std::string& error) override {
@@ -91,11 +90,11 @@ int LogbookPrint(const Args& args) {
     if (ranges == 0) sinceLast = true;  // as the print dialog starts
     const auto from = IsoDate(fromText), to = IsoDate(toText);
     if (between && (!from || !to)) {
-        std::cerr << "brisval-cli: dates are written YYYY-MM-DD\n";
+        Error("CLI_DATE_FORMAT");
         return 2;
     }
     if (between && *to < *from) {
-        std::cerr << "brisval-cli: --to lies before --from\n";
+        Error("CLI_TO_BEFORE_FROM");
         return 2;
     }
     const std::string ext = Lower(std::filesystem::path(out).extension().string());
@@ -103,7 +102,7 @@ int LogbookPrint(const Args& args) {
     if (ext == ".pdf") type = report::ExportType::Pdf;
     else if (ext == ".htm" || ext == ".html") type = report::ExportType::Html;
     else {
-        std::cerr << "brisval-cli: the output file must end in .pdf, .htm or .html\n";
+        Error("CLI_PRINT_EXTENSION");
         return 2;
     }
 
@@ -129,7 +128,7 @@ int LogbookPrint(const Args& args) {
         return 1;
     }
     if (!reportName.empty() && std::find(names.begin(), names.end(), reportName) == names.end()) {
-        std::cerr << "brisval-cli: there is no report \"" << reportName << "\" in " << file << "; there are:\n";
+        Error("CLI_NO_REPORT", {reportName, file});
         for (const auto& n : names) std::cerr << "  " << n << "\n";
         return 1;
     }
@@ -155,7 +154,7 @@ int LogbookPrint(const Args& args) {
         session.ui.ShowMessage(30050, {report.GetLastError()});
         return 1;
     }
-    std::cerr << "wrote " << out << " (" << report.GetSelectedName() << ")\n";
+    Say("CLI_PRINT_WRITTEN", {out, report.GetSelectedName()});
     return 0;
 }
 

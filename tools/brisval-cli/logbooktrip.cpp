@@ -18,12 +18,12 @@ namespace cli {
 namespace {
 
 int ExportUsage() {
-    std::cerr << "usage: brisval-cli logbook export [--data DIR] --trip ID --format gpx|csv FILE\n";
+    std::cerr << Text("CLI_USAGE_EXPORT");
     return 2;
 }
 
 int StatsUsage() {
-    std::cerr << "usage: brisval-cli logbook stats [--data DIR] --trip ID [--json]\n";
+    std::cerr << Text("CLI_USAGE_STATS");
     return 2;
 }
 
@@ -73,15 +73,14 @@ int LogbookExport(const Args& args) {
                                        format == "gpx" ? logbook::TripExportFormat::Gpx : logbook::TripExportFormat::Csv,
                                        file, session.clock.GetUtcOffsetMinutes().value_or(0));
     if (!r.ok) {
-        std::cerr << "brisval-cli: the trip was not exported: " << r.error << "\n";
+        Error("CLI_TRIP_NOT_EXPORTED", {r.error});
         return 1;
     }
-    std::fprintf(stderr, "%d entries and %lld track points written to %s\n", r.entries,
-                 static_cast<long long>(r.trackPoints), file.c_str());
+    Say("CLI_TRIP_EXPORTED", {std::to_string(r.entries), std::to_string(r.trackPoints), file});
     if (format == "gpx" && r.entriesWithoutPosition > 0)
-        std::fprintf(stderr, "%d entries without a position left out\n", r.entriesWithoutPosition);
-    if (r.entries == 0 && r.entriesWithoutPosition == 0) std::fprintf(stderr, "the trip has no entries\n");
-    if (r.trackPoints == 0) std::fprintf(stderr, "the trip has no track points\n");
+        Say("CLI_ENTRIES_WITHOUT_POSITION", {std::to_string(r.entriesWithoutPosition)});
+    if (r.entries == 0 && r.entriesWithoutPosition == 0) Say("CLI_TRIP_NO_ENTRIES");
+    if (r.trackPoints == 0) Say("CLI_TRIP_NO_TRACK");
     return 0;
 }
 
@@ -110,11 +109,11 @@ int LogbookStats(const Args& args) {
     try {
         st = logbook::ComputeTripStatistics(logbook::CLogbookDoc::GetLogbookPath(), *trip);
     } catch (const std::exception& e) {
-        std::cerr << "brisval-cli: the logbook could not be read: " << e.what() << "\n";
+        Error("CLI_LOGBOOK_UNREADABLE", {e.what()});
         return 1;
     }
     if (!st) {
-        std::cerr << "brisval-cli: there is no trip " << *trip << " in the logbook\n";
+        Error("CLI_NO_TRIP", {std::to_string(*trip)});
         return 1;
     }
     const auto share = [](const std::optional<double>& v) { return v ? std::optional<double>(*v * 100.0) : v; };
@@ -143,8 +142,8 @@ int LogbookStats(const Args& args) {
                 Text(st->greatestSogKn, 1, " kn").c_str());
     std::printf("engine hours %s, under engine %s, under sail %s\n", Text(st->engineHours, 1, " h").c_str(),
                 Text(share(st->shareUnderEngine), 0, " %").c_str(), Text(share(st->shareUnderSail), 0, " %").c_str());
-    if (st->trackPoints == 0) std::printf("the trip has no track points\n");
-    if (st->entries == 0) std::printf("the trip has no entries\n");
+    if (st->trackPoints == 0) std::printf("%s\n", Text("CLI_TRIP_NO_TRACK").c_str());
+    if (st->entries == 0) std::printf("%s\n", Text("CLI_TRIP_NO_ENTRIES").c_str());
     return 0;
 }
 

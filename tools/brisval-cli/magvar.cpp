@@ -1,4 +1,5 @@
 #include "commands.h"
+#include "consoleservices.h"
 
 #include "base/paths.h"
 #include "outside/geomag.h"
@@ -24,8 +25,7 @@ std::optional<double> DecimalYear(const std::string& s) {
 }
 
 int Usage() {
-    std::cerr << "usage: brisval-cli magvar LAT LON DATE [ALTITUDE_KM]\n"
-                 "  LAT, LON in decimal degrees (north and east positive), DATE as YYYY-MM-DD or a decimal year\n";
+    std::cerr << Text("CLI_USAGE_MAGVAR");
     return 2;
 }
 
@@ -42,12 +42,15 @@ int MagVar(const Args& args) {
     const std::string model = base::CPaths::FromEnvironment().GetGeoMagModelPath();
     outside::CGeoMag geo(model);
     if (!geo.IsLoaded()) {
-        std::cerr << "brisval-cli: the magnetic model cannot be read: " << geo.GetLastError() << "\n";
+        Error("CLI_MAGNETIC_MODEL_UNREADABLE", {geo.GetLastError()});
         return 1;
     }
     if (!geo.IsInValidRange(*year)) {
-        std::fprintf(stderr, "warning: %.3f is outside the years of the model %s (%.1f to %.1f); the value is an extrapolation\n",
-                     *year, geo.GetModelName().c_str(), geo.GetEpoch(), geo.GetEpoch() + 5.0);
+        char year3[32], first[32], last[32];
+        std::snprintf(year3, sizeof year3, "%.3f", *year);
+        std::snprintf(first, sizeof first, "%.1f", geo.GetEpoch());
+        std::snprintf(last, sizeof last, "%.1f", geo.GetEpoch() + 5.0);
+        Error("CLI_MAGVAR_EXTRAPOLATED", {year3, geo.GetModelName(), first, last});
     }
     geo.ComputeField(*year, *lat, *lon, *alt);
     std::printf("%.2f\n", geo.GetDeclination());

@@ -40,6 +40,7 @@
 #include <iostream>
 #include <iterator>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -47,12 +48,7 @@ namespace cli {
 namespace {
 
 int Usage() {
-    std::cerr << "usage: brisval-cli nmea decode SOURCE [--for SECONDS] [--json]\n"
-                 "  replays a recorded NMEA 0183 log (a file) through a monitor, or reads a live source\n"
-                 "  (tcp://HOST:PORT, udp://:PORT, gpsd://[HOST[:PORT]], signalk://HOST:PORT,\n"
-                 "  signalks://HOST:PORT) for SECONDS (default 10), and prints every data item\n"
-                 "       brisval-cli nmea replay FILE --data DIR [--interval 0-4] [--persistent]\n"
-                 "  replays it into the logbook of DIR: automatic entries and track as at sea\n";
+    std::cerr << Text("CLI_USAGE_NMEA");
     return 2;
 }
 
@@ -121,13 +117,12 @@ int Replay(const Args& args) {
     monitor.OnCloseDocument();
     const long long entries = count("SELECT count(*) FROM Eintraege") - entriesBefore;
     const long long track = (conn->TableExists("Track") ? count("SELECT count(*) FROM Track") : 0) - trackBefore;
-    std::fprintf(stderr, "%zu sentence lines replayed\n%lld automatic entries written\n%lld track points written\n",
-                 sentences.size(), entries, track);
+    Say("CLI_REPLAYED", {std::to_string(sentences.size()), std::to_string(entries), std::to_string(track)});
     doc.OnCloseDocument();
     // What failed on the way was said on standard error; a script must not take the replay as whole.
     session.ui.FlushRepeats();
     if (session.ui.Told() > toldBefore) {
-        std::cerr << "brisval-cli: the replay could not write everything into the logbook\n";
+        Error("CLI_REPLAY_INCOMPLETE");
         return 1;
     }
     return 0;
@@ -229,20 +224,22 @@ int DecodeLive(const std::string& source, double seconds, bool json) {
     monitor.AddObserver(&counter);
     (void)monitor.OnOpenDocument("decode");
     if (!monitor.IsPortOpen()) {
-        std::cerr << "brisval-cli: cannot read " << source << ": " << monitor.GetPortError() << "\n";
+        Error("CLI_CANNOT_READ", {source, monitor.GetPortError()});
         monitor.OnCloseDocument();
         return 1;
     }
     QTimer::singleShot(static_cast<int>(seconds * 1000.0), &qapp, &QCoreApplication::quit);
     qapp.exec();
     PrintItems(monitor, json);
-    std::cerr << counter.count << " sentences decoded in " << seconds << " s\n";
+    std::ostringstream secondsText;
+    secondsText << seconds;
+    Say("CLI_DECODED_LIVE", {std::to_string(counter.count), secondsText.str()});
     monitor.OnCloseDocument();
     return 0;
 #else
     (void)seconds;
     (void)json;
-    std::cerr << "brisval-cli: " << source << ": this build reads recorded files only\n";
+    Error("CLI_NO_LIVE_SOURCES", {source});
     return 1;
 #endif
 }
@@ -294,13 +291,13 @@ int Decode(const Args& args) {
     }
     if (counter.count == 0) {
         // Any file reads; one without a single sentence was not a recording.
-        std::cerr << sentences.size() << " sentence lines, 0 decoded\n";
+        Say("CLI_DECODED", {std::to_string(sentences.size()), "0"});
         Error("CLI_NO_SENTENCES", {path});
         monitor.OnCloseDocument();
         return 1;
     }
     PrintItems(monitor, json);
-    std::cerr << sentences.size() << " sentence lines, " << counter.count << " decoded\n";
+    Say("CLI_DECODED", {std::to_string(sentences.size()), std::to_string(counter.count)});
     monitor.OnCloseDocument();
     return 0;
 }

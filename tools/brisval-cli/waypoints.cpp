@@ -16,8 +16,7 @@ namespace cli {
 namespace {
 
 int Usage() {
-    std::cerr << "usage: brisval-cli waypoints import --file LIST --gpx FILE [--valid-only]\n"
-                 "       brisval-cli waypoints export --file LIST --gpx FILE\n";
+    std::cerr << Text("CLI_USAGE_WAYPOINTS");
     return 2;
 }
 
@@ -55,8 +54,8 @@ int Waypoints(const Args& args) {
     const waypoints::TransferOutcome outcome =
         import ? waypoints::ImportGpxFile(doc, gpx, ui) : waypoints::ExportGpxFile(doc, gpx, ui);
     doc.OnCloseDocument();
-    if (import) std::cerr << "imported " << outcome.count << ", skipped " << outcome.skipped << "\n";
-    else std::cerr << "exported " << outcome.count << ", without a position " << outcome.skipped << "\n";
+    if (import) Say("CLI_WAYPOINTS_IMPORTED", {std::to_string(outcome.count), std::to_string(outcome.skipped)});
+    else Say("CLI_WAYPOINTS_EXPORTED", {std::to_string(outcome.count), std::to_string(outcome.skipped)});
     return outcome.written ? 0 : 1;
 }
 

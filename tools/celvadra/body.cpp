@@ -12,7 +12,7 @@ namespace celvadracli {
 bool ReadBody(const Options& o, Body& body, std::string& problem) {
     const auto b = o.Get("body");
     if (!b || b->empty()) {
-        problem = "--body is required";
+        problem = Text("CEL_BODY_REQUIRED");
         return false;
     }
     std::string lower = *b;
@@ -20,7 +20,7 @@ bool ReadBody(const Options& o, Body& body, std::string& problem) {
     const auto star = o.Get("star");
     if (lower == "star") {
         if (!star || star->empty()) {
-            problem = "--body star needs --star NAME";
+            problem = Text("CEL_STAR_NAME_REQUIRED");
             return false;
         }
         // Catalogue keys are upper case; a navigator types "Sirius".
@@ -38,7 +38,7 @@ bool ReadBody(const Options& o, Body& body, std::string& problem) {
         return true;
     }
     if (star) {
-        problem = "--star is only for --body star";
+        problem = Text("CEL_STAR_ONLY_FOR_STAR");
         return false;
     }
     if (lower == "sun") {
@@ -58,27 +58,26 @@ std::string ErrorText(int code, const Body* body) {
     const std::string name = body ? body->name : "";
     switch (code) {
     case celvadra::AstroUnknownPlanet:
-        return "unknown body '" + name + "' (bodies: sun, moon, venus, mars, jupiter, saturn, star)";
+        return Text("CEL_UNKNOWN_BODY", {name});
     case celvadra::AstroUnknownStar: {
-        std::string text = "star '" + name + "' is not in the catalogue";
+        const std::string text = Text("CEL_UNKNOWN_STAR", {name});
         std::string upper = name;
         std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return std::toupper(c); });
         for (const auto& s : celvadra::CEphemeriden::GetStarCatalogue()) {
-            if (s.key == upper && upper != name) return text + "; did you mean '" + upper + "'?";
+            if (s.key == upper && upper != name) return text + Text("CEL_DID_YOU_MEAN", {upper});
         }
-        return text + " (see 'celvadra stars')";
+        return text + Text("CEL_SEE_STARS");
     }
     case celvadra::AstroFileNotWritten:
-        return "the file cannot be written";
+        return Text("CEL_FILE_NOT_WRITTEN");
     case celvadra::AstroUnsolvable:
-        return "the lines are parallel: no fix can be computed";
+        return Text("CEL_LINES_PARALLEL");
     case celvadra::AstroTooFewLines:
-        return "a fix needs at least two lines";
+        return Text("CEL_TOO_FEW_LINES");
     case celvadra::AstroOutOfRange:
-        return "the precise engine covers 1900-01-01 to 2100-12-31 UT only (without --precise the almanac formulae "
-               "answer)";
+        return Text("CEL_OUT_OF_RANGE");
     default:
-        return "the computation failed";
+        return Text("CEL_COMPUTATION_FAILED");
     }
 }
 

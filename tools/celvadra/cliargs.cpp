@@ -1,5 +1,7 @@
 #include "cliargs.h"
 
+#include "app/messagecatalogue.h"
+
 #include <cmath>
 #include <cstdlib>
 
@@ -18,17 +20,17 @@ Options::Options(const Args& args, const std::set<std::string>& valued, const st
         } else if (valued.count(name)) {
             if (i + 1 >= args.size()) {
                 m_ok = false;
-                m_error = "option --" + name + " needs a value";
+                m_error = app::ProgramText("CLI_NEEDS_VALUE", {"--" + name});
                 return;
             }
             if (!m_values.emplace(name, args[++i]).second) {
                 m_ok = false;
-                m_error = "option --" + name + " given twice";
+                m_error = app::ProgramText("CLI_GIVEN_TWICE", {"--" + name});
                 return;
             }
         } else {
             m_ok = false;
-            m_error = "unknown option " + a;
+            m_error = app::ProgramText("CLI_UNKNOWN_OPTION", {a});
             return;
         }
     }

@@ -3,6 +3,7 @@
 // error), 2 unreadable arguments (usage on standard error).
 #pragma once
 
+#include "app/messagecatalogue.h"
 #include "astro/astrotypes.h"
 #include "cliargs.h"
 
@@ -17,6 +18,11 @@ int Sight(const Args& args);
 int Fix(const Args& args);
 int RiseSet(const Args& args);
 int FindStar(const Args& args);
+
+// A message of the translation files in the user's language.
+inline std::string Text(const std::string& id, const std::vector<std::string>& args = {}) {
+    return app::ProgramText(id, args);
+}
 
 // Prints the usage of one command (or of all) and returns 2.
 int Usage(const std::string& command, const std::string& problem);

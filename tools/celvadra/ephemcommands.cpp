@@ -17,13 +17,13 @@ using celvadra::kRadToDeg;
 int Ephem(const Args& args) {
     const Options o(args, {"body", "star", "utc"}, {"json", "precise"});
     if (!o.Ok()) return Usage("ephem", o.Error());
-    if (!o.Words().empty()) return Usage("ephem", "unexpected '" + o.Words()[0] + "'");
+    if (!o.Words().empty()) return Usage("ephem", Text("CLI_UNEXPECTED", {o.Words()[0]}));
     Body body;
     std::string problem;
     if (!ReadBody(o, body, problem)) return Usage("ephem", problem);
     const auto utcText = o.Get("utc");
     const auto utc = utcText ? ReadUtc(*utcText) : std::nullopt;
-    if (!utc) return Usage("ephem", "--utc YYYY-MM-DDTHH:MM:SS is required");
+    if (!utc) return Usage("ephem", Text("CEL_UTC_REQUIRED"));
     const bool json = o.Has("json");
 
     CEphemeriden eph;
@@ -67,17 +67,18 @@ int Ephem(const Args& args) {
 int Month(const Args& args) {
     const Options o(args, {"body", "star", "month", "out"}, {"precise"});
     if (!o.Ok()) return Usage("month", o.Error());
-    if (!o.Words().empty()) return Usage("month", "unexpected '" + o.Words()[0] + "'");
+    if (!o.Words().empty()) return Usage("month", Text("CLI_UNEXPECTED", {o.Words()[0]}));
     Body body;
     std::string problem;
     if (!ReadBody(o, body, problem)) return Usage("month", problem);
     const auto monthText = o.Get("month");
     const auto month = monthText ? ReadMonth(*monthText) : std::nullopt;
-    if (!month) return Usage("month", "--month YYYY-MM is required");
+    if (!month) return Usage("month", Text("CEL_MONTH_REQUIRED"));
     const auto out = o.Get("out");
-    if (!out || out->empty()) return Usage("month", "--out FILE is required");
+    if (!out || out->empty()) return Usage("month", Text("CEL_OUT_REQUIRED"));
 
     // The table is written whole before it replaces anything: a failure leaves the old file.
+    if (!app::OutputWritable("celvadra month", *out)) return 1;
     outside::OutputTarget target;
     std::string error;
     if (!target.Open(*out, error)) {
@@ -92,14 +93,14 @@ int Month(const Args& args) {
         std::cerr << "celvadra month: " << error << "\n";
         return 1;
     }
-    std::cerr << "written " << *out << "\n";
+    std::cerr << Text("CEL_WRITTEN", {*out}) << "\n";
     return 0;
 }
 
 int Stars(const Args& args) {
     const Options o(args, {}, {"json"});
     if (!o.Ok()) return Usage("stars", o.Error());
-    if (!o.Words().empty()) return Usage("stars", "unexpected '" + o.Words()[0] + "'");
+    if (!o.Words().empty()) return Usage("stars", Text("CLI_UNEXPECTED", {o.Words()[0]}));
     auto stars = CEphemeriden::GetStarCatalogue();
     stars.push_back(CEphemeriden::GetPoleStar());  // number 0: beside the numbered stars
     // Key order is byte-wise, as the library looks stars up.

@@ -10,45 +10,29 @@
 namespace celvadracli {
 
 namespace {
-const std::map<std::string, const char*> kUsage = {
-    {"ephem",
-     "  celvadra ephem --body sun|moon|venus|mars|jupiter|saturn|star [--star NAME]\n"
-     "                 --utc YYYY-MM-DDTHH:MM:SS [--json] [--precise]\n"
-     "      GHA, declination, horizontal parallax, GHA Aries (and SHA of a star)\n"
-     "      --precise (every command): ephemerides to 0.1' for 1900 to 2100 in place of the almanac formulae\n"},
-    {"month",
-     "  celvadra month --body ... [--star NAME] --month YYYY-MM --out FILE [--precise]\n"
-     "      writes the table of hourly GHA and declination for the month\n"},
-    {"stars", "  celvadra stars [--json]\n      lists the star catalogue in key order\n"},
-    {"sight",
-     "  celvadra sight --body ... [--star NAME] --utc YYYY-MM-DDTHH:MM:SS --hs DEG [--ie ARCMIN] [--eye M]\n"
-     "                 [--limb lower|upper|centre] --dr LAT,LON [--run NM --course DEG] [--json] [--precise]\n"
-     "      observed altitude, total correction, Hc, intercept and azimuth of one sight\n"},
-    {"fix", "  celvadra fix FILE.fix [--json] [--precise]\n      computes a saved fix: each line, the fix, its offsets from the DR\n"},
-    {"riseset",
-     "  celvadra riseset --lat DEG --lon DEG --date YYYY-MM-DD [--tz HOURS] [--almanac] [--json] [--precise]\n"
-     "      sunrise, sunset, twilight durations, moonrise and moonset in local time (centre of the body\n"
-     "      on the true horizon); --almanac: the times almanacs print (upper limb on the sea horizon,\n"
-     "      34' refraction, Moon topocentric) and the begin and end of civil and nautical twilight\n"},
-    {"findstar",
-     "  celvadra findstar --utc YYYY-MM-DDTHH:MM:SS --hs DEG --bearing DEG --dr LAT,LON [--eye M] [--ie ARCMIN]\n"
-     "                    [--json] [--precise]\n"
-     "      names the catalogue star seen at that altitude and compass bearing\n"},
+// Each command and the message that explains it.
+const std::map<std::string, std::string> kUsage = {
+    {"ephem", "CEL_USAGE_EPHEM"},
+    {"month", "CEL_USAGE_MONTH"},
+    {"stars", "CEL_USAGE_STARS"},
+    {"sight", "CEL_USAGE_SIGHT"},
+    {"fix", "CEL_USAGE_FIX"},
+    {"riseset", "CEL_USAGE_RISESET"},
+    {"findstar", "CEL_USAGE_FINDSTAR"},
 };
 }  // namespace
 
 namespace {
 void PrintUsage(std::ostream& out, const std::string& command) {
-    out << "usage:\n";
+    out << Text("CEL_USAGE_HEAD");
     const auto it = kUsage.find(command);
     if (it != kUsage.end()) {
-        out << it->second;
+        out << Text(it->second);
     } else {
-        for (const auto& [name, text] : kUsage) out << text;
+        for (const auto& entry : kUsage) out << Text(entry.second);
         out << "  celvadra --help | --version\n";
     }
-    out << "  Times are UT. FILE \"-\" is standard output. Exit status: 0 done, 1 computation error,\n"
-           "  2 unreadable arguments.\n";
+    out << Text("CEL_USAGE_TAIL");
 }
 }  // namespace
 
@@ -74,8 +58,8 @@ int main(int argc, char** argv) {
             return 0;
         }
     }
-    // The library's message texts are German and meant for the program's message box; every
-    // failure reaches this command's user as its English error line instead.
+    // The library's message texts are meant for the program's message box; every failure
+    // reaches this command's user as its own error line instead.
     celvadra::CEphemeriden::SetMessageHook({});
     const std::map<std::string, int (*)(const Args&)> commands = {
         {"ephem", Ephem},
@@ -87,6 +71,6 @@ int main(int argc, char** argv) {
         {"findstar", FindStar},
     };
     const auto it = commands.find(argv[1]);
-    if (it == commands.end()) return Usage("", std::string("unknown command '") + argv[1] + "'");
+    if (it == commands.end()) return Usage("", Text("CLI_UNKNOWN_COMMAND", {argv[1]}));
     return it->second(Args(argv + 2, argv + argc));
 }

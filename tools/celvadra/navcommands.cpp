@@ -107,27 +107,27 @@ std::string IsoLocal(const outside::CSystemTime& t) {
 int Sight(const Args& args) {
     const Options o(args, {"body", "star", "utc", "hs", "ie", "eye", "limb", "dr", "run", "course"}, {"json", "precise"});
     if (!o.Ok()) return Usage("sight", o.Error());
-    if (!o.Words().empty()) return Usage("sight", "unexpected '" + o.Words()[0] + "'");
+    if (!o.Words().empty()) return Usage("sight", Text("CLI_UNEXPECTED", {o.Words()[0]}));
     Body body;
     std::string problem;
     if (!ReadBody(o, body, problem)) return Usage("sight", problem);
     const auto utcText = o.Get("utc");
     const auto utc = utcText ? ReadUtc(*utcText) : std::nullopt;
-    if (!utc) return Usage("sight", "--utc YYYY-MM-DDTHH:MM:SS is required");
+    if (!utc) return Usage("sight", Text("CEL_UTC_REQUIRED"));
     const auto hsText = o.Get("hs");
     const auto hs = hsText ? ReadNumber(*hsText) : std::nullopt;
-    if (!hs || *hs < 0.0 || *hs > 90.0) return Usage("sight", "--hs DEG (sextant altitude, 0 to 90) is required");
+    if (!hs || *hs < 0.0 || *hs > 90.0) return Usage("sight", Text("CEL_HS_REQUIRED"));
     const auto drText = o.Get("dr");
     const auto dr = drText ? ReadPosition(*drText) : std::nullopt;
-    if (!dr) return Usage("sight", "--dr LAT,LON (decimal degrees) is required");
+    if (!dr) return Usage("sight", Text("CEL_DR_REQUIRED"));
     double ie = 0, eye = 0, run = 0, course = 0;
-    if (!ReadOptional(o, "ie", 0.0, -60.0, 60.0, ie)) return Usage("sight", "--ie ARCMIN must be -60 to 60");
-    if (!ReadOptional(o, "eye", 0.0, 0.0, 1000.0, eye)) return Usage("sight", "--eye M must be 0 to 1000");
-    if (!ReadOptional(o, "run", 0.0, 0.0, 1000.0, run)) return Usage("sight", "--run NM must be 0 to 1000");
-    if (!ReadOptional(o, "course", 0.0, 0.0, 360.0, course)) return Usage("sight", "--course DEG must be 0 to 360");
-    if (o.Has("run") != o.Has("course")) return Usage("sight", "--run and --course go together");
+    if (!ReadOptional(o, "ie", 0.0, -60.0, 60.0, ie)) return Usage("sight", Text("CEL_IE_RANGE"));
+    if (!ReadOptional(o, "eye", 0.0, 0.0, 1000.0, eye)) return Usage("sight", Text("CEL_EYE_RANGE"));
+    if (!ReadOptional(o, "run", 0.0, 0.0, 1000.0, run)) return Usage("sight", Text("CEL_RUN_RANGE"));
+    if (!ReadOptional(o, "course", 0.0, 0.0, 360.0, course)) return Usage("sight", Text("CEL_COURSE_RANGE"));
+    if (o.Has("run") != o.Has("course")) return Usage("sight", Text("CEL_RUN_COURSE"));
     celvadra::LimbType limb;
-    if (!ReadLimb(o, body.kind, limb)) return Usage("sight", "--limb is lower, upper or centre");
+    if (!ReadLimb(o, body.kind, limb)) return Usage("sight", Text("CEL_LIMB"));
     const bool json = o.Has("json");
 
     CAstroLine line(body.kind, body.name.c_str(), *utc, *hs * kDegToRadExact, eye, ie, limb, *dr, run, course);
@@ -170,20 +170,20 @@ int Sight(const Args& args) {
 int Fix(const Args& args) {
     const Options o(args, {}, {"json", "precise"});
     if (!o.Ok()) return Usage("fix", o.Error());
-    if (o.Words().size() != 1) return Usage("fix", "one fix file is required");
+    if (o.Words().size() != 1) return Usage("fix", Text("CEL_FIX_FILE_REQUIRED"));
     const bool json = o.Has("json");
     const std::string& path = o.Words()[0];
 
     CAstroFix fix;
     fix.SetEngine(EngineOf(o));
     if (!fix.Load(path.c_str())) {
-        const std::string text = "the fix file '" + path + "' cannot be read";
+        const std::string text = Text("CEL_FIX_FILE_UNREADABLE", {path});
         std::cerr << "celvadra: " << text << "\n";
         if (json) std::cout << JsonObject().Null("code").Text("error", text).Str() << "\n";
         return 1;
     }
     const int code = fix.Compute();
-    // The library keeps its fix messages in German; this command speaks English.
+    // The library keeps its fix messages for the program's message box; this command words its own.
     std::string warnings;
     if (code != celvadra::AstroOk) {
         const CAstroLine* failed = fix.GetCurrentAstroLine();
@@ -249,7 +249,7 @@ int Fix(const Args& args) {
     }
     if (!json && !warnings.empty()) std::cout << "Warnings  " << warnings << "\n";
     if (code != celvadra::AstroOk) {
-        std::cerr << "celvadra: error " << code << ": " << warnings << "\n";
+        std::cerr << "celvadra: " << warnings << "\n";
         return 1;
     }
     return 0;
@@ -299,17 +299,17 @@ int PrintAlmanacDay(const celvadra::RiseAndSetDay& r, const outside::CPosition& 
 int RiseSet(const Args& args) {
     const Options o(args, {"lat", "lon", "date", "tz"}, {"json", "precise", "almanac"});
     if (!o.Ok()) return Usage("riseset", o.Error());
-    if (!o.Words().empty()) return Usage("riseset", "unexpected '" + o.Words()[0] + "'");
+    if (!o.Words().empty()) return Usage("riseset", Text("CLI_UNEXPECTED", {o.Words()[0]}));
     double lat = 0, lon = 0;
     if (!o.Has("lat") || !o.Has("lon") || !ReadOptional(o, "lat", 0.0, -90.0, 90.0, lat) ||
         !ReadOptional(o, "lon", 0.0, -180.0, 180.0, lon)) {
-        return Usage("riseset", "--lat DEG and --lon DEG (decimal, north and east positive) are required");
+        return Usage("riseset", Text("CEL_LAT_LON_REQUIRED"));
     }
     const auto dateText = o.Get("date");
     const auto day = dateText ? ReadDate(*dateText) : std::nullopt;
-    if (!day) return Usage("riseset", "--date YYYY-MM-DD is required");
+    if (!day) return Usage("riseset", Text("CEL_DATE_REQUIRED"));
     double tz = 0;
-    if (!ReadOptional(o, "tz", 0.0, -14.0, 14.0, tz)) return Usage("riseset", "--tz HOURS must be -14 to 14");
+    if (!ReadOptional(o, "tz", 0.0, -14.0, 14.0, tz)) return Usage("riseset", Text("CEL_TZ_RANGE"));
     const bool json = o.Has("json");
     CAstroLine::SetTimeZoneOffset(static_cast<int>(std::lround(tz * 3600.0)));
 
@@ -376,22 +376,22 @@ int RiseSet(const Args& args) {
 int FindStar(const Args& args) {
     const Options o(args, {"utc", "hs", "bearing", "dr", "eye", "ie"}, {"json", "precise"});
     if (!o.Ok()) return Usage("findstar", o.Error());
-    if (!o.Words().empty()) return Usage("findstar", "unexpected '" + o.Words()[0] + "'");
+    if (!o.Words().empty()) return Usage("findstar", Text("CLI_UNEXPECTED", {o.Words()[0]}));
     const auto utcText = o.Get("utc");
     const auto utc = utcText ? ReadUtc(*utcText) : std::nullopt;
-    if (!utc) return Usage("findstar", "--utc YYYY-MM-DDTHH:MM:SS is required");
+    if (!utc) return Usage("findstar", Text("CEL_UTC_REQUIRED"));
     const auto hsText = o.Get("hs");
     const auto hs = hsText ? ReadNumber(*hsText) : std::nullopt;
-    if (!hs || *hs < 0.0 || *hs > 90.0) return Usage("findstar", "--hs DEG (0 to 90) is required");
+    if (!hs || *hs < 0.0 || *hs > 90.0) return Usage("findstar", Text("CEL_FINDSTAR_HS_REQUIRED"));
     const auto bText = o.Get("bearing");
     const auto bearing = bText ? ReadNumber(*bText) : std::nullopt;
-    if (!bearing || *bearing < 0.0 || *bearing > 360.0) return Usage("findstar", "--bearing DEG (0 to 360) is required");
+    if (!bearing || *bearing < 0.0 || *bearing > 360.0) return Usage("findstar", Text("CEL_BEARING_REQUIRED"));
     const auto drText = o.Get("dr");
     const auto dr = drText ? ReadPosition(*drText) : std::nullopt;
-    if (!dr) return Usage("findstar", "--dr LAT,LON (decimal degrees) is required");
+    if (!dr) return Usage("findstar", Text("CEL_DR_REQUIRED"));
     double ie = 0, eye = 0;
-    if (!ReadOptional(o, "ie", 0.0, -60.0, 60.0, ie)) return Usage("findstar", "--ie ARCMIN must be -60 to 60");
-    if (!ReadOptional(o, "eye", 0.0, 0.0, 1000.0, eye)) return Usage("findstar", "--eye M must be 0 to 1000");
+    if (!ReadOptional(o, "ie", 0.0, -60.0, 60.0, ie)) return Usage("findstar", Text("CEL_IE_RANGE"));
+    if (!ReadOptional(o, "eye", 0.0, 0.0, 1000.0, eye)) return Usage("findstar", Text("CEL_EYE_RANGE"));
     const bool json = o.Has("json");
 
     CAstroLine line(celvadra::Star, "", *utc, *hs * kDegToRadExact, eye, ie, celvadra::Centre, *dr, 0.0, 0.0);
@@ -413,7 +413,7 @@ int FindStar(const Args& args) {
         return 0;
     }
     if (!found) {
-        std::cout << "No catalogue star fits (bearing within 5\xC2\xB0, altitude within 2\xC2\xB0); perhaps a planet.\n";
+        std::cout << Text("CEL_NO_STAR_FITS") << "\n";
         return 0;
     }
     std::cout << "Star      " << line.GetStarName() << "\n";
