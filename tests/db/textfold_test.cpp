@@ -104,7 +104,7 @@ TEST_F(TextFoldTest, TheFoldIsTheFullTextTablesForEveryCharacter) {
     db::Statement insert(c, "INSERT INTO T (rowid, x) VALUES (?, ?)");
     c.Begin();
     for (char32_t ch = 1; ch < 0x20000; ++ch) {
-        if (ch >= 0xD800 && ch < 0xE000) continue;  // no characters
+        if ((ch >= 0xD800 && ch < 0xE000) || ch == 0xFFFE || ch == 0xFFFF) continue;  // no characters: SQLite reads them as U+FFFD
         insert.Reset();
         insert.BindAll({db::Value(static_cast<std::int64_t>(ch)), db::Value("##" + Utf8(ch))});
         insert.Step();
@@ -118,7 +118,7 @@ TEST_F(TextFoldTest, TheFoldIsTheFullTextTablesForEveryCharacter) {
         if (ch < 0x80) continue;  // '#' and ASCII are checked by the table above
         ++compared;
         if (fts != ch) ++folded;
-        EXPECT_EQ(static_cast<std::uint32_t>(db::FoldCase(ch)), static_cast<std::uint32_t>(fts)) << "U+" << std::hex << ch;
+        EXPECT_EQ(static_cast<std::uint32_t>(db::FoldCase(ch)), static_cast<std::uint32_t>(fts)) << "U+" << std::hex << static_cast<std::uint32_t>(ch);
     }
     EXPECT_GT(compared, 60000);
     EXPECT_GT(folded, 900);
