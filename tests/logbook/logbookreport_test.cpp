@@ -146,8 +146,8 @@ TEST_F(LogbookReportTest, TripSummaryTakesNoRange) {
     EXPECT_TRUE(r.GetDateRange().IsAll());
     const std::vector<std::string> t = Export(r);
     EXPECT_TRUE(Has(t, "Ostsee"));
-    EXPECT_TRUE(Has(t, "95.5"));
-    EXPECT_TRUE(Has(t, "3.0")) << "engine hours 10 to 13";
+    EXPECT_TRUE(Has(t, "95,5"));
+    EXPECT_TRUE(Has(t, "3,0")) << "engine hours 10 to 13, written the German way";
 }
 
 TEST_F(LogbookReportTest, TheChoiceIsStoredAfterSuccessOnly) {
