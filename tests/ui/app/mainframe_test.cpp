@@ -138,7 +138,7 @@ TEST_F(MainFrameTest, BusyWindowTurnsEveryCommandOffUntilHidden) {
     ASSERT_NE(frame.BusyWindow(), nullptr);
     EXPECT_TRUE(frame.BusyWindow()->isVisible());
     EXPECT_EQ(frame.BusyWindow()->Text(), QStringLiteral("Backing up"));
-    EXPECT_EQ(frame.BusyWindow()->windowTitle(), QStringLiteral("Waiting ..."));
+    EXPECT_EQ(frame.BusyWindow()->windowTitle(), qtTrId("BUSY_TITLE"));
     EXPECT_FALSE(frame.menuBar()->isEnabled());
     for (QToolBar* bar : frame.findChildren<QToolBar*>()) EXPECT_FALSE(bar->isEnabled());
     // Keys reach the actions directly: they must do nothing either.
@@ -330,8 +330,8 @@ TEST_F(MainFrameTest, EveryMenuItemHasItsOwnMnemonicAndOnlyWorkingKeys) {
                                        << " and " << at->second.toStdString();
                 }
             }
-            EXPECT_EQ(frame.Action(ID_APP_EXIT)->shortcut(), QKeySequence(QKeySequence::Quit));
-            EXPECT_EQ(frame.Action(ID_PRINT)->shortcut(), QKeySequence(QKeySequence::Print));
+            EXPECT_EQ(frame.Action(ID_APP_EXIT)->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
+            EXPECT_EQ(frame.Action(ID_PRINT)->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
             // Ctrl+A, Ctrl+C and Ctrl+U belong to the text fields; F3 to F5 to nothing.
             for (int id : {ID_EQUIPMENT, ID_COURSE_COMPUTER, ID_RISE_AND_SET, ID_STOWAGE_PLAN, ID_PRINT_PREVIEW})
                 EXPECT_TRUE(frame.Action(id)->shortcut().isEmpty()) << id;
