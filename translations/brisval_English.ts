@@ -550,8 +550,8 @@ The row-format of the text file is: "hour - GRT - Declination"</translation>
         <translation>Brisval &amp;home page</translation>
     </message>
     <message id="TIPS_TITLE">
-        <source>Tips &amp; Tricks</source>
-        <translation>Tips &amp; Tricks</translation>
+        <source>Tips &amp; tricks</source>
+        <translation>Tips &amp; tricks</translation>
     </message>
     <message id="TIPS_AT_START">
         <source>Show tips at start-up</source>

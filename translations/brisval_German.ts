@@ -550,8 +550,8 @@ Das Zeilenformat der Textdatei ist: "Stunde - Grt - Deklination"</translation>
         <translation>Brisval &amp;Homepage</translation>
     </message>
     <message id="TIPS_TITLE">
-        <source>Tips &amp; Tricks</source>
-        <translation>Tips &amp; Tricks</translation>
+        <source>Tips &amp; tricks</source>
+        <translation>Tipps &amp; Tricks</translation>
     </message>
     <message id="TIPS_AT_START">
         <source>Show tips at start-up</source>
