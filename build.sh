@@ -15,7 +15,7 @@ packages=(
   qt6-l10n-tools qt6-svg-dev libqt6sql6-sqlite
   libsqlite3-dev sqlite3 libgeographiclib-dev zlib1g-dev liberfa-dev libnova-dev
   libgtest-dev libgmock-dev libbenchmark-dev geographiclib-tools
-  socat xvfb xauth x11-apps poppler-utils
+  socat xvfb xauth x11-apps poppler-utils locales qt6-translations-l10n
   qt6-charts-dev gpsd gpsd-clients gpsbabel desktop-file-utils appstream
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   qt6-websockets-dev nlohmann-json3-dev nodejs

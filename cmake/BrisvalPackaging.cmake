@@ -74,8 +74,9 @@ set(CPACK_COMPONENT_BRISVAL_DEPENDS libcelvadra0)
 set(CPACK_DEBIAN_BRISVAL_PACKAGE_NAME brisval)
 set(CPACK_DEBIAN_BRISVAL_PACKAGE_SECTION science)
 # What Qt loads at run time, which dpkg-shlibdeps cannot see: the SVG plugins
-# (the window icon), the sound back end (voice notes) and a font for the windows.
-set(CPACK_DEBIAN_BRISVAL_PACKAGE_DEPENDS "libqt6svg6")
+# (the window icon), Qt's own texts in the user's language (its dialog buttons), the sound
+# back end (voice notes) and a font for the windows.
+set(CPACK_DEBIAN_BRISVAL_PACKAGE_DEPENDS "libqt6svg6, qt6-translations-l10n")
 set(CPACK_DEBIAN_BRISVAL_PACKAGE_RECOMMENDS "gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, fonts-dejavu-core")
 set(CPACK_DEBIAN_BRISVAL_PACKAGE_SUGGESTS "gpsd")
 

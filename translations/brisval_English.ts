@@ -84,56 +84,56 @@
         <translation>Toolbar</translation>
     </message>
     <message id="M40005">
-        <source>&amp;New NMEA Monitor	Ctrl + N</source>
-        <translation>&amp;New NMEA Monitor	Ctrl + N</translation>
+        <source>&amp;New NMEA monitor</source>
+        <translation>&amp;New NMEA monitor</translation>
     </message>
     <message id="M40001">
-        <source>&amp;Logbook	Ctrl + L</source>
-        <translation>&amp;Logbook	Ctrl + L</translation>
+        <source>&amp;Logbook</source>
+        <translation>&amp;Logbook</translation>
     </message>
     <message id="M32829">
-        <source>E&amp;quipment	Ctrl + A</source>
-        <translation>E&amp;quipment	Ctrl + A</translation>
+        <source>E&amp;quipment</source>
+        <translation>E&amp;quipment</translation>
     </message>
     <message id="M32821">
         <source>&amp;Waypoints...</source>
         <translation>&amp;Waypoints...</translation>
     </message>
     <message id="M32834">
-        <source>Stowage &amp;plan	F3</source>
-        <translation>Stowage &amp;plan	F3</translation>
+        <source>S&amp;towage plan</source>
+        <translation>S&amp;towage plan</translation>
     </message>
     <message id="M32826">
-        <source>Print pre&amp;view	F4</source>
-        <translation>Print pre&amp;view	F4</translation>
+        <source>Print pre&amp;view</source>
+        <translation>Print pre&amp;view</translation>
     </message>
     <message id="M32827">
-        <source>&amp;Print	F5</source>
-        <translation>&amp;Print	F5</translation>
+        <source>&amp;Print...</source>
+        <translation>&amp;Print...</translation>
     </message>
     <message id="M40015">
-        <source>Back up logbook</source>
-        <translation>Back up logbook</translation>
+        <source>&amp;Back up logbook...</source>
+        <translation>&amp;Back up logbook...</translation>
     </message>
     <message id="M40016">
-        <source>Restore logbook</source>
-        <translation>Restore logbook</translation>
+        <source>&amp;Restore logbook...</source>
+        <translation>&amp;Restore logbook...</translation>
     </message>
     <message id="M32815">
-        <source>Compact and repair logbook</source>
-        <translation>Compact and repair logbook</translation>
+        <source>&amp;Compact and repair logbook...</source>
+        <translation>&amp;Compact and repair logbook...</translation>
     </message>
     <message id="M32831">
-        <source>Back up equipment database</source>
-        <translation>Back up equipment database</translation>
+        <source>Back up equip&amp;ment database</source>
+        <translation>Back up equip&amp;ment database</translation>
     </message>
     <message id="M32832">
-        <source>Restore equipment database</source>
-        <translation>Restore equipment database</translation>
+        <source>Re&amp;store equipment database</source>
+        <translation>Re&amp;store equipment database</translation>
     </message>
     <message id="M32833">
-        <source>Compact equipment database</source>
-        <translation>Compact equipment database</translation>
+        <source>C&amp;ompact equipment database</source>
+        <translation>C&amp;ompact equipment database</translation>
     </message>
     <message id="M57665">
         <source>E&amp;xit</source>
@@ -148,8 +148,8 @@
         <translation>&amp;Total correction</translation>
     </message>
     <message id="M40011">
-        <source>&amp;Fix	Ctrl + F</source>
-        <translation>&amp;Fix	Ctrl + F</translation>
+        <source>&amp;Fix</source>
+        <translation>&amp;Fix</translation>
     </message>
     <message id="30025">
         <source>The file %s could not be saved. Check that the folder exists and that you may write to it.</source>
@@ -474,12 +474,12 @@ The row-format of the text file is: "hour - GRT - Declination"</translation>
         <translation>The body could not be found; perhaps it is a planet.</translation>
     </message>
     <message id="M32813">
-        <source>Course computer	Ctrl + C</source>
-        <translation>Course computer	Ctrl + C</translation>
+        <source>&amp;Course computer</source>
+        <translation>&amp;Course computer</translation>
     </message>
     <message id="M32814">
-        <source>Sun and moon rise and &amp;set	Ctrl + U</source>
-        <translation>Sun and moon rise and &amp;set	Ctrl + U</translation>
+        <source>Sun and moon rise and &amp;set</source>
+        <translation>Sun and moon rise and &amp;set</translation>
     </message>
     <message id="M40000">
         <source>&amp;Options</source>
@@ -490,12 +490,12 @@ The row-format of the text file is: "hour - GRT - Declination"</translation>
         <translation>&amp;Language</translation>
     </message>
     <message id="M40028">
-        <source>Reset column layouts</source>
-        <translation>Reset column layouts</translation>
+        <source>&amp;Reset column layouts</source>
+        <translation>&amp;Reset column layouts</translation>
     </message>
     <message id="M32837">
-        <source>Watch leader</source>
-        <translation>Watch leader</translation>
+        <source>&amp;Watch leader...</source>
+        <translation>&amp;Watch leader...</translation>
     </message>
     <message id="M59392">
         <source>&amp;Toolbar</source>
@@ -506,12 +506,12 @@ The row-format of the text file is: "hour - GRT - Declination"</translation>
         <translation>&amp;Status bar</translation>
     </message>
     <message id="M40024">
-        <source>&amp;Day colour scheme	Shift + Ctrl + T</source>
-        <translation>&amp;Day colour scheme	Shift + Ctrl + T</translation>
+        <source>&amp;Day colour scheme</source>
+        <translation>&amp;Day colour scheme</translation>
     </message>
     <message id="M40025">
-        <source>&amp;Night colour scheme	Shift + Ctrl + N</source>
-        <translation>&amp;Night colour scheme	Shift + Ctrl + N</translation>
+        <source>&amp;Night colour scheme</source>
+        <translation>&amp;Night colour scheme</translation>
     </message>
     <message id="M57650">
         <source>&amp;Cascade</source>
@@ -530,8 +530,8 @@ The row-format of the text file is: "hour - GRT - Declination"</translation>
         <translation>&amp;Arrange icons</translation>
     </message>
     <message id="M57666">
-        <source>&amp;Contents	F1</source>
-        <translation>&amp;Contents	F1</translation>
+        <source>&amp;Contents</source>
+        <translation>&amp;Contents</translation>
     </message>
     <message id="M57664">
         <source>&amp;About Brisval...</source>
@@ -550,8 +550,8 @@ The row-format of the text file is: "hour - GRT - Declination"</translation>
         <translation>Brisval &amp;home page</translation>
     </message>
     <message id="TIPS_TITLE">
-        <source>Tips &amp; Tricks</source>
-        <translation>Tips &amp; Tricks</translation>
+        <source>Tips &amp; tricks</source>
+        <translation>Tips &amp; tricks</translation>
     </message>
     <message id="TIPS_AT_START">
         <source>Show tips at start-up</source>
@@ -582,8 +582,8 @@ The row-format of the text file is: "hour - GRT - Declination"</translation>
         <translation>The help file could not be opened.</translation>
     </message>
     <message id="LBM_32823">
-        <source>F&amp;ind entries...	Ctrl+Shift+F</source>
-        <translation>F&amp;ind entries...	Ctrl+Shift+F</translation>
+        <source>F&amp;ind entries...</source>
+        <translation>F&amp;ind entries...</translation>
     </message>
     <message id="30800">
         <source>%d entries found</source>
@@ -834,16 +834,16 @@ Leave it changes nothing and does not open the logbook.</translation>
         <translation>Pause</translation>
     </message>
     <message id="M57607">
-        <source>Print &amp;Page...	Ctrl+P</source>
-        <translation>Print &amp;Page...	Ctrl+P</translation>
+        <source>Print p&amp;age...</source>
+        <translation>Print p&amp;age...</translation>
     </message>
     <message id="M57608">
-        <source>Print Page &amp;Directly</source>
-        <translation>Print Page &amp;Directly</translation>
+        <source>Print page &amp;directly</source>
+        <translation>Print page &amp;directly</translation>
     </message>
     <message id="M57609">
-        <source>Page Pre&amp;view</source>
-        <translation>Page Pre&amp;view</translation>
+        <source>Page pr&amp;eview</source>
+        <translation>Page pr&amp;eview</translation>
     </message>
     <message id="MON_PRINT_FAILED">
         <source>The monitor page could not be printed.</source>
@@ -1616,12 +1616,12 @@ Leave it changes nothing and does not open the logbook.</translation>
         <translation>&amp;Voice entry</translation>
     </message>
     <message id="LBM_40007">
-        <source>&amp;Trips...	F10</source>
-        <translation>&amp;Trips...	F10</translation>
+        <source>&amp;Trips...</source>
+        <translation>&amp;Trips...</translation>
     </message>
     <message id="LBM_40008">
-        <source>&amp;Days...	F11</source>
-        <translation>&amp;Days...	F11</translation>
+        <source>&amp;Days...</source>
+        <translation>&amp;Days...</translation>
     </message>
     <message id="LBM_AUTO_ENTRIES">
         <source>Automatic entries</source>
@@ -3780,6 +3780,82 @@ Exit status: 0 done, 1 failed, 2 unreadable arguments.
     <message id="CLI_REFUSAL_BAD_TEXT">
         <source>the text of %s is not valid UTF-8</source>
         <translation>the text of %s is not valid UTF-8</translation>
+    </message>
+    <message id="LANG_TITLE">
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+    <message id="LANG_PROMPT">
+        <source>Choose program language here:</source>
+        <translation>Choose program language here:</translation>
+    </message>
+    <message id="BUSY_TITLE">
+        <source>Waiting ...</source>
+        <translation>Waiting ...</translation>
+    </message>
+    <message id="BACKUP_TITLE">
+        <source>Back up logbook</source>
+        <translation>Back up logbook</translation>
+    </message>
+    <message id="RESTORE_TITLE">
+        <source>Restore logbook from backup</source>
+        <translation>Restore logbook from backup</translation>
+    </message>
+    <message id="BACKUP_FILTER">
+        <source>Logbook backups (*.gz *.cab);;All files (*)</source>
+        <translation>Logbook backups (*.gz *.cab);;All files (*)</translation>
+    </message>
+    <message id="TRIP_REPORT_FILTER">
+        <source>Word files (*.doc);;All files (*)</source>
+        <translation>Word files (*.doc);;All files (*)</translation>
+    </message>
+    <message id="GRID_ENTRIES">
+        <source>Entries</source>
+        <translation>Entries</translation>
+    </message>
+    <message id="GRID_HISTORY">
+        <source>Earlier versions of the entry</source>
+        <translation>Earlier versions of the entry</translation>
+    </message>
+    <message id="GRID_HITS">
+        <source>Entries found</source>
+        <translation>Entries found</translation>
+    </message>
+    <message id="GRID_TRIPS">
+        <source>Trips</source>
+        <translation>Trips</translation>
+    </message>
+    <message id="GRID_DAYS">
+        <source>Days</source>
+        <translation>Days</translation>
+    </message>
+    <message id="GRID_MONITORS">
+        <source>NMEA monitors</source>
+        <translation>NMEA monitors</translation>
+    </message>
+    <message id="GRID_CATEGORIES">
+        <source>Check categories</source>
+        <translation>Check categories</translation>
+    </message>
+    <message id="GRID_RESULTS">
+        <source>Check results</source>
+        <translation>Check results</translation>
+    </message>
+    <message id="GRID_EQUIPMENT">
+        <source>Equipment</source>
+        <translation>Equipment</translation>
+    </message>
+    <message id="GRID_CREW">
+        <source>Crew</source>
+        <translation>Crew</translation>
+    </message>
+    <message id="GRID_CHARTS">
+        <source>Charts</source>
+        <translation>Charts</translation>
+    </message>
+    <message id="GRID_WAYPOINTS">
+        <source>Waypoints</source>
+        <translation>Waypoints</translation>
     </message>
 </context>
 </TS>

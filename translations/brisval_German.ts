@@ -84,56 +84,56 @@
         <translation>Symbolleiste</translation>
     </message>
     <message id="M40005">
-        <source>&amp;New NMEA Monitor	Ctrl + N</source>
-        <translation>&amp;Neuer Nmea Monitor	Strg + N</translation>
+        <source>&amp;New NMEA monitor</source>
+        <translation>&amp;Neuer NMEA-Monitor</translation>
     </message>
     <message id="M40001">
-        <source>&amp;Logbook	Ctrl + L</source>
-        <translation>&amp;Logbuch	Strg + L</translation>
+        <source>&amp;Logbook</source>
+        <translation>&amp;Logbuch</translation>
     </message>
     <message id="M32829">
-        <source>E&amp;quipment	Ctrl + A</source>
-        <translation>A&amp;usrüstung	Strg + A</translation>
+        <source>E&amp;quipment</source>
+        <translation>A&amp;usrüstung</translation>
     </message>
     <message id="M32821">
         <source>&amp;Waypoints...</source>
         <translation>&amp;Wegpunkte...</translation>
     </message>
     <message id="M32834">
-        <source>Stowage &amp;plan	F3</source>
-        <translation>Stau&amp;plan	F3</translation>
+        <source>S&amp;towage plan</source>
+        <translation>Stau&amp;plan</translation>
     </message>
     <message id="M32826">
-        <source>Print pre&amp;view	F4</source>
-        <translation>Druck&amp;ansicht	F4</translation>
+        <source>Print pre&amp;view</source>
+        <translation>Druck&amp;ansicht</translation>
     </message>
     <message id="M32827">
-        <source>&amp;Print	F5</source>
-        <translation>&amp;Drucken	F5</translation>
+        <source>&amp;Print...</source>
+        <translation>&amp;Drucken...</translation>
     </message>
     <message id="M40015">
-        <source>Back up logbook</source>
-        <translation>Logbuch sichern</translation>
+        <source>&amp;Back up logbook...</source>
+        <translation>Logbuch &amp;sichern...</translation>
     </message>
     <message id="M40016">
-        <source>Restore logbook</source>
-        <translation>Logbuch wiederherstellen</translation>
+        <source>&amp;Restore logbook...</source>
+        <translation>Logbuch wieder&amp;herstellen...</translation>
     </message>
     <message id="M32815">
-        <source>Compact and repair logbook</source>
-        <translation>Logbuch komprimieren und  reparieren</translation>
+        <source>&amp;Compact and repair logbook...</source>
+        <translation>Logbuch &amp;komprimieren und reparieren...</translation>
     </message>
     <message id="M32831">
-        <source>Back up equipment database</source>
-        <translation>Ausrüstungsdatenbank sichern</translation>
+        <source>Back up equip&amp;ment database</source>
+        <translation>Ausrüstungsdatenbank s&amp;ichern</translation>
     </message>
     <message id="M32832">
-        <source>Restore equipment database</source>
-        <translation>Ausrüstungsdatenbank wiederherstellen</translation>
+        <source>Re&amp;store equipment database</source>
+        <translation>Ausrüstungsdatenbank wiederhers&amp;tellen</translation>
     </message>
     <message id="M32833">
-        <source>Compact equipment database</source>
-        <translation>Ausrüstungsdatenbank komprimieren</translation>
+        <source>C&amp;ompact equipment database</source>
+        <translation>Ausrüstungsdatenbank k&amp;omprimieren</translation>
     </message>
     <message id="M57665">
         <source>E&amp;xit</source>
@@ -148,8 +148,8 @@
         <translation>&amp;Gesamtbeschickung</translation>
     </message>
     <message id="M40011">
-        <source>&amp;Fix	Ctrl + F</source>
-        <translation>&amp;Fix	Strg + F</translation>
+        <source>&amp;Fix</source>
+        <translation>&amp;Fix</translation>
     </message>
     <message id="30025">
         <source>The file %s could not be saved. Check that the folder exists and that you may write to it.</source>
@@ -474,12 +474,12 @@ Das Zeilenformat der Textdatei ist: "Stunde - Grt - Deklination"</translation>
         <translation>Der gesuchte Stern konnte nicht gefunden werden, evtl. ist es ein Planet</translation>
     </message>
     <message id="M32813">
-        <source>Course computer	Ctrl + C</source>
-        <translation>Kursrechner	Strg + C</translation>
+        <source>&amp;Course computer</source>
+        <translation>&amp;Kursrechner</translation>
     </message>
     <message id="M32814">
-        <source>Sun and moon rise and &amp;set	Ctrl + U</source>
-        <translation>A&amp;uf- und Untergang von Sonne und Mond	Strg + U</translation>
+        <source>Sun and moon rise and &amp;set</source>
+        <translation>A&amp;uf- und Untergang von Sonne und Mond</translation>
     </message>
     <message id="M40000">
         <source>&amp;Options</source>
@@ -490,12 +490,12 @@ Das Zeilenformat der Textdatei ist: "Stunde - Grt - Deklination"</translation>
         <translation>&amp;Sprache</translation>
     </message>
     <message id="M40028">
-        <source>Reset column layouts</source>
-        <translation>Spalten-Layout zurücksetzen</translation>
+        <source>&amp;Reset column layouts</source>
+        <translation>Spalten-&amp;Layout zurücksetzen</translation>
     </message>
     <message id="M32837">
-        <source>Watch leader</source>
-        <translation>Wachführer</translation>
+        <source>&amp;Watch leader...</source>
+        <translation>&amp;Wachführer...</translation>
     </message>
     <message id="M59392">
         <source>&amp;Toolbar</source>
@@ -503,15 +503,15 @@ Das Zeilenformat der Textdatei ist: "Stunde - Grt - Deklination"</translation>
     </message>
     <message id="M59393">
         <source>&amp;Status bar</source>
-        <translation>S&amp;tatusleiste</translation>
+        <translation>Status&amp;leiste</translation>
     </message>
     <message id="M40024">
-        <source>&amp;Day colour scheme	Shift + Ctrl + T</source>
-        <translation>&amp;Tages-Farbschema	Umschalt + Strg + T</translation>
+        <source>&amp;Day colour scheme</source>
+        <translation>&amp;Tages-Farbschema</translation>
     </message>
     <message id="M40025">
-        <source>&amp;Night colour scheme	Shift + Ctrl + N</source>
-        <translation>&amp;Nacht-Farbschema	Umschalt + Strg + N </translation>
+        <source>&amp;Night colour scheme</source>
+        <translation>&amp;Nacht-Farbschema</translation>
     </message>
     <message id="M57650">
         <source>&amp;Cascade</source>
@@ -530,8 +530,8 @@ Das Zeilenformat der Textdatei ist: "Stunde - Grt - Deklination"</translation>
         <translation>&amp;Anordnen</translation>
     </message>
     <message id="M57666">
-        <source>&amp;Contents	F1</source>
-        <translation>&amp;Inhalt	F1</translation>
+        <source>&amp;Contents</source>
+        <translation>&amp;Inhalt</translation>
     </message>
     <message id="M57664">
         <source>&amp;About Brisval...</source>
@@ -539,19 +539,19 @@ Das Zeilenformat der Textdatei ist: "Stunde - Grt - Deklination"</translation>
     </message>
     <message id="M40012">
         <source>Show &amp;readme file</source>
-        <translation>&amp;Readme Datei anzeigen</translation>
+        <translation>&amp;Liesmich-Datei anzeigen</translation>
     </message>
     <message id="M40014">
         <source>&amp;Tips &amp;&amp; tricks</source>
-        <translation>&amp;Tips &amp;&amp; Tricks</translation>
+        <translation>&amp;Tipps &amp;&amp; Tricks</translation>
     </message>
     <message id="M32820">
         <source>Brisval &amp;home page</source>
         <translation>Brisval &amp;Homepage</translation>
     </message>
     <message id="TIPS_TITLE">
-        <source>Tips &amp; Tricks</source>
-        <translation>Tips &amp; Tricks</translation>
+        <source>Tips &amp; tricks</source>
+        <translation>Tipps &amp; Tricks</translation>
     </message>
     <message id="TIPS_AT_START">
         <source>Show tips at start-up</source>
@@ -582,8 +582,8 @@ Das Zeilenformat der Textdatei ist: "Stunde - Grt - Deklination"</translation>
         <translation>Die Hilfedatei konnte nicht geöffnet werden.</translation>
     </message>
     <message id="LBM_32823">
-        <source>F&amp;ind entries...	Ctrl+Shift+F</source>
-        <translation>Einträge s&amp;uchen...	Ctrl+Shift+F</translation>
+        <source>F&amp;ind entries...</source>
+        <translation>Einträge s&amp;uchen...</translation>
     </message>
     <message id="30800">
         <source>%d entries found</source>
@@ -776,15 +776,15 @@ wiederherstellen? Das aktuelle Logbuch wird ersetzt; eine Kopie bleibt als Logbu
         <translation>Anhalten</translation>
     </message>
     <message id="M57607">
-        <source>Print &amp;Page...	Ctrl+P</source>
-        <translation>Seite &amp;drucken...	Strg+P</translation>
+        <source>Print p&amp;age...</source>
+        <translation>S&amp;eite drucken...</translation>
     </message>
     <message id="M57608">
-        <source>Print Page &amp;Directly</source>
+        <source>Print page &amp;directly</source>
         <translation>Seite di&amp;rekt drucken</translation>
     </message>
     <message id="M57609">
-        <source>Page Pre&amp;view</source>
+        <source>Page pr&amp;eview</source>
         <translation>Seiten&amp;vorschau</translation>
     </message>
     <message id="MON_PRINT_FAILED">
@@ -1616,12 +1616,12 @@ So lassen ändert nichts und öffnet das Logbuch nicht.</translation>
         <translation>Sprach&amp;eintrag</translation>
     </message>
     <message id="LBM_40007">
-        <source>&amp;Trips...	F10</source>
-        <translation>&amp;Reisen...	F10</translation>
+        <source>&amp;Trips...</source>
+        <translation>&amp;Reisen...</translation>
     </message>
     <message id="LBM_40008">
-        <source>&amp;Days...	F11</source>
-        <translation>&amp;Tage...	F11</translation>
+        <source>&amp;Days...</source>
+        <translation>&amp;Tage...</translation>
     </message>
     <message id="LBM_AUTO_ENTRIES">
         <source>Automatic entries</source>
@@ -3790,6 +3790,82 @@ Rückgabewert: 0 erledigt, 1 fehlgeschlagen, 2 unlesbare Argumente.
     <message id="CLI_REFUSAL_BAD_TEXT">
         <source>the text of %s is not valid UTF-8</source>
         <translation>der Text von %s ist kein gültiges UTF-8</translation>
+    </message>
+    <message id="LANG_TITLE">
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message id="LANG_PROMPT">
+        <source>Choose program language here:</source>
+        <translation>Programmsprache hier wählen:</translation>
+    </message>
+    <message id="BUSY_TITLE">
+        <source>Waiting ...</source>
+        <translation>Bitte warten ...</translation>
+    </message>
+    <message id="BACKUP_TITLE">
+        <source>Back up logbook</source>
+        <translation>Logbuch sichern</translation>
+    </message>
+    <message id="RESTORE_TITLE">
+        <source>Restore logbook from backup</source>
+        <translation>Logbuch aus einer Sicherung wiederherstellen</translation>
+    </message>
+    <message id="BACKUP_FILTER">
+        <source>Logbook backups (*.gz *.cab);;All files (*)</source>
+        <translation>Logbuch-Sicherungen (*.gz *.cab);;Alle Dateien (*)</translation>
+    </message>
+    <message id="TRIP_REPORT_FILTER">
+        <source>Word files (*.doc);;All files (*)</source>
+        <translation>Word-Dateien (*.doc);;Alle Dateien (*)</translation>
+    </message>
+    <message id="GRID_ENTRIES">
+        <source>Entries</source>
+        <translation>Einträge</translation>
+    </message>
+    <message id="GRID_HISTORY">
+        <source>Earlier versions of the entry</source>
+        <translation>Frühere Fassungen des Eintrags</translation>
+    </message>
+    <message id="GRID_HITS">
+        <source>Entries found</source>
+        <translation>Gefundene Einträge</translation>
+    </message>
+    <message id="GRID_TRIPS">
+        <source>Trips</source>
+        <translation>Reisen</translation>
+    </message>
+    <message id="GRID_DAYS">
+        <source>Days</source>
+        <translation>Tage</translation>
+    </message>
+    <message id="GRID_MONITORS">
+        <source>NMEA monitors</source>
+        <translation>NMEA-Monitore</translation>
+    </message>
+    <message id="GRID_CATEGORIES">
+        <source>Check categories</source>
+        <translation>Prüfkategorien</translation>
+    </message>
+    <message id="GRID_RESULTS">
+        <source>Check results</source>
+        <translation>Prüfergebnisse</translation>
+    </message>
+    <message id="GRID_EQUIPMENT">
+        <source>Equipment</source>
+        <translation>Ausrüstung</translation>
+    </message>
+    <message id="GRID_CREW">
+        <source>Crew</source>
+        <translation>Crew</translation>
+    </message>
+    <message id="GRID_CHARTS">
+        <source>Charts</source>
+        <translation>Seekarten</translation>
+    </message>
+    <message id="GRID_WAYPOINTS">
+        <source>Waypoints</source>
+        <translation>Wegpunkte</translation>
     </message>
 </context>
 </TS>

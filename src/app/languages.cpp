@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <filesystem>
 
 namespace app {
@@ -31,6 +32,24 @@ int InitialLanguageIndex(const std::vector<LanguageChoice>& list, const std::str
     for (std::size_t i = 0; i < list.size(); ++i)
         if (list[i].name == current) return static_cast<int>(i);
     return 0;
+}
+
+std::string EnvironmentLanguage() {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* v = std::getenv(name);
+        if (!v || !*v) continue;
+        const std::string value = v;
+        if (value.rfind("de", 0) == 0) return "German";
+        if (value.rfind("en", 0) == 0) return "English";
+        break;  // the first one set is the one that counts
+    }
+    return std::string();
+}
+
+std::string LanguageCode(const std::string& language) {
+    if (language == "German") return "de";
+    if (language == "English") return "en";
+    return std::string();
 }
 
 }  // namespace app

@@ -17,4 +17,11 @@ std::vector<LanguageChoice> ListLanguages(const std::string& programDir);
 // The entry equal to current (byte-wise), else the first; -1 when the list is empty.
 int InitialLanguageIndex(const std::vector<LanguageChoice>& list, const std::string& current);
 
+// The program language the environment asks for: the first of LC_ALL,
+// LC_MESSAGES and LANG that is set, when it names German ("de...") or English
+// ("en..."); empty otherwise.
+std::string EnvironmentLanguage();
+// The language's tag for Qt's own translations and locale ("de", "en"); empty when unknown.
+std::string LanguageCode(const std::string& language);
+
 }  // namespace app

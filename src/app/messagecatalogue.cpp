@@ -1,5 +1,6 @@
 // The texts of the translation files for the command-line programs.
 #include "app/messagecatalogue.h"
+#include "app/languages.h"
 
 #include "base/paths.h"
 #include "report/xmlreader.h"
@@ -93,14 +94,8 @@ std::string FillPlaceholders(const std::string& text, const std::vector<std::str
 }
 
 std::string UserLanguage(const std::string& settingsLanguage) {
-    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const char* v = std::getenv(name);
-        if (!v || !*v) continue;
-        const std::string value = v;
-        if (value.rfind("de", 0) == 0) return "German";
-        if (value.rfind("en", 0) == 0) return "English";
-        break;  // the first one set is the one that counts
-    }
+    const std::string fromEnvironment = EnvironmentLanguage();
+    if (!fromEnvironment.empty()) return fromEnvironment;
     return settingsLanguage.empty() ? "English" : settingsLanguage;
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/errors.h"
 #include "db/filesafety.h"
+#include "db/textfold.h"
 #include "db/rowstore.h"
 #include "outside/fileutil.h"
 
@@ -215,6 +216,7 @@ void Connection::Open(const std::string& path, Mode mode) {
     m_foreignSchema.clear();
     sqlite3_extended_result_codes(m_db, 0);
     HardenHandle(m_db);
+    InstallFoldingLike(m_db);
     try {
         // Reading the schema shows at once whether the file is a database at all.
         {

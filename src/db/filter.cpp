@@ -2,6 +2,7 @@
 
 #include "base/errors.h"
 #include "db/connection.h"
+#include "db/textfold.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -20,7 +21,7 @@ struct Filter::Node {
 };
 
 namespace {
-// Lowers ASCII letters only, as SQLite's LIKE and lower() fold case.
+// Lowers ASCII letters; the rest of the fold is FoldCase's.
 char Fold(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 }  // namespace
 
@@ -68,8 +69,8 @@ Filter Filter::likeAny(const std::string& column, const std::vector<std::string>
 }
 
 std::string Filter::TextIndexQuery(const std::string& pattern, bool* exact) {
-    // The literal runs between wildcards, ASCII letters lowered as in the
-    // table; each must appear in the text.
+    // The literal runs between wildcards, folded as the table folds; each
+    // must appear in the text.
     std::vector<std::string> runs(1);
     bool oneCharWildcard = false;
     for (size_t i = 0; i < pattern.size(); ++i) {
@@ -86,8 +87,9 @@ std::string Filter::TextIndexQuery(const std::string& pattern, bool* exact) {
     std::string query;
     size_t searched = 0;
     size_t literal = 0;
-    for (const std::string& r : runs) {
+    for (std::string& r : runs) {
         if (r.empty()) continue;
+        r = FoldCase(r);
         ++literal;
         size_t chars = 0;
         for (char c : r) chars += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
@@ -375,7 +377,7 @@ bool LikeContains(const std::string& t, const std::string& p, bool& answered) {
 }
 
 // Greedy matching with one backtrack point: time stays in O(text x pattern).
-bool Like(const std::string& t, const std::string& p) {
+bool AsciiLike(const std::string& t, const std::string& p) {
     bool answered = false;
     const bool contained = LikeContains(t, p, answered);
     if (answered) return contained;
@@ -410,9 +412,17 @@ bool Like(const std::string& t, const std::string& p) {
     return pi == p.size();
 }
 
+bool IsAscii(const std::string& s) {
+    return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 }  // namespace
 
-bool Filter::LikeMatch(const std::string& text, const std::string& pattern) { return Like(text, pattern); }
+bool Filter::LikeMatch(const std::string& text, const std::string& pattern) {
+    // Letters beyond A-Z (Ä, ẞ, and K the Kelvin sign that folds to k) take the full fold.
+    if (IsAscii(pattern) && IsAscii(text)) return AsciiLike(text, pattern);
+    return FoldedLike(text, pattern);
+}
 
 std::string Filter::LikeLiteral(const std::string& text) {
     std::string out;

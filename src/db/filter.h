@@ -4,7 +4,8 @@
 // and Find) and turned into an SQL condition with bound parameters (the WHERE
 // of a record set's source). Comparisons follow SQL: a NULL field matches no
 // comparison, only IsNull. Like takes SQL LIKE patterns ('%' any text, '_' one
-// character, letters A-Z matched without case) with '\' as escape character.
+// character, letters matched without case as FoldCase folds them, Ä as ä) with
+// '\' as escape character; connections give SQL's LIKE the same fold.
 #pragma once
 
 #include "db/value.h"
@@ -38,7 +39,7 @@ public:
         return Leaf(Op::Like, column, Value(std::move(pattern)));
     }
     // Any of the LIKE patterns on column. With a full-text table (an FTS5 trigram
-    // index, case-sensitive, of lower(column), rowids as the table's) the
+    // index of column that folds case, rowids as the table's) the
     // database takes its candidates from that index first; the patterns still
     // decide, unless the index names exactly the rows they match.
     static Filter likeAny(const std::string& column, const std::vector<std::string>& patterns,

@@ -527,6 +527,8 @@ void Recordset::SetSort(const std::string& column) {
     EnsureOpen();
     FinishPendingEdit();
     if (!column.empty() && m_layout->Find(column) < 0) throw base::SourcedError("Recordset", "no such column: " + column, 3265);
+    // A snapshot already in this order keeps it: sorting it anew would read every row.
+    if (m_built && m_readOnly && column == m_sortName) return;
     m_sortName = column;
     if (!m_built) return;
     const std::int64_t id = HasCurrent() ? CurrentRow().rowid : 0;

@@ -220,12 +220,18 @@ public:
     // ---- Filters and print marks ----
     db::Filter BuildEntryFilter(const EntryCriteria& criteria);
     bool ApplyEntryFilter(db::Recordset& entries, const EntryCriteria& criteria);
+    // The later of the document's opening and the last day marked printed (2), so
+    // "since the last printout" starts after every day a confirmed printout covered.
     void SavePrintedUntil();
     outside::CSystemTime GetPrintedUntil();
     outside::CSystemTime GetNextPrintDate();
     outside::CSystemTime GetFirstEntryDate();
     // Over the days in date order; -1 on failure.
     int CountDays(const db::Filter& filter);
+    // Print marks of a day: NULL or 0 not printed, 1 on its way to the printer, 2 printed.
+    // MarkDaysBeingPrinted sets 1 on the days of the filter not yet printed; MarkDays
+    // then settles only those: 2 after a confirmed printout, 0 otherwise.
+    [[nodiscard]] bool MarkDaysBeingPrinted(const db::Filter& filter);
     [[nodiscard]] bool MarkDays(const db::Filter& filter, int printed);
 
     // ---- Track export and backup ----

@@ -81,7 +81,11 @@ bool CLogbookDoc::ApplyEntryFilter(db::Recordset& entries, const EntryCriteria& 
 
 void CLogbookDoc::SavePrintedUntil() {
     try {
-        m_settings->SetField(col::PrintedUntil, Value(m_creationTime));
+        CSystemTime until = m_creationTime;
+        const Value lastPrinted = m_connection->QueryValue("SELECT max(Datum) FROM Tage WHERE Printed = 2");
+        // A day after the opening (a night passage) that was printed is not printed again.
+        if (!lastPrinted.IsNull() && lastPrinted.AsTime() > until) until = lastPrinted.AsTime();
+        m_settings->SetField(col::PrintedUntil, Value(until));
         m_settings->Update();
     } catch (...) {
         if (m_settings) m_settings->CancelUpdate();
@@ -138,6 +142,24 @@ int CLogbookDoc::CountDays(const Filter& filter) {
     } catch (...) {
         OperationError("Marking days as printed out");
         return -1;
+    }
+}
+
+bool CLogbookDoc::MarkDaysBeingPrinted(const Filter& filter) {
+    try {
+        db::Recordset days;
+        OpenDaysByDate(days, m_connection, filter);
+        for (days.MoveFirst(); !days.IsEOF(); days.MoveNext()) {
+            // A day printed before stays printed whatever becomes of this printout.
+            if (days.GetField(col::Printed).AsInt(0) == 2) continue;
+            days.SetField(col::Printed, 1);
+            days.Update();
+        }
+        days.Close();
+        return true;
+    } catch (...) {
+        OperationError("Marking days as printed out");
+        return false;
     }
 }
 

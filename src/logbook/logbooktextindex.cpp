@@ -26,39 +26,41 @@ constexpr IndexDef kIndexes[] = {
     {"TageDatum", "CREATE INDEX IF NOT EXISTS TageDatum ON Tage (Datum)"},
 };
 
-// ASCII letters lowered and trigrams matched with case: the index then names
-// exactly the texts LIKE finds for "%text%", and nothing has to be read back.
-// Contentless: the remarks are not stored twice.
+// Trigrams folded by the tokenizer with the fold LIKE uses on the program's
+// connections (db::FoldCase): the index then names exactly the texts LIKE finds
+// for "%text%", "Ölwechsel" for "%ölwechsel%" too, and nothing has to be read
+// back. The triggers use nothing but SQLite itself, so any program may still
+// write entries. Contentless: the remarks are not stored twice.
 constexpr const char* kTextTable =
-    "CREATE VIRTUAL TABLE EintraegeText USING fts5(Bemerkungen, content='', tokenize='trigram case_sensitive 1')";
+    "CREATE VIRTUAL TABLE EintraegeText USING fts5(Bemerkungen, content='', tokenize='trigram case_sensitive 0')";
 constexpr const char* kTriggers[][2] = {
     {"EintraegeText_ai",
      "CREATE TRIGGER EintraegeText_ai AFTER INSERT ON Eintraege BEGIN"
-     " INSERT INTO EintraegeText (rowid, Bemerkungen) VALUES (new.ID, lower(new.Bemerkungen)); END"},
+     " INSERT INTO EintraegeText (rowid, Bemerkungen) VALUES (new.ID, new.Bemerkungen); END"},
     {"EintraegeText_ad",
      "CREATE TRIGGER EintraegeText_ad AFTER DELETE ON Eintraege BEGIN"
-     " INSERT INTO EintraegeText (EintraegeText, rowid, Bemerkungen) VALUES ('delete', old.ID, lower(old.Bemerkungen));"
+     " INSERT INTO EintraegeText (EintraegeText, rowid, Bemerkungen) VALUES ('delete', old.ID, old.Bemerkungen);"
      " END"},
     {"EintraegeText_au",
      "CREATE TRIGGER EintraegeText_au AFTER UPDATE OF ID, Bemerkungen ON Eintraege BEGIN"
-     " INSERT INTO EintraegeText (EintraegeText, rowid, Bemerkungen) VALUES ('delete', old.ID, lower(old.Bemerkungen));"
-     " INSERT INTO EintraegeText (rowid, Bemerkungen) VALUES (new.ID, lower(new.Bemerkungen)); END"},
+     " INSERT INTO EintraegeText (EintraegeText, rowid, Bemerkungen) VALUES ('delete', old.ID, old.Bemerkungen);"
+     " INSERT INTO EintraegeText (rowid, Bemerkungen) VALUES (new.ID, new.Bemerkungen); END"},
 };
 
-// The triggers of the first full-text table (over the remarks as they are);
+// The triggers of the earlier table (over the remarks lowered in ASCII only);
 // a logbook that still has them gets the ones above when it is opened for writing.
 constexpr const char* kEarlierTriggers[][2] = {
     {"EintraegeText_ai",
      "CREATE TRIGGER EintraegeText_ai AFTER INSERT ON Eintraege BEGIN"
-     " INSERT INTO EintraegeText (rowid, Bemerkungen) VALUES (new.ID, new.Bemerkungen); END"},
+     " INSERT INTO EintraegeText (rowid, Bemerkungen) VALUES (new.ID, lower(new.Bemerkungen)); END"},
     {"EintraegeText_ad",
      "CREATE TRIGGER EintraegeText_ad AFTER DELETE ON Eintraege BEGIN"
-     " INSERT INTO EintraegeText (EintraegeText, rowid, Bemerkungen) VALUES ('delete', old.ID, old.Bemerkungen);"
+     " INSERT INTO EintraegeText (EintraegeText, rowid, Bemerkungen) VALUES ('delete', old.ID, lower(old.Bemerkungen));"
      " END"},
     {"EintraegeText_au",
      "CREATE TRIGGER EintraegeText_au AFTER UPDATE OF ID, Bemerkungen ON Eintraege BEGIN"
-     " INSERT INTO EintraegeText (EintraegeText, rowid, Bemerkungen) VALUES ('delete', old.ID, old.Bemerkungen);"
-     " INSERT INTO EintraegeText (rowid, Bemerkungen) VALUES (new.ID, new.Bemerkungen); END"},
+     " INSERT INTO EintraegeText (EintraegeText, rowid, Bemerkungen) VALUES ('delete', old.ID, lower(old.Bemerkungen));"
+     " INSERT INTO EintraegeText (rowid, Bemerkungen) VALUES (new.ID, lower(new.Bemerkungen)); END"},
 };
 
 // Connections let these run and refuse every other trigger of a file.
@@ -76,8 +78,6 @@ bool SchemaIs(db::Connection& c, const char* type, const char* name, const char*
 // The table answers, is of this version's kind and holds one document per entry.
 bool TextIndexUsable(db::Connection& c) {
     try {
-        // A lower() that folds more than ASCII (an ICU build) would hide texts from the search.
-        if (c.QueryValue("SELECT lower(char(196)) = char(196)").AsInt() != 1) return false;
         if (!SchemaIs(c, "table", kEntryTextIndex, kTextTable)) return false;
         for (const auto& t : kTriggers) {
             if (!SchemaIs(c, "trigger", t[0], t[1])) return false;
@@ -97,7 +97,7 @@ void BuildTextIndex(db::Connection& c) {
         c.Execute("DROP TABLE IF EXISTS EintraegeText");
         c.Execute(kTextTable);
         for (const auto& t : kTriggers) c.Execute(t[1]);
-        c.Execute("INSERT INTO EintraegeText (rowid, Bemerkungen) SELECT ID, lower(Bemerkungen) FROM Eintraege");
+        c.Execute("INSERT INTO EintraegeText (rowid, Bemerkungen) SELECT ID, Bemerkungen FROM Eintraege");
         c.Commit();
     } catch (...) {
         c.Rollback();

@@ -6,7 +6,7 @@
 
 namespace logbook::detail {
 
-// The FTS5 trigram table over lower(Eintraege.Bemerkungen), its rowids the entries' IDs.
+// The FTS5 trigram table over Eintraege.Bemerkungen, case folded as LIKE folds it; rowids the entries' IDs.
 inline constexpr const char* kEntryTextIndex = "EintraegeText";
 
 // Makes what is missing: the indexes, the full-text table and the triggers

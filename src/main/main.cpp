@@ -2,6 +2,7 @@
 #include "app/brisvalapp.h"
 #include "base/paths.h"
 #include "ui/app/brisvalqtapp.h"
+#include "ui/platform/labelbuddies.h"
 #include "ui/equipment/equipmentframe.h"
 #include "ui/logbook/logbookframe.h"
 #include "ui/waypoints/gpswptframe.h"
@@ -39,6 +40,8 @@ int main(int argc, char** argv) {
     // Qt takes the user's locale for the C library too; numbers written by the
     // core (files, logs, monitor items) keep a decimal point whatever the locale.
     std::setlocale(LC_NUMERIC, "C");
+    // Every field gets the name of its label, for screen readers and mnemonics.
+    uiplatform::InstallLabelBuddies(&qapp);
     QApplication::setApplicationName(QString::fromLatin1(app::CBrisvalApp::ProductName()));
     QApplication::setApplicationVersion(QString::fromLatin1(app::CBrisvalApp::ProductVersion()));
     // Lets the desktop match the windows to the installed menu entry and its icon.

@@ -8,7 +8,7 @@
 namespace report {
 
 bool ExportHtml(const ReportJob& job, const std::string& path, std::string& error) {
-    HtmlFileSink sink(path, job.Definition().name);
+    HtmlFileSink sink(path, job.Definition().name, job.Definition().language);
     try {
         job.Run(sink, ApproxTextMeasure());
         return true;

@@ -23,7 +23,8 @@ std::string Mm(double v) { return FormatNumber(v, 2) + "mm"; }
 std::string SystemError(const std::string& path) { return path + ": " + std::strerror(errno); }
 }  // namespace
 
-HtmlFileSink::HtmlFileSink(std::string path, std::string title) : m_path(std::move(path)), m_title(std::move(title)) {}
+HtmlFileSink::HtmlFileSink(std::string path, std::string title, std::string language)
+    : m_path(std::move(path)), m_title(std::move(title)), m_language(std::move(language)) {}
 
 HtmlFileSink::~HtmlFileSink() { Discard(); }
 
@@ -52,7 +53,8 @@ bool HtmlFileSink::Begin(const PageSetup& page, int, std::string& error) {
         return false;
     }
     std::string head;
-    head += "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>" + HtmlEscape(m_title) + "</title>\n";
+    head += "<!DOCTYPE html>\n<html" + (m_language.empty() ? std::string() : " lang=\"" + HtmlEscape(m_language) + "\"") +
+            ">\n<head>\n<meta charset=\"utf-8\">\n<title>" + HtmlEscape(m_title) + "</title>\n";
     head += "<style>\n@page { size: " + Mm(page.width) + " " + Mm(page.height) + "; margin: 0; }\n";
     head += "body { margin: 0; background: #8a8a8a; }\n";
     head += ".page { position: relative; overflow: hidden; background: #fff; margin: 6mm auto; width: " +

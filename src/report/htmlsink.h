@@ -20,7 +20,8 @@ std::string HtmlEscape(const std::string& text);
 
 class HtmlFileSink : public PageSink {
 public:
-    HtmlFileSink(std::string path, std::string title);
+    // language: the page's lang (a BCP 47 tag; empty: not said).
+    HtmlFileSink(std::string path, std::string title, std::string language = std::string());
     ~HtmlFileSink() override;
 
     bool Begin(const PageSetup& page, int pageCount, std::string& error) override;
@@ -34,6 +35,7 @@ private:
     std::string m_path;
     outside::OutputTarget m_target;
     std::string m_title;
+    std::string m_language;
     std::FILE* m_file = nullptr;
     std::string m_buffer;
 };

@@ -2,7 +2,9 @@
 //
 // A report file (UTF-8 XML; DTDs and entity declarations are refused):
 //
-//   <reports>                                  the root; reports in file order
+//   <reports lang="de"                         the root; reports in file order; the language of
+//            date-format="%d.%m.%Y"            its texts, and how dates (%d %m %Y %y) and numbers
+//            decimal-separator=",">            are written in it, whatever the computer's locale
 //     <report name="Day pages"                 name (required, unique in the file)
 //             kind="0"                         1: not a day-based logbook report (no range of days)
 //             page="A4"                        A4 (default), A5, A3, Letter, Legal
@@ -124,13 +126,30 @@ public:
 
     ReportFile File(const XmlElement& root) {
         if (root.name != "reports") Fail(root, "the root element must be <reports>");
-        CheckAttributes(root, {});
+        CheckAttributes(root, {"lang", "date-format", "decimal-separator"});
         ReportFile file;
         file.path = m_path;
+        const std::string language = Text(root, "lang", "");
+        for (char c : language) {
+            if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-') Fail(root, "lang must be a language tag such as \"de\"");
+        }
+        const std::string dateFormat = Text(root, "date-format", "");
+        for (size_t i = 0; i < dateFormat.size(); ++i) {
+            // Only the day, month and year: the text is handed to strftime.
+            if (dateFormat[i] != '%') continue;
+            if (i + 1 >= dateFormat.size() || std::string("dmYy").find(dateFormat[i + 1]) == std::string::npos)
+                Fail(root, "date-format knows only %d, %m, %Y and %y");
+            ++i;
+        }
+        const std::string separator = Text(root, "decimal-separator", "");
+        if (!separator.empty() && separator != "." && separator != ",") Fail(root, "decimal-separator must be . or ,");
         std::set<std::string> names;
         for (const auto& child : root.children) {
             if (child->name != "report") Fail(*child, "only <report> elements belong in <reports>");
             ReportDefinition r = Report(*child);
+            r.language = language;
+            r.dateFormat = dateFormat;
+            r.decimalPoint = separator.empty() ? 0 : separator[0];
             if (!names.insert(r.name).second) Fail(*child, "a second report named \"" + r.name + "\"");
             file.reports.push_back(std::move(r));
         }

@@ -91,6 +91,11 @@ struct PageSetup {
 struct ReportDefinition {
     std::string file;  // the file it came from, for error texts
     std::string name;
+    // The language the file's texts are in, and how its dates and numbers are
+    // written in it (from <reports>; empty or 0: not said).
+    std::string language;     // BCP 47 tag, "de"
+    std::string dateFormat;   // %d, %m, %Y, %y and separators
+    char decimalPoint = 0;    // '.' or ','
     int kind = 0;             // 1: not a day-based logbook report
     std::string source;       // one SELECT
     std::vector<std::string> orderBy;  // columns of the source, applied after the range filter

@@ -23,7 +23,14 @@ ReportJob::ReportJob(ReportDefinition definition, std::string databasePath, db::
     : m_definition(std::move(definition)),
       m_databasePath(std::move(databasePath)),
       m_filter(std::move(filter)),
-      m_format(std::move(format)) {}
+      m_format(std::move(format)) {
+    m_format.TakeLanguageOf(m_definition);
+}
+
+void FormatContext::TakeLanguageOf(const ReportDefinition& definition) {
+    if (!definition.dateFormat.empty()) shortDateFormat = definition.dateFormat;
+    if (definition.decimalPoint) decimalPoint = definition.decimalPoint;
+}
 
 namespace {
 
@@ -260,13 +267,13 @@ private:
                 if (row.empty()) return std::string();
                 return FormatFieldValue(row[static_cast<std::size_t>(f.column)], *f.field,
                                         f.zoneColumn >= 0 ? row[static_cast<std::size_t>(f.zoneColumn)] : kNull,
-                                        m_format.shortDateFormat);
+                                        m_format.shortDateFormat, m_format.decimalPoint);
             case FieldKind::PageNumber:
                 return std::to_string(m_pageNo);
             case FieldKind::PageCount:
                 return m_pageCount > 0 ? std::to_string(m_pageCount) : std::string("999");
             case FieldKind::PrintingDate:
-                return FormatFieldValue(db::Value(m_format.printingTime), *f.field, kNull, m_format.shortDateFormat);
+                return FormatFieldValue(db::Value(m_format.printingTime), *f.field, kNull, m_format.shortDateFormat, m_format.decimalPoint);
             case FieldKind::Sum: {
                 const Aggregate* a = AggregateFor(b);
                 double sum = 0;
@@ -276,7 +283,7 @@ private:
                 }
                 Field numeric = *f.field;
                 if (numeric.format == FormatKind::Text) numeric.format = FormatKind::Number;
-                return FormatFieldValue(db::Value(sum), numeric, kNull, m_format.shortDateFormat);
+                return FormatFieldValue(db::Value(sum), numeric, kNull, m_format.shortDateFormat, m_format.decimalPoint);
             }
             case FieldKind::Count: {
                 const Aggregate* a = AggregateFor(b);

@@ -22,7 +22,10 @@ namespace report {
 // Formatting choices of a run.
 struct FormatContext {
     std::string shortDateFormat = "%d.%m.%Y";  // strftime form
+    char decimalPoint = '.';
     outside::CSystemTime printingTime;           // for printing-date fields
+    // What the definition says of its language overrides the two above.
+    void TakeLanguageOf(const ReportDefinition& definition);
 };
 
 class ReportJob {

@@ -2,6 +2,8 @@
 
 #include "outside/position.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -32,9 +34,10 @@ std::optional<outside::CSystemTime> TimeOfValue(const db::Value& v) {
 }
 
 std::string FormatNumber(double value, int decimals) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*f", decimals, value);
-    return buf;
+    // to_chars: a decimal point whatever the process locale says.
+    char buf[400];
+    const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, std::clamp(decimals, 0, 20));
+    return r.ec == std::errc() ? std::string(buf, r.ptr) : std::string();
 }
 
 namespace {
@@ -64,14 +67,20 @@ std::string PlainNumber(double d) {
     return s;
 }
 
+// The program writes numbers with '.' whatever the locale (LC_NUMERIC stays "C").
+std::string WithPoint(std::string s, char decimalPoint) {
+    if (decimalPoint != '.') std::replace(s.begin(), s.end(), '.', decimalPoint);
+    return s;
+}
+
 }  // namespace
 
 std::string FormatFieldValue(const db::Value& value, const Field& field, const db::Value& zone,
-                             const std::string& shortDateFormat) {
+                             const std::string& shortDateFormat, char decimalPoint) {
     if (value.IsNull()) return std::string();
     switch (field.format) {
         case FormatKind::Text:
-            if (value.GetKind() == db::Value::Kind::Real) return PlainNumber(value.AsDouble());
+            if (value.GetKind() == db::Value::Kind::Real) return WithPoint(PlainNumber(value.AsDouble()), decimalPoint);
             if (value.GetKind() == db::Value::Kind::Blob || value.GetKind() == db::Value::Kind::Deferred)
                 return std::string();
             return value.AsText();
@@ -88,16 +97,20 @@ std::string FormatFieldValue(const db::Value& value, const Field& field, const d
             return t && !t->IsNoTime() ? DateText(*t, shortDateFormat) + " " + TimeText(*t, zone) : value.AsText();
         }
         case FormatKind::Number: {
-            if (value.IsNumber()) return FormatNumber(value.AsDouble(), field.decimals);
+            if (value.IsNumber()) return WithPoint(FormatNumber(value.AsDouble(), field.decimals), decimalPoint);
             const std::string text = value.AsText();
             char* end = nullptr;
             const double d = std::strtod(text.c_str(), &end);
-            return end != text.c_str() && *end == '\0' ? FormatNumber(d, field.decimals) : text;
+            return end != text.c_str() && *end == '\0' ? WithPoint(FormatNumber(d, field.decimals), decimalPoint) : text;
         }
         case FormatKind::Position: {
             outside::CPosition p;
             const std::string text = value.AsText();
-            return p.SetByText(text) ? p.GetText(3) : text;
+            if (!p.SetByText(text)) return text;
+            // Its minutes come from printf, which a Qt program's locale may have given a comma.
+            std::string s = p.GetText(3);
+            std::replace(s.begin(), s.end(), ',', '.');
+            return WithPoint(std::move(s), decimalPoint);
         }
         case FormatKind::YesNo:
             return value.AsBool() ? "\xE2\x9C\x93" : std::string();

@@ -17,8 +17,9 @@ std::string UtcOffsetLabel(int offsetMinutes);
 std::optional<outside::CSystemTime> TimeOfValue(const db::Value& v);
 
 // value formatted as field asks; zone is the value of its zone column (NULL: no label).
+// Numbers are written with decimalPoint.
 std::string FormatFieldValue(const db::Value& value, const Field& field, const db::Value& zone,
-                             const std::string& shortDateFormat);
+                             const std::string& shortDateFormat, char decimalPoint = '.');
 
 std::string FormatNumber(double value, int decimals);
 

@@ -190,20 +190,20 @@ TEST_F(LazyRowsTest, BookmarksAndClonesReachEvictedRows) {
     EXPECT_EQ(Ids(*lazyClone), Ids(*lazy));
 }
 
-// A trigram table over the lowered remarks, as the logbook keeps one: filters
-// it answers alone read no row, and find what the patterns find, also after
-// edits, deletes and inserts, and for a snapshot as its rows were.
+// A trigram table over the remarks that folds case, as the logbook keeps one:
+// filters it answers alone read no row, and find what the patterns find, also
+// after edits, deletes and inserts, and for a snapshot as its rows were.
 TEST_F(LazyRowsTest, TextIndexAnswersAsThePatterns) {
     conn->ExecuteScript(
-        "CREATE VIRTUAL TABLE T USING fts5(Bemerkungen, content='', tokenize='trigram case_sensitive 1');"
-        "INSERT INTO T (rowid, Bemerkungen) SELECT ID, lower(Bemerkungen) FROM Eintraege;"
+        "CREATE VIRTUAL TABLE T USING fts5(Bemerkungen, content='', tokenize='trigram case_sensitive 0');"
+        "INSERT INTO T (rowid, Bemerkungen) SELECT ID, Bemerkungen FROM Eintraege;"
         "CREATE TRIGGER T_ai AFTER INSERT ON Eintraege BEGIN"
-        " INSERT INTO T (rowid, Bemerkungen) VALUES (new.ID, lower(new.Bemerkungen)); END;"
+        " INSERT INTO T (rowid, Bemerkungen) VALUES (new.ID, new.Bemerkungen); END;"
         "CREATE TRIGGER T_ad AFTER DELETE ON Eintraege BEGIN"
-        " INSERT INTO T (T, rowid, Bemerkungen) VALUES ('delete', old.ID, lower(old.Bemerkungen)); END;"
+        " INSERT INTO T (T, rowid, Bemerkungen) VALUES ('delete', old.ID, old.Bemerkungen); END;"
         "CREATE TRIGGER T_au AFTER UPDATE OF Bemerkungen ON Eintraege BEGIN"
-        " INSERT INTO T (T, rowid, Bemerkungen) VALUES ('delete', old.ID, lower(old.Bemerkungen));"
-        " INSERT INTO T (rowid, Bemerkungen) VALUES (new.ID, lower(new.Bemerkungen)); END;");
+        " INSERT INTO T (T, rowid, Bemerkungen) VALUES ('delete', old.ID, old.Bemerkungen);"
+        " INSERT INTO T (rowid, Bemerkungen) VALUES (new.ID, new.Bemerkungen); END;");
     const Filter text = Filter::likeAny("Bemerkungen", {"%EINTRAG 12%", "%trag 4%"}, "T");
     // Times run backwards against the ids: this span holds the rows 1000 to 4500.
     const auto timeOf = [](int id) { return outside::CSystemTime(2020, 1, 1) + (kRows - id) * 600.0; };

@@ -6,6 +6,10 @@
 
 #include "logbook/logbookreport.h"
 
+#include "runprogram.h"
+
+#include <cstdlib>
+#include <optional>
 #include <regex>
 
 namespace {
@@ -92,7 +96,7 @@ TEST_F(LogbookReportTest, DayPagesShowTheRangeTheZonesAndRemarksAsText) {
     EXPECT_TRUE(Has(t, "20:00 UTC+2"));
     EXPECT_TRUE(Has(t, "Ablegen <script>alert(1)</script>"));
     EXPECT_TRUE(Has(t, "Anker \"fest\""));
-    EXPECT_TRUE(Has(t, "54\xC2\xB0" "30.000'N 010\xC2\xB0" "10.000'E"));
+    EXPECT_TRUE(Has(t, "54\xC2\xB0" "30,000'N 010\xC2\xB0" "10,000'E"));  // a German page
     EXPECT_TRUE(Has(t, "Tagesnotiz"));
     EXPECT_FALSE(Has(t, "ohne Zone"));
     EXPECT_EQ(ReadFile(out).find("<script>"), std::string::npos);
@@ -142,8 +146,8 @@ TEST_F(LogbookReportTest, TripSummaryTakesNoRange) {
     EXPECT_TRUE(r.GetDateRange().IsAll());
     const std::vector<std::string> t = Export(r);
     EXPECT_TRUE(Has(t, "Ostsee"));
-    EXPECT_TRUE(Has(t, "95.5"));
-    EXPECT_TRUE(Has(t, "3.0")) << "engine hours 10 to 13";
+    EXPECT_TRUE(Has(t, "95,5"));
+    EXPECT_TRUE(Has(t, "3,0")) << "engine hours 10 to 13, written the German way";
 }
 
 TEST_F(LogbookReportTest, TheChoiceIsStoredAfterSuccessOnly) {
@@ -179,3 +183,61 @@ TEST_F(LogbookReportTest, ABrokenDefinitionIsAnErrorNamingTheColumn) {
 }
 
 }  // namespace
+
+namespace {
+// The environment's locale for the time of a test.
+class LocaleScope {
+public:
+    explicit LocaleScope(const std::string& value) {
+        if (const char* v = std::getenv("LC_ALL")) m_old = v;
+        ::setenv("LC_ALL", value.c_str(), 1);
+    }
+    ~LocaleScope() {
+        if (m_old) ::setenv("LC_ALL", m_old->c_str(), 1);
+        else ::unsetenv("LC_ALL");
+    }
+
+private:
+    std::optional<std::string> m_old;
+};
+}  // namespace
+
+// The report file's language decides how dates and numbers are written, not
+// the computer's locale: a German page says 31.05.2026 and 47,5 under "C" as
+// under de_DE, an English one 31/05/2026 and 47.5; the HTML names its
+// language, and every field of an entry that has a value is on the day page.
+TEST_F(LogbookReportTest, DatesAndNumbersFollowTheReportsLanguageWhateverTheLocale) {
+    // A German locale of our own, so the test needs none installed on the machine.
+    const std::string locales = docRoot + "locales";
+    std::filesystem::create_directories(locales);
+    const auto made = support::RunProgram("localedef", {"-i", "de_DE", "-f", "UTF-8", locales + "/de_DE.UTF-8"});
+    ASSERT_EQ(made.status, 0) << made.err;
+    ::setenv("LOCPATH", locales.c_str(), 1);
+    RunSql("UPDATE Eintraege SET Strom = '1,5 kn 090', Abtrift = 4, Mw = 3.5, Dev = -2, Bewoelkung = '6/8',"
+           " Segel = 'Groß, Genua', Maschine = 1800, Benutzer = 'Anna' WHERE ID = 1;", false);
+    for (const char* locale : {"C", "de_DE.UTF-8"}) {
+        SCOPED_TRACE(locale);
+        LocaleScope scope(locale);
+        logbook::CLogbookDoc fresh;  // reads the environment's formats when it opens
+        ASSERT_TRUE(fresh.OnNewDocument());
+        struct Row {
+            const char* language;
+            const char* date;
+            const char* etmal;
+            const char* lang;
+        };
+        for (const Row& row : {Row{"German", "31.05.2026", "47,5", "lang=\"de\""},
+                               Row{"English", "31/05/2026", "47.5", "lang=\"en\""}}) {
+            SCOPED_TRACE(row.language);
+            logbook::CLogbookReport r(fresh, nullptr, &ui, File(row.language), "");
+            ASSERT_TRUE(r.Prepare(r.GetReportNames()[0], report::DateRange::All()));
+            const std::vector<std::string> t = Export(r);
+            EXPECT_TRUE(Has(t, row.date));
+            EXPECT_TRUE(Has(t, row.etmal));
+            EXPECT_NE(ReadFile(out).find(row.lang), std::string::npos);
+            for (const char* value : {"1,5 kn 090", "6/8", "Groß, Genua", "1800", "Anna"}) EXPECT_TRUE(Has(t, value)) << value;
+            EXPECT_TRUE(Has(t, std::string(row.etmal).find(',') != std::string::npos ? "3,5" : "3.5"));
+        }
+    }
+    ::unsetenv("LOCPATH");
+}

@@ -153,28 +153,56 @@ TEST_F(LogbookServicesTest, TextSearchFollowsEditsDeletesAndRepairs) {
     EXPECT_NE(LogText().find("Rebuilding the full-text index"), std::string::npos);
 }
 
-// The index finds what SQLite's LIKE finds: ASCII letters without case, other
-// letters with it. A table of an earlier kind is made anew, once.
+// The index finds what LIKE finds: every letter without case, Ä as ä, and K
+// (the Kelvin sign) as k, through the index ("*text*") and through the pattern
+// alone (single-character wildcards, short runs) alike; ASCII as it always was.
+// A table of an earlier kind is made anew, once.
 TEST_F(LogbookServicesTest, TextSearchFindsWhatLikeFinds) {
     base::SetLogLevel(1);
     const std::string more =
-        "INSERT INTO Eintraege (ID, Tag, Zeit, Bemerkungen) VALUES (6, 4, '2024-04-02 11:00:00', 'BÖE aus NW'),"
-        " (7, 4, '2024-04-02 12:00:00', 'böe, GENUA eingerollt'), (8, 4, '2024-04-02 13:00:00', '\u212Aiel querab'),"
-        " (9, 4, '2024-04-02 14:00:00', 'kiel in Sicht');";
+        "INSERT INTO Eintraege (ID, Tag, Zeit, Bemerkungen, See, Wind) VALUES"
+        " (6, 4, '2024-04-02 11:00:00', 'BÖE aus NW', 'KABBELIG', 'NÖ 4'),"
+        " (7, 4, '2024-04-02 12:00:00', 'böe, GENUA eingerollt', 'kabbelig, Dünung', 'nö 5'),"
+        " (8, 4, '2024-04-02 13:00:00', '\u212Aiel querab', NULL, NULL),"
+        " (9, 4, '2024-04-02 14:00:00', 'kiel in Sicht', 'DÜNUNG', NULL),"
+        " (10, 4, '2024-04-02 15:00:00', 'Ölwechsel; SCHLÜSSELÜBERGABE an Øystein', NULL, NULL),"
+        " (11, 4, '2024-04-02 16:00:00', 'GROẞE Welle, Ålesund', NULL, NULL);";
     Open(more);
     const struct {
         const char* text;
+        const char* sea;
+        const char* wind;
         std::vector<int> ids;
     } cases[] = {
-        {"*böe*", {7}},         {"*BÖE*", {6}},   {"*Böe*", {7}},  {"*kiel*", {4, 9}},
-        {"*KIEL*", {4, 9}},     {"*\u212Aiel*", {8}}, {"*genua*", {1, 7}}, {"*gerefft*|*EINGEROLLT*", {1, 7}},
-        {"k?el*", {9}},         {"*ANKER AUF", {3}},
+        {"*böe*", "", "", {6, 7}},
+        {"*BÖE*", "", "", {6, 7}},
+        {"*Böe*", "", "", {6, 7}},
+        {"*kiel*", "", "", {4, 8, 9}},
+        {"*KIEL*", "", "", {4, 8, 9}},
+        {"*\u212Aiel*", "", "", {4, 8, 9}},
+        {"*genua*", "", "", {1, 7}},
+        {"*gerefft*|*EINGEROLLT*", "", "", {1, 7}},
+        {"*ölwechsel*", "", "", {10}},
+        {"*übergabe*", "", "", {10}},
+        {"*ØYSTEIN", "", "", {10}},
+        {"*große*|*ÅLESUND*", "", "", {11}},
+        {"*grosse*", "", "", {}},
+        {"?lwechsel*", "", "", {10}},       // the pattern alone decides
+        {"*b?e*", "", "", {6, 7}},
+        {"*ÜB*", "", "", {10}},            // a run too short for the index
+        {"k?el*", "", "", {8, 9}},
+        {"*ANKER AUF", "", "", {3}},
+        {"", "*dünung*", "", {7, 9}},
+        {"", "kabbelig*", "nö ?", {6, 7}},
+        {"", "", "NÖ*", {6, 7}},
     };
     auto search = [&] {
         for (const auto& c : cases) {
             logbook::EntryCriteria criteria;
             criteria.fullText = c.text;
-            EXPECT_EQ(Hits(criteria), c.ids) << c.text;
+            criteria.sea = c.sea;
+            criteria.wind = c.wind;
+            EXPECT_EQ(Hits(criteria), c.ids) << c.text << " " << c.sea << " " << c.wind;
         }
     };
     search();

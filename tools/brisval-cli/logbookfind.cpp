@@ -15,6 +15,7 @@
 #include "consoleservices.h"
 
 #include "app/brisvalapp.h"
+#include "db/connection.h"
 #include "db/recordset.h"
 #include "logbook/logbookdoc.h"
 #include "outside/jsontext.h"
@@ -117,6 +118,8 @@ int LogbookFind(const Args& args) {
     }
     long count = 0;
     try {
+        // The hits are read in one read transaction, not one each.
+        db::ReadBurst burst(doc.GetConnection().get());
         const bool zones = hits->HasColumn("ZeitOffset");
         for (hits->MoveFirst(); !hits->IsEOF(); hits->MoveNext()) {
             ++count;

@@ -13,6 +13,7 @@
 #include "splashwindow.h"
 #include "tipsdialog.h"
 #include "app/astrozone.h"
+#include "app/languages.h"
 #include "app/framestate.h"
 #include "astro/ephemeriden.h"
 #include "base/errors.h"
@@ -41,6 +42,8 @@
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -87,6 +90,7 @@ CBrisvalQtApp::~CBrisvalQtApp() {
     }
     m_monitors.clear();
     if (m_translatorInstalled) QApplication::removeTranslator(&m_translator);
+    if (m_qtTranslatorInstalled) QApplication::removeTranslator(&m_qtTranslator);
     m_frame.reset();
 }
 
@@ -103,12 +107,45 @@ bool CBrisvalQtApp::LoadTranslation() {
         return false;
     }
     m_translatorInstalled = QApplication::installTranslator(&m_translator);
+    LoadQtTranslation(m_core->Settings().GetLanguage());
     return m_translatorInstalled;
 }
 
+void CBrisvalQtApp::LoadQtTranslation(const std::string& language) {
+    if (m_qtTranslatorInstalled) {
+        QApplication::removeTranslator(&m_qtTranslator);
+        m_qtTranslatorInstalled = false;
+    }
+    const QString code = QString::fromStdString(app::LanguageCode(language));
+    if (code.isEmpty()) return;
+    // Numbers and dates in the windows, and the names of keys, as the program's language writes them.
+    const QLocale locale(code);
+    QLocale::setDefault(locale);
+    // English needs none; a missing system catalogue leaves Qt's texts English, which is said in the log.
+    if (code == QLatin1String("en")) return;
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (!m_qtTranslator.load(locale, QStringLiteral("qt"), QStringLiteral("_"), folder)) {
+        base::Log("Qt's own translations for " + code.toStdString() + " are missing in " + folder.toStdString() + "\n", 1);
+        return;
+    }
+    m_qtTranslatorInstalled = QApplication::installTranslator(&m_qtTranslator);
+}
+
 bool CBrisvalQtApp::ChooseLanguage() {
+    // At the first start no language is loaded yet: the dialog speaks the environment's, else English.
+    QTranslator first;
+    bool firstInstalled = false;
+    if (!m_translatorInstalled) {
+        const std::string guess = app::EnvironmentLanguage().empty() ? "English" : app::EnvironmentLanguage();
+        if (first.load(QStringLiteral("brisval_") + QString::fromStdString(guess),
+                       QString::fromStdString(m_core->Paths().GetProgramDir())))
+            firstInstalled = QApplication::installTranslator(&first);
+        LoadQtTranslation(guess);
+    }
     CLanguageDialog dialog;
-    return Exec(dialog) == QDialog::Accepted;
+    const bool chosen = Exec(dialog) == QDialog::Accepted;
+    if (firstInstalled) QApplication::removeTranslator(&first);
+    return chosen;
 }
 
 bool CBrisvalQtApp::InitInstance() {

@@ -130,6 +130,7 @@ private:
     int Exec(QDialog& dialog);
     bool LoadTranslation();
     bool ChooseLanguage();
+    void LoadQtTranslation(const std::string& language);
     // The view of the active window when that is a monitor, else nullptr.
     uinmea::CNmeaMonView* ActiveMonitorView() const;
     // The page print commands are there while a monitor window is active.
@@ -154,6 +155,8 @@ private:
     std::unique_ptr<CMainFrame> m_frame;
     QPointer<CSplashWindow> m_splash;
     QTranslator m_translator;
+    QTranslator m_qtTranslator;  // Qt's own texts (dialog buttons, key names) from the system
+    bool m_qtTranslatorInstalled = false;
     bool m_translatorInstalled = false;
 
     struct Monitor;

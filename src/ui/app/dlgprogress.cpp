@@ -10,7 +10,7 @@ CDlgProgress::CDlgProgress(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       m_text(new QLabel(this)),
       m_progress(new QProgressBar(this)) {
-    setWindowTitle(QStringLiteral("Waiting ..."));
+    setWindowTitle(qtTrId("BUSY_TITLE"));
     setModal(false);
     m_text->setWordWrap(true);
     m_text->setMinimumWidth(320);

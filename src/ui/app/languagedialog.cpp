@@ -12,7 +12,7 @@
 namespace uiapp {
 
 CLanguageDialog::CLanguageDialog(QWidget* parent) : QDialog(parent), m_combo(new QComboBox(this)) {
-    setWindowTitle(QStringLiteral("Language"));
+    setWindowTitle(qtTrId("LANG_TITLE"));
     app::CBrisvalApp& a = app::GetApp();
     const auto list = app::ListLanguages(a.Paths().GetProgramDir());
     m_combo->setIconSize(QSize(23, 15));
@@ -20,14 +20,19 @@ CLanguageDialog::CLanguageDialog(QWidget* parent) : QDialog(parent), m_combo(new
         const QPixmap flag(QString::fromStdString(l.flagPath));
         m_combo->addItem(flag.isNull() ? QIcon() : QIcon(flag.scaled(23, 15)), QString::fromStdString(l.name));
     }
-    const int index = app::InitialLanguageIndex(list, a.Settings().GetLanguage());
+    // Before the first choice the environment's language (LANG=de_DE.UTF-8) is the likely one.
+    const std::string current =
+        a.Settings().GetLanguage().empty() ? app::EnvironmentLanguage() : a.Settings().GetLanguage();
+    const int index = app::InitialLanguageIndex(list, current);
     if (index >= 0) m_combo->setCurrentIndex(std::min(index, m_combo->count() - 1));
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Choose program language here:"), this));
+    auto* prompt = new QLabel(qtTrId("LANG_PROMPT"), this);
+    prompt->setBuddy(m_combo);
+    layout->addWidget(prompt);
     layout->addWidget(m_combo);
     layout->addWidget(buttons);
 }

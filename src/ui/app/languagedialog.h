@@ -1,6 +1,6 @@
 // CLanguageDialog: chooses the user-interface language among the installed
-// translations; OK writes the choice to General/Language. Its own texts are
-// fixed English, since no translation is loaded when it first appears.
+// translations; OK writes the choice to General/Language. At the first start
+// it speaks the environment's language (LANG), else English, and preselects it.
 #pragma once
 
 #include <QDialog>

@@ -4,15 +4,18 @@
 #include "app/framestate.h"
 #include "colorpalette.h"
 #include "commandids.h"
+#include "helppages.h"
 #include "db/filesafety.h"
 #include "logbook/logbooksalvage.h"
 #include "dlgprogress.h"
 #include "menus.h"
 #include "platform/clock.h"
+#include "platform/shell.h"
 #include "platform/ui.h"
 #include "ui/platform/messages.h"
 
 #include <QActionGroup>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QCloseEvent>
@@ -74,6 +77,8 @@ CMainFrame::CMainFrame(QWidget* parent)
     for (QAction* a : std::as_const(m_actions)) connect(a, &QAction::triggered, this, [this, a] { OnAction(a); });
     CreateToolBar();
     CreateStatusBar();
+    // F1 in the dialogs and the fix window opens their page as the Contents command does here.
+    InstallHelpKey(this, [this](const QString& page) { OpenDocFile(page, 30027); });
 
     m_backupRestore = std::make_unique<app::CLogbookBackupRestore>([this] { emit command(ID_OPEN_LOGBOOK); });
     m_backupRestore->SetFileGuard({logbook::MakeSafetyCopy, db::IsOpenElsewhere});
@@ -324,9 +329,20 @@ void CMainFrame::OnTimer() {
     if (tick) tick();
 }
 
+QWidget* CMainFrame::HelpContext() const {
+    // The field in use, else the active window's contents.
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && focus->window() == this) return focus;
+    QMdiSubWindow* active = m_mdi->activeSubWindow();
+    return active ? active->widget() : nullptr;
+}
+
 void CMainFrame::OpenDocFile(const QString& fileName, int failureMessage) {
     const QString path = QString::fromStdString(app::GetApp().Paths().GetDocDir()) + fileName;
-    if (!QFileInfo::exists(path) || !QDesktopServices::openUrl(QUrl::fromLocalFile(path))) {
+    platform::Shell* shell = app::GetApp().GetShell();
+    const bool opened = QFileInfo::exists(path) && (shell ? shell->Open(path.toStdString())
+                                                          : QDesktopServices::openUrl(QUrl::fromLocalFile(path)));
+    if (!opened) {
         if (failureMessage) QMessageBox::information(this, windowTitle(), uiplatform::Message(failureMessage));
     }
 }
@@ -334,7 +350,7 @@ void CMainFrame::OpenDocFile(const QString& fileName, int failureMessage) {
 namespace {
 // Backups are gzip files; archives of earlier versions (.cab) are still offered for a restore.
 QString ArchiveFilter() {
-    return QStringLiteral("Logbook backups (*.gz *.cab);;All files (*)");
+    return qtTrId("BACKUP_FILTER");
 }
 }  // namespace
 
@@ -342,7 +358,7 @@ void CMainFrame::Backup() {
     app::CBrisvalApp& a = app::GetApp();
     a.EnsureDefaultBackupDir();
     const QString start = QString::fromStdString(a.Settings().GetBackupLogbookDir()) + QStringLiteral("logbook.gz");
-    QFileDialog dialog(this, QStringLiteral("Backup Logbook"), start, ArchiveFilter());
+    QFileDialog dialog(this, qtTrId("BACKUP_TITLE"), start, ArchiveFilter());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("gz"));
     dialog.selectFile(start);
@@ -361,7 +377,7 @@ void CMainFrame::Backup() {
 void CMainFrame::Restore() {
     if (refuseLogbookChange && refuseLogbookChange()) return;
     app::CBrisvalApp& a = app::GetApp();
-    QFileDialog dialog(this, QStringLiteral("Restore Logbook from Backup"),
+    QFileDialog dialog(this, qtTrId("RESTORE_TITLE"),
                        QString::fromStdString(a.Settings().GetBackupLogbookDir()), ArchiveFilter());
     dialog.setFileMode(QFileDialog::ExistingFile);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
@@ -381,9 +397,8 @@ void CMainFrame::OnAction(QAction* action) {
         case ID_WINDOW_TILE_HORZ: TileHorizontally(); break;
         case ID_WINDOW_TILE_VERT: TileVertically(); break;
         case ID_WINDOW_ARRANGE: ArrangeIcons(); break;
-        case ID_HELP_CONTENTS: OpenDocFile(QStringLiteral("brisval.html"), 30027); break;
+        case ID_HELP_CONTENTS: OpenDocFile(HelpPageFor(HelpContext()), 30027); break;
         case ID_README: OpenDocFile(QStringLiteral("ReadMe.html"), 0); break;
-        case ID_HOMEPAGE: QDesktopServices::openUrl(QUrl(qtTrId("30039"))); break;
         case ID_VIEW_TOOLBAR:
         case ID_VIEW_STATUS_BAR: break;  // checkable: toggled() does the work
         default: emit command(action->data().toInt()); break;

@@ -98,6 +98,8 @@ private:
 
     void OnAction(QAction* action);
     void OpenDocFile(const QString& fileName, int failureMessage);
+    // Where the skipper is, for the manual's page of it.
+    QWidget* HelpContext() const;
     void CreateToolBar();
     void AddLogbookButtons(QToolBar* bar);
     void CreateStatusBar();

@@ -21,16 +21,20 @@ struct Menu {
     std::initializer_list<Item> items;
 };
 
-// Keys of the accelerator table; other keys named in menu texts stay hints only,
-// since Ctrl+C and Ctrl+A belong to the editing fields.
+// The keys of the commands. The menus show them as Qt writes them in the
+// program's language ("Strg+P"); the menu texts themselves carry no key.
+// Ctrl+A, Ctrl+C and Ctrl+U stay with the editing fields (select all, copy,
+// delete the line), so equipment, course computer and rise and set have none.
+// Ctrl+P prints what the active window prints: the logbook or the equipment
+// (Print) or a monitor page (Print Page...); only one of the two is enabled at a time.
 const Menu kMenus[] = {
     {"MENU_FILE",
      {{ID_NEW_NMEA_MONITOR, "Ctrl+N"}, {ID_OPEN_LOGBOOK, "Ctrl+L"}, {ID_EQUIPMENT, nullptr}, {ID_WAYPOINTS, nullptr},
-      {0, nullptr}, {ID_STOWAGE_PLAN, nullptr}, {ID_PRINT_PREVIEW, nullptr}, {ID_PRINT, nullptr}, {0, nullptr},
+      {0, nullptr}, {ID_STOWAGE_PLAN, nullptr}, {ID_PRINT_PREVIEW, nullptr}, {ID_PRINT, "Ctrl+P"}, {0, nullptr},
       {ID_FILE_PRINT, "Ctrl+P"}, {ID_FILE_PRINT_DIRECT, nullptr}, {ID_FILE_PRINT_PREVIEW, nullptr}, {0, nullptr},
       {ID_BACKUP_LOGBOOK, nullptr}, {ID_RESTORE_LOGBOOK, nullptr}, {ID_COMPACT_LOGBOOK, nullptr}, {0, nullptr},
       {ID_EQUIPMENT_BACKUP, nullptr}, {ID_EQUIPMENT_RESTORE, nullptr}, {ID_EQUIPMENT_COMPACT, nullptr}, {0, nullptr},
-      {ID_APP_EXIT, nullptr}}},
+      {ID_APP_EXIT, "Ctrl+Q"}}},
     // Shown only while the logbook window is active.
     {"LBM_MENU",
      {{ID_LOGBOOK_NMEA_SOURCE, nullptr, "LBM_40006"}, {0, nullptr}, {ID_AUTO_ENTRIES_OFF, nullptr, "LBM_40017"},
@@ -50,10 +54,17 @@ const Menu kMenus[] = {
     {"MENU_WINDOW",
      {{ID_WINDOW_CASCADE, nullptr}, {ID_WINDOW_TILE_HORZ, nullptr}, {ID_WINDOW_TILE_VERT, nullptr},
       {ID_WINDOW_ARRANGE, nullptr}}},
+    // The manual is the program's own, offline: no item leads to a web page.
     {"MENU_HELP",
-     {{ID_HELP_CONTENTS, "F1"}, {ID_README, nullptr}, {ID_TIPS, nullptr}, {ID_HOMEPAGE, nullptr}, {0, nullptr},
-      {ID_APP_ABOUT, nullptr}}},
+     {{ID_HELP_CONTENTS, "F1"}, {ID_README, nullptr}, {ID_TIPS, nullptr}, {0, nullptr}, {ID_APP_ABOUT, nullptr}}},
 };
+
+// A menu text without the key a translation may still name after a tab.
+QString WithoutKey(QString text) {
+    const qsizetype tab = text.indexOf(QLatin1Char('\t'));
+    if (tab >= 0) text.truncate(tab);
+    return text.trimmed();
+}
 
 }  // namespace
 
@@ -68,10 +79,10 @@ QHash<int, QAction*> BuildMenus(QMainWindow* window) {
                 continue;
             }
             const QByteArray textId = item.textId ? QByteArray(item.textId) : "M" + QByteArray::number(item.id);
-            QAction* action = menu->addAction(qtTrId(textId.constData()));
+            QAction* action = menu->addAction(WithoutKey(qtTrId(textId.constData())));
             action->setData(item.id);
             if (item.key) {
-                action->setShortcut(QKeySequence(QString::fromLatin1(item.key)));
+                action->setShortcut(QKeySequence(QString::fromLatin1(item.key), QKeySequence::PortableText));
                 // The key also works while its menu is hidden (the Logbook menu beside other windows).
                 window->addAction(action);
             }

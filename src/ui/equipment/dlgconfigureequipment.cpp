@@ -85,6 +85,8 @@ CDlgConfigureEquipment::CDlgConfigureEquipment(equipment::CEquipmentDoc& doc, QW
     };
     CEquipmentGridModel* categories = setup(*m_categories, m_doc.GetCheckCategories(), "CheckCategories");
     m_categories->SetColumnVisible(col::Category, false);
+    m_categories->setAccessibleName(qtTrId("GRID_CATEGORIES"));
+    m_results->setAccessibleName(qtTrId("GRID_RESULTS"));
     categories->SetCheckBoxField(col::Displayed);
     categories->SetWriter([this](int row, const std::string& field, const QVariant& value) {
         return WriteCategory(row, field, value);

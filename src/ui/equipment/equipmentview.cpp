@@ -91,6 +91,8 @@ CEquipmentView::CEquipmentView(equipment::CEquipmentDoc& doc, QWidget* parent)
         auto* model = new CEquipmentGridModel;
         auto* grid = new uidb::CDataGrid(kGridIds[i], this, model);
         m_grids[size_t(i)] = grid;
+        static const char* const kNames[] = {"GRID_CHARTS", "GRID_EQUIPMENT", "GRID_CREW"};  // as the radios
+        grid->setAccessibleName(qtTrId(kNames[i]));
         grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                               QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
         grid->setSelectionMode(QAbstractItemView::ExtendedSelection);

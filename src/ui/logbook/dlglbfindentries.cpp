@@ -37,6 +37,12 @@ constexpr Heading kShown[] = {
     {col::Zeit, 30803},  {col::Position, 30804}, {col::Wind, 30818},        {col::Wetter, 30819},
     {col::See, 30829},   {col::Luftdruck, 30828}, {col::Bemerkungen, 30830}, {col::Benutzer, 30870},
 };
+// Columns later logbooks added: out of the hit list too, and named in the
+// program's language should a saved layout show them.
+constexpr Heading kLater[] = {
+    {col::Segel, 30883},  {col::Maschine, 30884},      {col::Motorstunden, 30892},     {col::Wetterbericht, 30891},
+    {col::Diesel, 30890}, {col::Bild, 30889},          {col::MotorBemerkungen, 30893},
+};
 // Everything else of an entry stays out of the hit list.
 constexpr const char* kHidden[] = {col::ID,  col::Tag, col::Logge, col::KueG,       col::Strom,        col::Abtrift,
                                    col::RwK, col::Mw,  col::Dev,   col::MgK,        col::FdW,          col::FueG,
@@ -155,9 +161,15 @@ void CDlgLbFindEntries::SetupGrid() {
     const int rowHeight = app::GetApp().Options().logbookRowHeight;
     if (rowHeight > 0) m_grid->verticalHeader()->setDefaultSectionSize(rowHeight);
     m_grid->Bind(m_clone);
+    m_grid->setAccessibleName(qtTrId("GRID_HITS"));
     for (const Heading& h : kShown) m_grid->SetCaption(h.field, Msg(h.text));
     m_grid->SetCaption(col::Bearbeitet, Msg(30029));
     for (const char* field : kHidden) m_grid->SetColumnVisible(field, false);
+    for (const Heading& h : kLater) {
+        if (m_grid->Column(h.field) < 0) continue;  // an older logbook
+        m_grid->SetCaption(h.field, Msg(h.text));
+        m_grid->SetColumnVisible(h.field, false);
+    }
     // Neither the voice note nor the picture, nor the zone behind the time, is shown as such.
     for (const char* field : {col::Sound, col::ZeitOffset}) m_grid->SetColumnVisible(field, false);
     m_grid->SetColumnWrap(col::Bemerkungen, true);

@@ -30,6 +30,7 @@ CDlgLbNmeaPort::CDlgLbNmeaPort(logbook::CLogbookDoc& doc, QWidget* parent)
       m_cog(new uicontrols::CNumEdit(this, 0, 1.0, 360.0)), m_sog(new uicontrols::CNumEdit(this, 1, 0.0, 20.0)) {
     setWindowTitle(Tr("LB_NMEA_TITLE"));
     m_monitors->setSelectionMode(QAbstractItemView::MultiSelection);
+    m_monitors->setAccessibleName(qtTrId("GRID_MONITORS"));
     const std::vector<nmea::CNmeaMonDoc*> observed = m_doc.NmeaWatch().GetMonitors();
     for (nmea::CNmeaMonDoc* monitor : app::GetApp().GetNmeaMonDocManager().GetMonitors()) {
         auto* item = new QListWidgetItem(QString::fromStdString(monitor->GetPortName()), m_monitors);

@@ -62,6 +62,7 @@ CDlgLbReise::CDlgLbReise(logbook::CLogbookDoc& doc, bool noCancel, QWidget* pare
 
     // A snapshot of the trips of its own: choosing a row moves no cursor of the document.
     m_grid->Bind(m_doc.CloneTrips());
+    m_grid->setAccessibleName(qtTrId("GRID_TRIPS"));
     m_grid->SetColumnVisible(col::ID, false);
     for (const auto& [field, text] : {std::pair{col::Reise, 30824}, std::pair{col::GesamtStrecke, 30825},
                                       std::pair{col::Bemerkungen, 30826}, std::pair{col::Reisebericht, 30827},

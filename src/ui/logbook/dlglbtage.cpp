@@ -203,6 +203,7 @@ void CDlgLbTage::SetupGrid() {
     uidb::LoadGridLayout(kViewWord, *m_grid);
     // A snapshot of the days of its own: choosing a row moves no cursor of the document.
     m_grid->Bind(m_doc.CloneDays());
+    m_grid->setAccessibleName(qtTrId("GRID_DAYS"));
     m_grid->SetColumnVisible(col::ID, false);
     m_grid->SetColumnVisible(col::Reise, false);
     for (const Heading& h : kHeadings) m_grid->SetCaption(h.field, Msg(h.text));

@@ -91,7 +91,7 @@ void CDlgNewTrip::ChooseReport() {
     const QString name = !m_report->text().isEmpty() ? current.fileName() : m_trip->text() + QStringLiteral(".doc");
     const QString start = folder.isEmpty() ? name : folder + QLatin1Char('/') + name;
     const auto chosen = ui->GetOpenFileName(Tr("LB_TRIP_REPORT").toStdString(), start.toStdString(),
-                                            "Word files (*.doc);;All files (*)");
+                                            qtTrId("TRIP_REPORT_FILTER").toStdString());
     if (!chosen) return;
     m_report->SetTextValue(QString::fromStdString(*chosen));
     if (QFileInfo::exists(QString::fromStdString(*chosen))) {

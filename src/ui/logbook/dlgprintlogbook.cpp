@@ -280,6 +280,8 @@ void CDlgPrintLogbook::OnPrint() {
     if (!ReadyToOutput()) return;
     const bool dayReport = IsDayReport();
     const db::Filter days = m_report->GetDayFilter();
+    // The days go to the printer marked 1; the answer below settles them.
+    if (dayReport && !m_doc.MarkDaysBeingPrinted(days)) return;
     m_print->setEnabled(false);
     m_export->setEnabled(false);
     const bool printed = m_report->Print(m_printerChoice->isChecked(), m_copies->value());
@@ -297,9 +299,9 @@ void CDlgPrintLogbook::OnPrint() {
         return;
     }
     if (ui && ui->AskYesNo(30863)) {
-        m_doc.SavePrintedUntil();
         // The document has shown why the marks could not be set; the dialog stays for another try.
         if (!m_doc.MarkDays(days, 2)) return;
+        m_doc.SavePrintedUntil();
         done(QDialog::Accepted);
         return;
     }

@@ -50,6 +50,8 @@ CLogbookListView::CLogbookListView(logbook::CLogbookDoc& doc, QWidget* parent)
     auto* box = new QVBoxLayout(this);
     box->setContentsMargins(5, 5, 5, 5);
     box->addWidget(m_entries);
+    m_entries->setAccessibleName(qtTrId("GRID_ENTRIES"));
+    m_history->setAccessibleName(qtTrId("GRID_HISTORY"));
     connect(m_entries, &uidb::CDataGrid::rowChanged, this, &CLogbookListView::OnRowChange);
     connect(m_entries, &uidb::CDataGrid::rowDoubleClicked, this, &CLogbookListView::editWanted);
     connect(m_entries, &uidb::CDataGrid::beforeOpenChild, this, &CLogbookListView::OnOpenHistory);

@@ -109,6 +109,9 @@ QFont FontOf(const report::FontStyle& style) {
     f.setPointSizeF(style.size);
     f.setBold(style.bold);
     f.setItalic(style.italic);
+    // No shaping for Latin text: "ff" in "gerefft" stays two glyphs, so a PDF
+    // reader finds the word; the layout measured and the one drawn stay the same.
+    f.setStyleStrategy(QFont::PreferNoShaping);
     return f;
 }
 

@@ -63,6 +63,7 @@ CGpsWptView::CGpsWptView(waypoints::CGpsWptDoc& doc, QWidget* parent)
     m_save->setObjectName(QStringLiteral("button1031"));
     m_cancel->setObjectName(QStringLiteral("button2"));
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->setAccessibleName(qtTrId("GRID_WAYPOINTS"));
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
 

@@ -16,6 +16,8 @@
 #include "ui/logbook/logbookframe.h"
 #include "ui/logbook/logbookinputview.h"
 #include "ui/nmea/dlgnewnmeamon.h"
+#include "ui/equipment/equipmentframe.h"
+#include "ui/navtools/dlgastrofix.h"
 
 #include <QAction>
 #include <QApplication>
@@ -27,6 +29,17 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QTest>
+#include <QAbstractItemView>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenuBar>
+#include <QTabWidget>
+#include <QTableView>
+
+#include <regex>
+#include <set>
+#include <sstream>
 
 #include <gtest/gtest.h>
 
@@ -62,7 +75,8 @@ protected:
     void WriteSettings(const std::string& defaultSource) {
         fs::create_directories(home / "Settings");
         std::ofstream(home / "Settings" / "Brisval.Ini")
-            << "[General]\nLanguage=English\nTipsAtStartup=0\n[NmeaData]\nDefaultPort=" << defaultSource << "\n";
+            << "[General]\nLanguage=" << language << "\nTipsAtStartup=0\nDefaultShipsName=Brisa\n[NmeaData]\nDefaultPort="
+            << defaultSource << "\n";
     }
     void Start() {
         app = std::make_unique<CBrisvalQtApp>();
@@ -118,6 +132,7 @@ protected:
     }
 
     fs::path home;
+    std::string language = "English";
     std::string replay;
     std::unique_ptr<CBrisvalQtApp> app;
     std::vector<QString> boxes;
@@ -308,4 +323,132 @@ TEST_F(LogbookMenuTest, NewMonitorIsOfferedToALogbookWithoutSource) {
     app->OnCommand(ID_NEW_NMEA_MONITOR);
     EXPECT_EQ(boxes.size(), 2u);
     EXPECT_EQ(Logbook()->NmeaWatch().GetMonitors().size(), 1u);
+}
+
+namespace {
+
+// A text as the screen shows it: no mnemonic marks, no key after a tab.
+QString Shown(QString t) {
+    const qsizetype tab = t.indexOf(QLatin1Char('\t'));
+    if (tab >= 0) t.truncate(tab);
+    t.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    t.remove(QLatin1Char('&'));
+    t.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+    return t.trimmed();
+}
+
+std::map<std::string, std::string> Translations(const std::string& language) {
+    std::ifstream in(std::string(BRISVAL_STAGE_DIR) + "/messages/brisval_" + language + ".ts");
+    std::stringstream ss;
+    ss << in.rdbuf();
+    const std::string text = ss.str();
+    std::map<std::string, std::string> out;
+    static const std::regex message(R"re(<message id="([^"]+)">[\s\S]*?<translation[^>]*>([\s\S]*?)</translation>)re");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), message); it != std::sregex_iterator(); ++it) {
+        std::string t = (*it)[2];
+        for (const auto& [from, to] : std::vector<std::pair<std::string, std::string>>{
+                 {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"}, {"&amp;", "&"}}) {
+            for (std::size_t p; (p = t.find(from)) != std::string::npos;) t.replace(p, from.size(), to);
+        }
+        out[(*it)[1]] = t;
+    }
+    return out;
+}
+
+// The English texts that a German window must not show: those of our own
+// messages whose German differs (and that are no German text elsewhere), and
+// the standard texts Qt itself puts on buttons.
+std::set<QString> EnglishOnly() {
+    const auto english = Translations("English");
+    const auto german = Translations("German");
+    std::set<QString> germanTexts;
+    for (const auto& [id, t] : german) germanTexts.insert(Shown(QString::fromStdString(t)));
+    std::set<QString> out;
+    for (const auto& [id, t] : english) {
+        const auto de = german.find(id);
+        const QString en = Shown(QString::fromStdString(t));
+        if (de == german.end() || en.isEmpty() || en == Shown(QString::fromStdString(de->second))) continue;
+        if (germanTexts.count(en)) continue;
+        out.insert(en);
+    }
+    for (const char* qt : {"Cancel", "Close", "Apply", "Yes", "No", "Save", "Open", "Reset", "Help", "Discard",
+                           "Restore Defaults", "Yes to All", "No to All", "Abort", "Retry", "Ignore", "Save All"})
+        out.insert(QString::fromLatin1(qt));
+    return out;
+}
+
+// Every text a window shows: labels, buttons, titles, tabs, list headers and entries, tips.
+std::vector<QString> TextsOf(QWidget* root) {
+    std::vector<QString> out{root->windowTitle(), root->toolTip()};
+    for (QWidget* w : root->findChildren<QWidget*>()) {
+        out.push_back(w->toolTip());
+        if (auto* l = qobject_cast<QLabel*>(w)) out.push_back(l->text());
+        if (auto* b = qobject_cast<QAbstractButton*>(w)) out.push_back(b->text());
+        if (auto* g = qobject_cast<QGroupBox*>(w)) out.push_back(g->title());
+        if (auto* e = qobject_cast<QLineEdit*>(w)) out.push_back(e->placeholderText());
+        if (auto* c = qobject_cast<QComboBox*>(w))
+            for (int i = 0; i < c->count(); ++i) out.push_back(c->itemText(i));
+        if (auto* t = qobject_cast<QTabWidget*>(w))
+            for (int i = 0; i < t->count(); ++i) out.push_back(t->tabText(i));
+        if (auto* v = qobject_cast<QAbstractItemView*>(w); v && v->model()) {
+            auto* header = qobject_cast<QTableView*>(v) ? static_cast<QTableView*>(v)->horizontalHeader() : nullptr;
+            for (int c = 0; c < v->model()->columnCount(); ++c) {
+                if (header && header->isSectionHidden(c)) continue;
+                out.push_back(v->model()->headerData(c, Qt::Horizontal).toString());
+            }
+        }
+        for (QAction* a : w->actions()) out.push_back(a->text());
+    }
+    return out;
+}
+
+}  // namespace
+
+// The program in German shows no English: the menus, the logbook window, and
+// every dialog the menus open, Qt's own buttons included.
+TEST_F(LogbookMenuTest, TheGermanProgramShowsNoEnglish) {
+    language = "German";
+    WriteSettings("file://" + Log());
+    Start();
+    uiequipment::RegisterEquipmentWindow(*app);
+    const std::set<QString> english = EnglishOnly();
+    ASSERT_TRUE(english.count(QStringLiteral("Choose program language here:")));
+    std::vector<std::string> found;
+    auto check = [&](const QString& where, const std::vector<QString>& texts) {
+        for (const QString& t : texts) {
+            if (english.count(Shown(t))) found.push_back(where.toStdString() + ": \"" + t.toStdString() + "\"");
+        }
+    };
+    std::vector<QString> menus;
+    for (QAction* a : Main()->menuBar()->actions()) {
+        menus.push_back(a->text());
+        if (a->menu())
+            for (QAction* item : a->menu()->actions()) menus.push_back(item->text());
+    }
+    check(QStringLiteral("menu"), menus);
+    check(QStringLiteral("logbook window"), TextsOf(Window()));
+    check(QStringLiteral("main window"), TextsOf(Main()));
+
+    answer = [&](QDialog& d) {
+        d.show();
+        check(QString::fromLatin1(d.metaObject()->className()), TextsOf(&d));
+        return int(QDialog::Rejected);
+    };
+    // From the logbook window, then from the main menus.
+    for (int id : {ID_LOGBOOK_TRIPS, ID_LOGBOOK_DAYS, ID_LOGBOOK_FIND, ID_LOGBOOK_NMEA_SOURCE, ID_PRINT}) {
+        Area()->setActiveSubWindow(Window());
+        Action(id)->trigger();
+    }
+    for (int id : {ID_OPTIONS, ID_LANGUAGE, ID_WATCH_LEADER, ID_EPHEMERIDES, ID_TOTAL_CORRECTION, ID_COURSE_COMPUTER,
+                   ID_RISE_AND_SET, ID_APP_ABOUT, ID_TIPS, ID_NEW_NMEA_MONITOR, ID_COMPACT_LOGBOOK})
+        Action(id)->trigger();
+    EXPECT_GE(dialogs.size(), 14u);
+    Action(ID_ASTRO_FIX)->trigger();
+    ASSERT_NE(app->AstroFixWindow(), nullptr);
+    check(QStringLiteral("astro fix"), TextsOf(app->AstroFixWindow()));
+    Action(ID_EQUIPMENT)->trigger();
+    for (QMdiSubWindow* w : Area()->subWindowList()) check(w->windowTitle(), TextsOf(w));
+    for (const std::string& f : found) ADD_FAILURE() << f;
+    // Qt's buttons speak German too.
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
 }

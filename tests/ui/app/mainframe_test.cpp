@@ -5,6 +5,8 @@
 #include "ui/app/dlgprogress.h"
 #include "ui/app/mainframe.h"
 #include "ui/app/tipsdialog.h"
+#include "ui/app/helppages.h"
+#include "ui/navtools/dlggb.h"
 
 #include <QAction>
 #include <QApplication>
@@ -17,6 +19,9 @@
 #include <QToolBar>
 #include <QTextBrowser>
 #include <QTranslator>
+#include <QTest>
+#include <QLibraryInfo>
+#include <QLocale>
 
 #include <gtest/gtest.h>
 
@@ -24,6 +29,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 namespace fs = std::filesystem;
 using namespace uiapp;
@@ -132,7 +138,7 @@ TEST_F(MainFrameTest, BusyWindowTurnsEveryCommandOffUntilHidden) {
     ASSERT_NE(frame.BusyWindow(), nullptr);
     EXPECT_TRUE(frame.BusyWindow()->isVisible());
     EXPECT_EQ(frame.BusyWindow()->Text(), QStringLiteral("Backing up"));
-    EXPECT_EQ(frame.BusyWindow()->windowTitle(), QStringLiteral("Waiting ..."));
+    EXPECT_EQ(frame.BusyWindow()->windowTitle(), qtTrId("BUSY_TITLE"));
     EXPECT_FALSE(frame.menuBar()->isEnabled());
     for (QToolBar* bar : frame.findChildren<QToolBar*>()) EXPECT_FALSE(bar->isEnabled());
     // Keys reach the actions directly: they must do nothing either.
@@ -275,4 +281,103 @@ TEST_F(MainFrameTest, TipsDialogCancelStoresWhatOkStores) {
     ASSERT_TRUE(core->Settings().SetLanguage("Klingon"));  // no documentation folder
     CDlgTipsAndTricks none;
     EXPECT_EQ(none.TipView()->toPlainText(), QStringLiteral("Tips and tricks file not available"));
+}
+
+namespace {
+// The mnemonic letter of a menu text ("E&xit" -> 'x'), 0 when it has none.
+QChar Mnemonic(const QString& text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != QLatin1Char('&')) continue;
+        if (text[i + 1] == QLatin1Char('&')) {
+            ++i;
+            continue;
+        }
+        return text[i + 1].toLower();
+    }
+    return QChar();
+}
+}  // namespace
+
+// In both languages: a menu text names no key of its own (Qt shows the real
+// one, in the program's language), every item of a menu has its own mnemonic,
+// and the keys the menus show are those the commands answer to.
+TEST_F(MainFrameTest, EveryMenuItemHasItsOwnMnemonicAndOnlyWorkingKeys) {
+    for (const char* language : {"English", "German"}) {
+        SCOPED_TRACE(language);
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(QStringLiteral("brisval_%1.qm").arg(QLatin1String(language)),
+                                    QStringLiteral(BRISVAL_STAGE_DIR)));
+        QApplication::installTranslator(&translator);
+        QTranslator qt;
+        if (std::string(language) == "German") {
+            ASSERT_TRUE(qt.load(QLocale(QStringLiteral("de")), QStringLiteral("qt"), QStringLiteral("_"),
+                                QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+                << "Qt's own German texts (qt6-translations-l10n) are missing";
+            QApplication::installTranslator(&qt);
+        }
+        {
+            CMainFrame frame;
+            for (QMenu* menu : frame.menuBar()->findChildren<QMenu*>()) {
+                std::map<QChar, QString> taken;
+                for (QAction* a : menu->actions()) {
+                    if (a->isSeparator() || a->menu()) continue;
+                    EXPECT_FALSE(a->text().contains(QLatin1Char('\t'))) << a->text().toStdString();
+                    const QChar m = Mnemonic(a->text());
+                    EXPECT_FALSE(m.isNull()) << "no mnemonic: " << a->text().toStdString();
+                    if (m.isNull()) continue;
+                    const auto [at, fresh] = taken.emplace(m, a->text());
+                    EXPECT_TRUE(fresh) << menu->objectName().toStdString() << ": " << a->text().toStdString()
+                                       << " and " << at->second.toStdString();
+                }
+            }
+            EXPECT_EQ(frame.Action(ID_APP_EXIT)->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
+            EXPECT_EQ(frame.Action(ID_PRINT)->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
+            // Ctrl+A, Ctrl+C and Ctrl+U belong to the text fields; F3 to F5 to nothing.
+            for (int id : {ID_EQUIPMENT, ID_COURSE_COMPUTER, ID_RISE_AND_SET, ID_STOWAGE_PLAN, ID_PRINT_PREVIEW})
+                EXPECT_TRUE(frame.Action(id)->shortcut().isEmpty()) << id;
+            EXPECT_EQ(frame.Action(ID_HOMEPAGE), nullptr);
+            if (std::string(language) == "German")
+                EXPECT_EQ(frame.Action(ID_PRINT)->shortcut().toString(QKeySequence::NativeText), QStringLiteral("Strg+P"));
+
+            // Ctrl+Q closes the main window.
+            frame.show();
+            QApplication::setActiveWindow(&frame);
+            QTest::keyClick(&frame, Qt::Key_Q, Qt::ControlModifier);
+            EXPECT_FALSE(frame.isVisible());
+        }
+        QApplication::removeTranslator(&qt);
+        QApplication::removeTranslator(&translator);
+    }
+}
+
+// F1 opens the manual's page of the window the skipper is in, from the program folder.
+TEST_F(MainFrameTest, F1OpensThePageOfTheActiveWindow) {
+    ASSERT_TRUE(core->Settings().SetLanguage("English"));
+    CMainFrame frame;
+    frame.show();
+    QApplication::setActiveWindow(&frame);
+    const std::string doc = std::string(BRISVAL_STAGE_DIR) + "/doc/English/";
+    frame.Action(ID_HELP_CONTENTS)->trigger();
+    ASSERT_FALSE(shell.opened.empty());
+    EXPECT_EQ(fs::path(shell.opened.back()), fs::path(doc + "brisval.html"));
+
+    auto* gb = new uinavtools::CDlgGb;
+    frame.MdiArea()->addSubWindow(gb)->show();
+    frame.MdiArea()->setActiveSubWindow(frame.MdiArea()->subWindowList().back());
+    frame.Action(ID_HELP_CONTENTS)->trigger();
+    EXPECT_EQ(fs::path(shell.opened.back()), fs::path(doc + "navigation.html"));
+
+    // F1 in a dialog of its own.
+    uinavtools::CDlgGb dialog;
+    dialog.show();
+    QTest::keyClick(&dialog, Qt::Key_F1);
+    EXPECT_EQ(fs::path(shell.opened.back()), fs::path(doc + "navigation.html"));
+    EXPECT_EQ(shell.opened.size(), 3u);
+    // Every page the program names is in the manual, in both languages.
+    for (const char* page : {"brisval.html", "logbook.html", "nmea.html", "navigation.html", "equipment.html",
+                             "waypoints.html", "options.html", "backups.html", "cli.html"}) {
+        for (const char* language : {"English", "German"})
+            EXPECT_TRUE(fs::exists(std::string(BRISVAL_STAGE_DIR) + "/doc/" + language + "/" + page)) << language << page;
+    }
+    EXPECT_TRUE(ui.messages.empty());
 }

@@ -508,7 +508,19 @@ TEST_F(SettingsTest, StartWithoutAGpsShowsANoticeInsteadOfABox) {
 }
 
 // First start: the language, then the options, then the main window; nothing else blocks.
+// The language dialog speaks and proposes the environment's language (LANG=de_DE.UTF-8).
 TEST_F(SettingsTest, FirstStartShowsTheOptionsAfterTheLanguage) {
+    const QByteArray lang = qgetenv("LANG"), all = qgetenv("LC_ALL"), messages = qgetenv("LC_MESSAGES");
+    qunsetenv("LC_ALL");
+    qunsetenv("LC_MESSAGES");
+    qputenv("LANG", "de_DE.UTF-8");
+    struct Restore {
+        QByteArray lang, all, messages;
+        ~Restore() {
+            for (const auto& [name, value] : {std::pair{"LANG", lang}, std::pair{"LC_ALL", all}, std::pair{"LC_MESSAGES", messages}})
+                value.isNull() ? qunsetenv(name) : qputenv(name, value);
+        }
+    } restore{lang, all, messages};
     std::vector<QString> seen;
     app = std::make_unique<CBrisvalQtApp>();
     app->showSplash = false;
@@ -519,6 +531,8 @@ TEST_F(SettingsTest, FirstStartShowsTheOptionsAfterTheLanguage) {
     app->execDialog = [&](QDialog& d) {
         seen.push_back(QString::fromLatin1(d.metaObject()->className()));
         if (auto* lang = qobject_cast<CLanguageDialog*>(&d)) {
+            EXPECT_EQ(lang->Combo()->currentText(), QStringLiteral("German"));
+            EXPECT_EQ(lang->windowTitle(), QStringLiteral("Sprache"));
             lang->Combo()->setCurrentIndex(lang->Combo()->findText(QStringLiteral("German")));
             lang->accept();
             return int(QDialog::Accepted);

@@ -153,6 +153,31 @@ TEST_F(PrintLogbookTest, NoAfterPrintingLeavesTheRangePrintableAgain) {
     EXPECT_EQ(again.result(), QDialog::Accepted);
 }
 
+// New days carry no mark at all: a confirmed printout must still mark them, and
+// the next "since the last printout" must start after them, also after a day that
+// began after the logbook was opened; a printout said No to leaves them unmarked.
+TEST_F(PrintLogbookTest, AConfirmedPrintoutMarksNewDaysAndTheNextRangeStartsAfterThem) {
+    OpenLogbook(std::string(kDays) +
+                "UPDATE Tage SET Printed = NULL;"
+                "INSERT INTO Tage (ID, Reise, Datum) VALUES (4, 1, '2024-06-11 12:00:00');"
+                "INSERT INTO Eintraege (ID, Tag, Zeit, Bemerkungen) VALUES (13, 4, '2024-06-11 01:00:00', 'Nachtfahrt');");
+    {
+        CDlgPrintLogbook d(*doc, nullptr, &output);
+        ui.answers.push_back(false);
+        d.OnPrint();
+        EXPECT_EQ(Marks(), "-00");
+        ui.answers.push_back(true);
+        d.OnPrint();
+        EXPECT_EQ(d.result(), QDialog::Accepted);
+    }
+    EXPECT_EQ(Marks(), "-22");
+    EXPECT_EQ(Query("SELECT Printed FROM Tage WHERE ID = 4").AsInt(-1), 2);
+    EXPECT_EQ(PrintedUntil(), "2024-06-11 12:00:00");
+    CDlgPrintLogbook again(*doc, nullptr, &output);
+    EXPECT_EQ(again.FromEdit()->text(), QStringLiteral("12.06.2024"));
+    EXPECT_EQ(doc->CountDays(again.Report()->GetDayFilter()), 0);
+}
+
 TEST_F(PrintLogbookTest, ADayReportWithoutDaysPrintsAndExportsNothing) {
     OpenLogbook(kDays);
     CDlgPrintLogbook d(*doc, nullptr, &output);
