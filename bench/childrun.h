@@ -1,0 +1,20 @@
+// Runs a program as a child process and measures it from outside: the wall
+// time and the peak resident memory.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace bench {
+
+struct ChildRun {
+    int exitCode = -1;       // -1 when it could not be started or was killed
+    double seconds = 0.0;    // wall time from start to exit
+    double peakMb = 0.0;     // the child's maximum resident set, MiB
+    std::string output;      // what it wrote to standard output
+};
+
+// argv[0] is the program's path; standard error goes to /dev/null.
+ChildRun RunChild(const std::vector<std::string>& argv);
+
+}  // namespace bench
