@@ -10,6 +10,7 @@ namespace bench {
 struct ChildRun {
     int exitCode = -1;       // -1 when it could not be started or was killed
     double seconds = 0.0;    // wall time from start to exit
+    double cpuSeconds = 0.0;  // user and system time: the figure on a machine others share
     double peakMb = 0.0;     // the child's maximum resident set, MiB
     std::string output;      // what it wrote to standard output
 };
