@@ -2,6 +2,8 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
+#include <string>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -12,7 +14,7 @@ extern char** environ;
 
 namespace bench {
 
-ChildRun RunChild(const std::vector<std::string>& argv) {
+ChildRun RunChild(const std::vector<std::string>& argv, bool keepOutput) {
     ChildRun run;
     std::vector<char*> args;
     for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
@@ -21,7 +23,11 @@ ChildRun RunChild(const std::vector<std::string>& argv) {
     if (pipe2(out, O_CLOEXEC) != 0) return run;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    if (keepOutput) {
+        posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    } else {
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    }
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     const auto start = std::chrono::steady_clock::now();
     pid_t pid = 0;
@@ -38,6 +44,19 @@ ChildRun RunChild(const std::vector<std::string>& argv) {
         else if (errno != EINTR) break;
     }
     close(out[0]);
+    // Its read calls, from /proc while the exited child is not yet reaped.
+    siginfo_t info{};
+    if (waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT) == 0) {
+        if (std::FILE* io = std::fopen(("/proc/" + std::to_string(pid) + "/io").c_str(), "r")) {
+            char key[64];
+            long long value = 0;
+            while (std::fscanf(io, "%63s %lld", key, &value) == 2) {
+                if (std::string(key) == "syscr:") run.readCalls = value;
+                if (std::string(key) == "rchar:") run.readBytes = value;
+            }
+            std::fclose(io);
+        }
+    }
     int status = 0;
     rusage usage{};
     if (wait4(pid, &status, 0, &usage) != pid) return run;

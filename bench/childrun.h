@@ -13,9 +13,12 @@ struct ChildRun {
     double cpuSeconds = 0.0;  // user and system time: the figure on a machine others share
     double peakMb = 0.0;     // the child's maximum resident set, MiB
     std::string output;      // what it wrote to standard output
+    long long readCalls = 0; // read and pread calls it made
+    long long readBytes = 0; // bytes those calls returned
 };
 
-// argv[0] is the program's path; standard error goes to /dev/null.
-ChildRun RunChild(const std::vector<std::string>& argv);
+// argv[0] is the program's path; standard error goes to /dev/null, and so
+// does standard output unless keepOutput.
+ChildRun RunChild(const std::vector<std::string>& argv, bool keepOutput = true);
 
 }  // namespace bench
