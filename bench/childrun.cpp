@@ -1,6 +1,7 @@
 #include "childrun.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -13,6 +14,11 @@
 extern char** environ;
 
 namespace bench {
+
+std::string Cli(const char* builtIn) {
+    const char* other = std::getenv("BRISVAL_BENCH_CLI");
+    return other && *other ? other : builtIn;
+}
 
 ChildRun RunChild(const std::vector<std::string>& argv, bool keepOutput) {
     ChildRun run;

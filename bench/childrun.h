@@ -21,4 +21,8 @@ struct ChildRun {
 // does standard output unless keepOutput.
 ChildRun RunChild(const std::vector<std::string>& argv, bool keepOutput = true);
 
+// The command-line program to measure: BRISVAL_BENCH_CLI names another
+// build's, for figures before a change; builtIn otherwise.
+std::string Cli(const char* builtIn);
+
 }  // namespace bench

@@ -35,7 +35,7 @@ std::string Logbook() {
         const std::string p =
             bench::MakeLargeLogbook(std::string(BRISVAL_STAGE_DIR) + "/Data/Std/Logbuch.mdb", DataDir(), Entries());
         // The first opening gives a logbook made before its search index one: not measured.
-        bench::RunChild({BRISVAL_CLI, "logbook", "info", "--data", DataDir()});
+        bench::RunChild({bench::Cli(BRISVAL_CLI), "logbook", "info", "--data", DataDir()}, false);
         return p;
     }();
     return path;
@@ -66,7 +66,9 @@ void Measure(benchmark::State& state, const std::vector<std::string>& argv) {
     Report(state, last, cpu);
 }
 
-void BM_LogbookInfo(benchmark::State& state) { Measure(state, {BRISVAL_CLI, "logbook", "info", "--data", DataDir()}); }
+void BM_LogbookInfo(benchmark::State& state) {
+    Measure(state, {bench::Cli(BRISVAL_CLI), "logbook", "info", "--data", DataDir()});
+}
 
 // The yardstick: sqlite3 reading every entry once.
 void BM_Sqlite3ReadsEveryEntry(benchmark::State& state) {

@@ -108,17 +108,11 @@ std::string LongRecording() {
     return path.string();
 }
 
-// BRISVAL_BENCH_CLI names another build's program, for figures before a change.
-std::string Cli() {
-    const char* other = std::getenv("BRISVAL_BENCH_CLI");
-    return other && *other ? other : BRISVAL_CLI;
-}
-
 void BM_DecodeCommand(benchmark::State& state) {
     const std::string log = LongRecording();
     double peak = 0.0, cpu = 0.0;
     for (auto _ : state) {
-        const bench::ChildRun run = bench::RunChild({Cli(), "nmea", "decode", log});
+        const bench::ChildRun run = bench::RunChild({bench::Cli(BRISVAL_CLI), "nmea", "decode", log});
         if (run.exitCode != 0) {
             state.SkipWithError("brisval-cli nmea decode failed");
             return;

@@ -283,7 +283,7 @@ RESPONSE* NMEA0183::TypeFor(std::string_view f) {
 }
 
 bool NMEA0183::Parse(std::string_view sentence) {
-    CSentence& s = m_sentence;
+    CSentence s;
     if (!s.Split(sentence)) return false;
     RESPONSE* type = TypeFor(s.Formatter());
     if (!type) return false;

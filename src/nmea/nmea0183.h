@@ -313,8 +313,6 @@ private:
 
     platform::Clock& m_clock;
     std::string m_pending;
-    // Taken apart anew for each sentence; kept so that its field table is not made each time.
-    CSentence m_sentence;
     const RESPONSE* m_lastUpdated = nullptr;
     // The last dated instant (RMC, ZDA) and when it came, for sentences without a date.
     std::optional<outside::CSystemTime> m_lastDated;

@@ -198,11 +198,7 @@ void CNmeaMonDoc::RemoveObserver(CNmeaObserver* observer) {
 }
 
 void CNmeaMonDoc::SyncClockToGps() {
-    if (!m_clockSourceName || *m_clockSourceName != m_portName) {
-        m_clockSourceName = m_portName;
-        m_sourceMaySetClock = CClockStep::SourceMaySetClock(m_portName);
-    }
-    if (!m_sourceMaySetClock) return;
+    if (!CClockStep::SourceMaySetClock(m_portName)) return;
     // The first fresh source that has a time.
     const RESPONSE* source = nullptr;
     std::optional<outside::CSystemTime> gps;

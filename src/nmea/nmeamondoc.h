@@ -156,9 +156,6 @@ private:
     std::string m_templatePath;
     NMEA0183 m_parser;
     std::string m_portName;
-    // Whether the source may set the clock, asked once per port name.
-    std::optional<std::string> m_clockSourceName;
-    bool m_sourceMaySetClock = false;
     unsigned m_baudRate = 0;
     bool m_portOpen = false;
     bool m_registered = false;
