@@ -1,5 +1,5 @@
-// Runs a program as a child process and measures it from outside: the wall
-// time and the peak resident memory.
+// Runs a program as a child process and measures it from outside: wall and
+// processor time, peak resident memory and its read calls.
 #pragma once
 
 #include <string>
@@ -8,13 +8,13 @@
 namespace bench {
 
 struct ChildRun {
-    int exitCode = -1;       // -1 when it could not be started or was killed
-    double seconds = 0.0;    // wall time from start to exit
-    double cpuSeconds = 0.0;  // user and system time: the figure on a machine others share
-    double peakMb = 0.0;     // the child's maximum resident set, MiB
-    std::string output;      // what it wrote to standard output
-    long long readCalls = 0; // read and pread calls it made
-    long long readBytes = 0; // bytes those calls returned
+    int exitCode = -1;         // -1 when it could not be started or was killed
+    double seconds = 0.0;      // wall time from start to exit
+    double cpuSeconds = 0.0;   // user and system time: the figure on a machine others share
+    double peakMb = 0.0;       // the child's maximum resident set, MiB
+    std::string output;        // what it wrote to standard output
+    long long readCalls = 0;   // read and pread calls it made
+    long long readBytes = 0;   // bytes those calls returned
 };
 
 // argv[0] is the program's path; standard error goes to /dev/null, and so
