@@ -4,15 +4,22 @@
 // under 10 us; a fix of 10 lines under 100 us; a rise-and-set day under 5 ms.
 // The precise engine: SetDatum of the Sun and a star under 20 us, of the Moon
 // and a planet under 100 us, a month table of the Moon under 100 ms. Its
-// "Cold" figures are an instant far from the last one on a fresh object (no
-// interpolation nodes to reuse), what a single sight costs at worst.
+// "Cold" figures are an instant far from the last one on a fresh object, what
+// a single sight costs: under 50 us for any body, against about 9 us per
+// position from cold by another ephemeris. FirstSight is the same in a process
+// just started, where the library's code and tables are read from the file as
+// the sight first touches them.
+#include "childrun.h"
+
 #include "astro/astrofix.h"
 #include "astro/ephemeriden.h"
 
 #include <benchmark/benchmark.h>
 #include <erfa.h>
 
+#include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <unistd.h>
 
@@ -74,13 +81,21 @@ void PreciseSetDatumCold(benchmark::State& state, StarType kind, const char* nam
     for (auto _ : state) {
         CEphemeriden eph;
         eph.SetEngine(PreciseEngine);
-        benchmark::DoNotOptimize(eph.SetDatum(t, kind, name));
+        if (eph.SetDatum(t, kind, name) != AstroOk) {
+            state.SkipWithError("no place");
+            return;
+        }
+        benchmark::DoNotOptimize(eph.GetGrt());
         t += 86400.0 * 37.3;
+        // Within the engine's years: an instant outside them would cost nothing.
+        if (t.GetYear() >= 2100) t = outside::CSystemTime(1950, 1, 1, 0, 0, 0.0);
     }
 }
 BENCHMARK_CAPTURE(PreciseSetDatumCold, Sun, Sun, "")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(PreciseSetDatumCold, Moon, Moon, "")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(PreciseSetDatumCold, Mars, Planet, "Mars")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(PreciseSetDatumCold, Saturn, Planet, "Saturn")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(PreciseSetDatumCold, Star, Star, "DENEB KAITOS")->Unit(benchmark::kMicrosecond);
 
 void MonthTable(benchmark::State& state, StarType kind, const char* name) {
     CEphemeriden eph;
@@ -164,4 +179,55 @@ void RiseAndSetDay(benchmark::State& state) {
 }
 BENCHMARK(RiseAndSetDay)->Unit(benchmark::kMicrosecond);
 
+// Runs in the child: the microseconds of one object's first sight.
+int FirstSightChild(const char* kind, const char* name) {
+    const StarType type = std::strcmp(kind, "Sun") == 0    ? Sun
+                          : std::strcmp(kind, "Moon") == 0 ? Moon
+                          : std::strcmp(kind, "Star") == 0 ? Star
+                                                           : Planet;
+    const auto start = std::chrono::steady_clock::now();
+    CEphemeriden eph;
+    eph.SetEngine(PreciseEngine);
+    const AstroErrorCode rc = eph.SetDatum(outside::CSystemTime(1987, 3, 14, 5, 17, 0.0), type, name);
+    const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+    std::printf("%.3f %.9f\n", us, eph.GetGrt());
+    return rc == AstroOk ? 0 : 1;
+}
+
+std::string g_self;
+
+void FirstSight(benchmark::State& state, const char* kind, const char* name) {
+    for (auto _ : state) {
+        const bench::ChildRun run = bench::RunChild({g_self, "--first-sight", kind, name});
+        if (run.exitCode != 0) {
+            state.SkipWithError("the child found no place");
+            return;
+        }
+        state.SetIterationTime(std::stod(run.output) * 1e-6);
+    }
+}
+BENCHMARK_CAPTURE(FirstSight, Sun, "Sun", "")->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(20);
+BENCHMARK_CAPTURE(FirstSight, Moon, "Moon", "")->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(20);
+BENCHMARK_CAPTURE(FirstSight, Mars, "Planet", "Mars")->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(20);
+BENCHMARK_CAPTURE(FirstSight, Saturn, "Planet", "Saturn")
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(20);
+BENCHMARK_CAPTURE(FirstSight, Star, "Star", "DENEB KAITOS")
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(20);
+
 }  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 4 && std::strcmp(argv[1], "--first-sight") == 0) return FirstSightChild(argv[2], argv[3]);
+    g_self = "/proc/self/exe";
+    char path[4096];
+    const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
+    if (n > 0) g_self.assign(path, static_cast<std::size_t>(n));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

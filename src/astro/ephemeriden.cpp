@@ -71,7 +71,8 @@ double RadiansToDegrees(double rad, double* minutes) {
     return whole;
 }
 
-CEphemeriden::CEphemeriden() : m_Series(SharedSeries()), m_Catalogue(SharedStarCatalogue()) {}
+// The designed engine's tables are taken on its first use: the precise engine needs none.
+CEphemeriden::CEphemeriden() = default;
 CEphemeriden::CEphemeriden(const CEphemeriden& other) = default;
 CEphemeriden& CEphemeriden::operator=(const CEphemeriden& other) = default;
 
@@ -138,6 +139,8 @@ AstroErrorCode CEphemeriden::SetDatum(const outside::CSystemTime& utc, StarType 
     m_Kind = kind;
     m_Name = name ? name : "";
     if (m_Engine == PreciseEngine) return SetDatumPrecise(utc);
+    if (!m_Series) m_Series = SharedSeries();
+    if (!m_Catalogue) m_Catalogue = SharedStarCatalogue();
 
     // Modified Julian Date without the Gregorian century rule: right from 1901 to 2099.
     const int y = m_Year, m = m_Month;

@@ -1,35 +1,28 @@
 // The precise engine. Error budget against DE431 (swetest with swe-basic-data),
-// 1900-2100: the reductions of ERFA add well under 0.05"; VSOP87 as libnova
-// carries it stays within 0.4" for the planets; ELP 2000-82B, evaluated to
-// 1e-7 of libnova's precision and interpolated, within 3" for the Moon. What
-// remains of the 6" (0.1') is ΔT's uncertainty after the last published value.
+// 1900-2100: the reductions of ERFA add well under 0.05" (the nutation by
+// IAU 2000B, within a few milliarcseconds of 2000A); VSOP87 as libnova carries it
+// stays within 0.4" for the planets; ELP 2000-82B, evaluated to 1e-7 of
+// libnova's precision, within 3" for the Moon; the tables that carry both add
+// under 0.01". What remains of the 6" (0.1') is ΔT's uncertainty after the
+// last published value.
 #include "precise.h"
 
 #include "precisestars.h"
+#include "precisetables.h"
 
 #include <erfa.h>
 #include <erfam.h>
-#include <libnova/lunar.h>
-#include <libnova/jupiter.h>
-#include <libnova/mars.h>
-#include <libnova/saturn.h>
-#include <libnova/venus.h>
 
 #include <cmath>
 #include <cstring>
 #include <iterator>
-#include <map>
 
 namespace celvadra::precise {
 namespace {
 
 constexpr double kJ2000 = 2451545.0;
-constexpr double kNodeDays = 0.125;  // three hours: interpolation errors stay under a metre
 constexpr double kSpeedOfLightKmS = 299792.458;
 constexpr double kAuKm = ERFA_DAU / 1000.0;
-// libnova drops terms of ELP 2000-82B below this; 1e-7 keeps the Moon within 3"
-// of DE431 at a fifth of the cost of the whole series.
-constexpr double kLunarPrecision = 1e-7;
 // The Moon's light time at its mean distance; the distance's change moves the
 // result by less than 0.05".
 constexpr double kMoonLightTimeS = 384400.0 / kSpeedOfLightKmS;
@@ -58,27 +51,6 @@ double YearStartJd(int year) {
     return a + b;
 }
 
-// Mean ecliptic and equinox of J2000 (libnova's frame for both series) to ICRS.
-const double (&EclipticToIcrs())[3][3] {
-    static const struct M {
-        double r[3][3];
-        M() {
-            double ecm[3][3];
-            eraEcm06(kJ2000, 0.0, ecm);
-            eraTr(ecm, r);
-        }
-    } m;
-    return m.r;
-}
-
-// Four-point Lagrange weights for nodes -1, 0, 1, 2 at fraction f in [0, 1).
-void LagrangeWeights(double f, double w[4]) {
-    w[0] = -f * (f - 1.0) * (f - 2.0) / 6.0;
-    w[1] = (f + 1.0) * (f - 1.0) * (f - 2.0) / 2.0;
-    w[2] = -(f + 1.0) * f * (f - 2.0) / 2.0;
-    w[3] = (f + 1.0) * f * (f - 1.0) / 6.0;
-}
-
 // Right ascension (CIRS) and declination of a direction after aberration and
 // rotation to the Celestial Intermediate System.
 void ToCirs(const double p[3], const eraASTROM& astrom, double& ri, double& di) {
@@ -89,13 +61,30 @@ void ToCirs(const double p[3], const eraASTROM& astrom, double& ri, double& di) 
     eraC2s(ci, &ri, &di);
 }
 
-const std::map<std::string, const StarPlace*>& StarsByKey() {
-    static const std::map<std::string, const StarPlace*> stars = [] {
-        std::map<std::string, const StarPlace*> m;
-        for (const StarPlace& s : kStarPlaces) m.emplace(s.key, &s);
-        return m;
-    }();
-    return stars;
+const StarPlace* FindStar(const std::string& key) {
+    for (const StarPlace& s : kStarPlaces) {
+        if (key == s.key) return &s;
+    }
+    return nullptr;
+}
+
+// The celestial intermediate pole (x, y), the CIO locator s and the equation of
+// the origins at tt: IAU 2006 precession, the nutation by IAU 2000B with the
+// adjustments IAU 2006 makes to 2000A's (as eraNut06a applies them). A twentieth
+// of 2000A's cost for a few milliarcseconds.
+void Pole(double tt, double& x, double& y, double& s, double& eo) {
+    double gamb = 0.0, phib = 0.0, psib = 0.0, epsa = 0.0;
+    eraPfw06(kJ2000, tt, &gamb, &phib, &psib, &epsa);
+    double dpsi = 0.0, deps = 0.0;
+    eraNut00b(kJ2000, tt, &dpsi, &deps);
+    const double fj2 = -2.7774e-6 * tt / 36525.0;
+    dpsi += dpsi * (0.4697e-6 + fj2);
+    deps += deps * fj2;
+    double rnpb[3][3];
+    eraFw2m(gamb, phib, psib + dpsi, epsa + deps, rnpb);
+    eraBpn2xy(rnpb, &x, &y);
+    s = eraS06(kJ2000, tt, x, y);
+    eo = eraEors(rnpb, s);
 }
 
 }  // namespace
@@ -118,59 +107,6 @@ double DeltaT(double jdUt) {
     return kDeltaT[kDeltaTCount - 1] + 32.5 * (years / 100.0) * (years / 100.0);
 }
 
-const Calculator::EarthNode& Calculator::Earth(long index) {
-    for (const EarthNode& n : m_Earth) {
-        if (n.index == index) return n;
-    }
-    EarthNode& n = m_Earth[m_NextEarth++ % m_Earth.size()];
-    n.index = index;
-    const double d = static_cast<double>(index) * kNodeDays;
-    eraEpv00(kJ2000, d, n.pvh, n.pvb);
-    double rnpb[3][3];
-    eraPnm06a(kJ2000, d, rnpb);
-    eraBpn2xy(rnpb, &n.x, &n.y);
-    n.s = eraS06(kJ2000, d, n.x, n.y);
-    n.eo = eraEors(rnpb, n.s);
-    return n;
-}
-
-const Calculator::BodyNode& Calculator::BodyAt(int body, long index) {
-    for (const BodyNode& n : m_Bodies) {
-        if (n.index == index && n.body == body) return n;
-    }
-    BodyNode& n = m_Bodies[m_NextBody++ % m_Bodies.size()];
-    n.index = index;
-    n.body = body;
-    const double jd = kJ2000 + static_cast<double>(index) * kNodeDays;
-    double e[3];
-    if (body == 0) {
-        ln_rect_posn m{};
-        ln_get_lunar_geo_posn(jd, &m, kLunarPrecision);
-        e[0] = m.X, e[1] = m.Y, e[2] = m.Z;
-    } else {
-        static void (*const kHelio[])(double, ln_helio_posn*) = {
-            ln_get_venus_helio_coords, ln_get_mars_helio_coords, ln_get_jupiter_helio_coords,
-            ln_get_saturn_helio_coords};
-        ln_helio_posn h{};
-        kHelio[body - 1](jd, &h);
-        eraS2p(h.L * ERFA_DD2R, h.B * ERFA_DD2R, h.R, e);
-    }
-    eraRxp(const_cast<double(*)[3]>(EclipticToIcrs()), e, n.p);
-    return n;
-}
-
-void Calculator::Interpolate(int body, double tt, double p[3]) {
-    const double u = tt / kNodeDays;
-    const long k = static_cast<long>(std::floor(u));
-    double w[4];
-    LagrangeWeights(u - static_cast<double>(k), w);
-    p[0] = p[1] = p[2] = 0.0;
-    for (int j = 0; j < 4; ++j) {
-        const BodyNode& n = BodyAt(body, k - 1 + j);
-        for (int c = 0; c < 3; ++c) p[c] += w[j] * n.p[c];
-    }
-}
-
 AstroErrorCode Calculator::Compute(double jdUt, StarType kind, const std::string& name, Place& out) {
     if (!InRange(jdUt)) return AstroOutOfRange;
     return ComputeWithDeltaT(jdUt, DeltaT(jdUt), kind, name, out);
@@ -183,24 +119,16 @@ AstroErrorCode Calculator::ComputeWithDeltaT(double jdUt, double deltaT, StarTyp
     const double ut = jdUt - kJ2000;
     const double tt = ut + deltaT / 86400.0;
 
-    // The Earth and the celestial intermediate pole, interpolated between nodes.
-    const double u = tt / kNodeDays;
-    const long k = static_cast<long>(std::floor(u));
-    double w[4];
-    LagrangeWeights(u - static_cast<double>(k), w);
-    double ebpv[2][3] = {}, ehp[3] = {}, x = 0.0, y = 0.0, s = 0.0, eo = 0.0;
-    for (int j = 0; j < 4; ++j) {
-        const EarthNode& n = Earth(k - 1 + j);
-        for (int c = 0; c < 3; ++c) {
-            ebpv[0][c] += w[j] * n.pvb[0][c];
-            ebpv[1][c] += w[j] * n.pvb[1][c];
-            ehp[c] += w[j] * n.pvh[0][c];
-        }
-        x += w[j] * n.x;
-        y += w[j] * n.y;
-        s += w[j] * n.s;
-        eo += w[j] * n.eo;
+    // The Earth, barycentric and heliocentric, and the celestial intermediate pole.
+    double ebpv[2][3], ehp[3], sun[2][3];
+    tables::Evaluate(tables::EarthHelio, tt, ehp, ebpv[1]);
+    tables::Evaluate(tables::SunBary, tt, sun[0], sun[1]);
+    for (int c = 0; c < 3; ++c) {
+        ebpv[0][c] = ehp[c] + sun[0][c];
+        ebpv[1][c] += sun[1][c];
     }
+    double x = 0.0, y = 0.0, s = 0.0, eo = 0.0;
+    Pole(tt, x, y, s, eo);
     eraASTROM astrom;
     eraApci(kJ2000, tt, ebpv, ehp, x, y, s, &astrom);
     const double era = eraEra00(kJ2000, ut);
@@ -221,7 +149,7 @@ AstroErrorCode Calculator::ComputeWithDeltaT(double jdUt, double deltaT, StarTyp
         // Seen at the light time; the Earth's own motion in that time and the
         // annual aberration nearly cancel, and both are applied.
         double g[3];
-        Interpolate(0, tt - kMoonLightTimeS / 86400.0, g);
+        tables::Evaluate(tables::MoonGeo, tt - kMoonLightTimeS / 86400.0, g);
         double p[3];
         for (int c = 0; c < 3; ++c) p[c] = g[c] - astrom.v[c] * kSpeedOfLightKmS * kMoonLightTimeS;
         ToCirs(p, astrom, ri, di);
@@ -230,17 +158,17 @@ AstroErrorCode Calculator::ComputeWithDeltaT(double jdUt, double deltaT, StarTyp
     }
     case Planet: {
         int body = 0;
-        if (name == "Venus") body = 1;
-        else if (name == "Mars") body = 2;
-        else if (name == "Jupiter") body = 3;
-        else if (name == "Saturn") body = 4;
+        if (name == "Venus") body = tables::VenusHelio;
+        else if (name == "Mars") body = tables::MarsHelio;
+        else if (name == "Jupiter") body = tables::JupiterHelio;
+        else if (name == "Saturn") body = tables::SaturnHelio;
         else return AstroUnknownPlanet;
         // Light time by iteration; the third pass changes nothing measurable.
         double p[3] = {};
         double tau = 0.0;
         for (int pass = 0; pass < 3; ++pass) {
             double q[3];
-            Interpolate(body, tt - tau, q);
+            tables::Evaluate(body, tt - tau, q);
             for (int c = 0; c < 3; ++c) p[c] = q[c] - ehp[c];
             tau = eraPm(p) * ERFA_AULT / ERFA_DAYSEC;
         }
@@ -252,10 +180,9 @@ AstroErrorCode Calculator::ComputeWithDeltaT(double jdUt, double deltaT, StarTyp
         break;
     }
     case Star: {
-        const auto& stars = StarsByKey();
-        const auto it = stars.find(name);
-        if (it == stars.end()) return AstroUnknownStar;
-        const StarPlace& st = *it->second;
+        const StarPlace* found = FindStar(name);
+        if (!found) return AstroUnknownStar;
+        const StarPlace& st = *found;
         const double rc = st.raDeg * ERFA_DD2R, dc = st.decDeg * ERFA_DD2R;
         const double masToRad = ERFA_DAS2R / 1000.0;
         const double pr = st.pmRaCosDec * masToRad / std::cos(dc);

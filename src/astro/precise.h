@@ -4,16 +4,15 @@
 // Reductions by ERFA (IAU 2006/2000A precession-nutation, CIO-based, Earth
 // position and velocity by eraEpv00, light deflection, aberration, stars'
 // space motion). Geometric positions of the Moon from ELP 2000-82B and of the
-// planets from VSOP87, both as libnova carries them. The Earth's position and
-// the precession-nutation quantities are evaluated on a grid of three-hour
-// nodes in TT and interpolated, as are the Moon and the planets; a calculator keeps the nodes it
-// has evaluated, so neighbouring instants (month tables, rise and set searches)
-// cost little.
+// planets from VSOP87, both as libnova carries them, and of the Earth from
+// eraEpv00, all read from Chebyshev tables made from those theories when the
+// library is built (precisetables.h): every instant costs the same few
+// microseconds, the first one included, and nothing depends on what was asked
+// before.
 #pragma once
 
 #include "astro/astrotypes.h"
 
-#include <array>
 #include <string>
 
 namespace celvadra::precise {
@@ -51,27 +50,6 @@ public:
     AstroErrorCode ComputeWithDeltaT(double jdUt, double deltaT, StarType kind, const std::string& name,
                                      Place& out);
 
-private:
-    struct EarthNode {
-        long index = -1;
-        double pvh[2][3] = {};  // heliocentric Earth, au and au/day (ICRS)
-        double pvb[2][3] = {};  // barycentric Earth
-        double x = 0.0, y = 0.0, s = 0.0, eo = 0.0;
-    };
-    struct BodyNode {
-        long index = -1;
-        int body = -1;     // 0 the Moon, 1 to 4 Venus, Mars, Jupiter, Saturn
-        double p[3] = {};  // geocentric Moon in km, heliocentric planets in au (ICRS)
-    };
-    const EarthNode& Earth(long index);
-    const BodyNode& BodyAt(int body, long index);
-    // The body's position at tt (days from J2000) from the nodes around it.
-    void Interpolate(int body, double tt, double p[3]);
-
-    std::array<EarthNode, 8> m_Earth{};
-    std::array<BodyNode, 12> m_Bodies{};
-    unsigned m_NextEarth = 0;
-    unsigned m_NextBody = 0;
 };
 
 }  // namespace celvadra::precise

@@ -2,30 +2,32 @@
 
 #include "platform/clock.h"
 
-#include <algorithm>
 #include <cctype>
 
 namespace nmea {
 namespace {
 
-std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
+// Whether s begins with prefix (lower case), in any case: asked for every
+// sentence, so nothing is copied.
+bool StartsWith(const std::string& s, const char* prefix) {
+    std::size_t i = 0;
+    for (; prefix[i]; ++i) {
+        if (i == s.size() || std::tolower(static_cast<unsigned char>(s[i])) != prefix[i]) return false;
+    }
+    return true;
 }
-
-bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
 
 }  // namespace
 
 bool CClockStep::SourceMaySetClock(const std::string& source) {
-    const std::string s = Lower(source);
+    const std::string& s = source;
     // A data server passes on times it was given, late and from any of its sources.
     if (StartsWith(s, "file://") || StartsWith(s, "gpsd://") || StartsWith(s, "signalk://") ||
         StartsWith(s, "signalks://"))
         return false;
     if (StartsWith(s, "tcp://")) {
         const auto colon = s.rfind(':');
-        if (colon != std::string::npos && s.substr(colon + 1) == "2947") return false;
+        if (colon != std::string::npos && s.compare(colon + 1, std::string::npos, "2947") == 0) return false;
     }
     return true;
 }

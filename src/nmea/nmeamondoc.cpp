@@ -169,8 +169,20 @@ void CNmeaMonDoc::OnNoSentence() {
 void CNmeaMonDoc::NotifyObservers() {
     // An observer may detach itself or others while it is told: walk a copy, and
     // skip whoever is no longer attached (it may be gone altogether).
-    const std::vector<CNmeaObserver*> observers = m_observers;
-    for (CNmeaObserver* o : observers) {
+    // The copy stays on the stack for the few observers a monitor has: this runs for every sentence.
+    constexpr std::size_t kFew = 8;
+    CNmeaObserver* few[kFew];
+    std::vector<CNmeaObserver*> many;
+    CNmeaObserver* const* first = few;
+    const std::size_t count = m_observers.size();
+    if (count <= kFew) {
+        std::copy(m_observers.begin(), m_observers.end(), few);
+    } else {
+        many = m_observers;
+        first = many.data();
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        CNmeaObserver* o = first[i];
         if (o && std::find(m_observers.begin(), m_observers.end(), o) != m_observers.end()) o->OnNmeaData(this);
     }
 }

@@ -14,6 +14,7 @@
 #include "astro/astrofix.h"
 #include "astro/ephemeriden.h"
 #include "astro/precise.h"
+#include "astro/precisetables.h"
 
 #include <erfa.h>
 #include <erfam.h>
@@ -210,6 +211,28 @@ TEST(PreciseEngine, DeltaTFollowsThePublishedValuesAndStaysNearTheReferenceAfter
         // Moon moves 0.55" per second of Delta T.
         const double bound = t.y <= 2024 ? 0.3 : 8.0;
         EXPECT_NEAR(dt, rows[i].deltaT, bound) << rows[i].utc;
+    }
+}
+
+// The library carries the whole of the tables the build made, and every
+// interval joins the next: a table cut short or laid out differently from what
+// the engine reads would show as a jump at an interval's end.
+TEST(PreciseEngine, TheBuiltInTablesAreWholeAndContinuous) {
+    namespace t = precise::tables;
+    EXPECT_EQ(t::BuiltInBytes(), t::kTotalDoubles * sizeof(double));
+    for (int s = 0; s < t::kSeriesCount; ++s) {
+        const double days = t::kLayout[s].days;
+        const std::size_t count = t::IntervalCount(s);
+        for (const std::size_t i : {std::size_t(1), count / 3, count / 2, count - 1}) {
+            const double edge = t::kFirstTt + static_cast<double>(i) * days;
+            double before[3], after[3], v[3];
+            t::Evaluate(s, edge - 1e-9, before, v);
+            t::Evaluate(s, edge, after);
+            // Seen from the Earth, from 1 au (the Moon: from its distance), within 0.01".
+            const double seenFrom = s == t::MoonGeo ? 356000.0 : 1.0;
+            for (int c = 0; c < 3; ++c) EXPECT_NEAR(before[c], after[c], 5e-8 * seenFrom) << s << " " << i;
+            EXPECT_GT(std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]), 0.0) << s;
+        }
     }
 }
 

@@ -12,6 +12,7 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -145,4 +146,49 @@ TEST_F(RecordedLogs, AYachtsInstrumentsAtTheEndOfTheirLog) {
     EXPECT_EQ(text, "100");
     ASSERT_TRUE(monitor->GetWindSpeedKnots(text));
     EXPECT_EQ(text, "010");
+}
+
+// A file read in pieces gives the lines the assembler cuts from the whole: the
+// real logs, and a made stream of awkward lines (a '$' inside a line, lone CR,
+// lines just within and just past the length limit, a line across the pieces'
+// boundary, an unterminated last line), placed at every offset of a piece.
+TEST(RecordedFile, IsCutInPiecesAsTheAssemblerCutsItWhole) {
+    const auto readAll = [](const std::string& path) {
+        std::vector<std::string> lines;
+        EXPECT_TRUE(nmea::ReadRecording(path, [&](std::string_view line) {
+            lines.emplace_back(line);
+            return true;
+        }));
+        return lines;
+    };
+    int logs = 0;
+    for (const auto& file : fs::directory_iterator(kLogs)) {
+        if (file.path().extension() != ".log" && file.path().extension() != ".nmea") continue;
+        std::ifstream in(file.path(), std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(readAll(file.path().string()), nmea::SplitRecording(bytes)) << file.path();
+        ++logs;
+    }
+    EXPECT_GT(logs, 20);
+
+    const std::string awkward = "noise$GPGGA,1\r\n$GP$GPHDT,2*00\r\r!AIVDM,x\n$" + std::string(127, 'a') + "\n$" +
+                                std::string(128, 'b') + "\n$" + std::string(200, 'c') + "$GPZDA,3\n\n$" +
+                                std::string(300, 'd') + "\n";
+    const fs::path dir = fs::temp_directory_path() / ("brisval_cut_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    for (const std::size_t lead : {std::size_t(0), std::size_t(1), std::size_t(65536 - 70), std::size_t(65536 - 3),
+                                   std::size_t(65536), std::size_t(65536 + 150)}) {
+        const std::string bytes = std::string(lead, 'x') + awkward + awkward + "$GPRMC,unterminated";
+        const std::string path = (dir / "awkward.nmea").string();
+        std::ofstream(path, std::ios::binary) << bytes;
+        const auto lines = readAll(path);
+        EXPECT_EQ(lines, nmea::SplitRecording(bytes)) << lead;
+        EXPECT_EQ(lines.back(), "$GPRMC,unterminated");
+    }
+    // Stopping early hands over no further line.
+    std::size_t seen = 0;
+    EXPECT_TRUE(nmea::ReadRecording((dir / "awkward.nmea").string(), [&](std::string_view) { return ++seen < 2; }));
+    EXPECT_EQ(seen, 2u);
+    EXPECT_FALSE(nmea::ReadRecording((dir / "missing.nmea").string(), [](std::string_view) { return true; }));
+    fs::remove_all(dir);
 }

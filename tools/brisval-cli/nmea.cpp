@@ -36,9 +36,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -52,11 +50,15 @@ int Usage() {
     return 2;
 }
 
-bool ReadRecording(const std::string& path, std::vector<std::string>& sentences) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    sentences = nmea::SplitRecording(bytes);
+// A recorded file that can be read, and the simulated clock set to its first
+// full date and time; false with errno set when it cannot be read. The file is
+// then read in pieces, so memory stays the same whatever its size.
+bool StartRecording(const std::string& path, platform::SimulatedClock& clock) {
+    errno = 0;
+    std::FILE* probe = std::fopen(path.c_str(), "rb");
+    if (!probe) return false;
+    std::fclose(probe);
+    if (const auto first = nmea::FirstDatedInstant(path)) clock.SetNow(*first);
     return true;
 }
 
@@ -80,13 +82,11 @@ int Replay(const Args& args) {
         }
     }
     if (path.empty() || dataDir.empty()) return Usage();
-    std::vector<std::string> sentences;
-    if (!ReadRecording(path, sentences)) {
+    platform::SimulatedClock clock;
+    if (!StartRecording(path, clock)) {
         Error("CLI_CANNOT_READ", {path, std::strerror(errno)});
         return 1;
     }
-    platform::SimulatedClock clock;
-    if (const auto first = nmea::FirstDatedInstant(sentences)) clock.SetNow(*first);
     ConsoleSession session(dataDir, &clock);
 
     // A replay may start the logbook of a new folder, as the program does on its first start.
@@ -109,16 +109,24 @@ int Replay(const Args& args) {
     (void)monitor.OnOpenDocument("replay");
     doc.NmeaWatch().AttachMonitor(&monitor);
     nmea::CStreamTime streamTime;
-    for (const std::string& line : sentences) {
+    std::size_t lines = 0;
+    const bool read = nmea::ReadRecording(path, [&](std::string_view line) {
+        ++lines;
         if (const double gap = streamTime.Advance(line); gap > 0.0) clock.Advance(gap);
         monitor.OnNmeaSentence(line);
-    }
+        return true;
+    });
+    const int readError = errno;
     doc.NmeaWatch().DetachAllMonitors();
     monitor.OnCloseDocument();
     const long long entries = count("SELECT count(*) FROM Eintraege") - entriesBefore;
     const long long track = (conn->TableExists("Track") ? count("SELECT count(*) FROM Track") : 0) - trackBefore;
-    Say("CLI_REPLAYED", {std::to_string(sentences.size()), std::to_string(entries), std::to_string(track)});
+    Say("CLI_REPLAYED", {std::to_string(lines), std::to_string(entries), std::to_string(track)});
     doc.OnCloseDocument();
+    if (!read) {
+        Error("CLI_CANNOT_READ", {path, std::strerror(readError)});
+        return 1;
+    }
     // What failed on the way was said on standard error; a script must not take the replay as whole.
     session.ui.FlushRepeats();
     if (session.ui.Told() > toldBefore) {
@@ -264,16 +272,11 @@ int Decode(const Args& args) {
     if (IsLiveSource(source)) return DecodeLive(source, seconds.value_or(10.0), json);
     const std::string path = source.rfind("file://", 0) == 0 ? source.substr(7) : source;
 
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    platform::SimulatedClock clock;
+    if (!StartRecording(path, clock)) {
         Error("CLI_CANNOT_READ", {path, std::strerror(errno)});
         return 1;
     }
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const std::vector<std::string> sentences = nmea::SplitRecording(bytes);
-
-    platform::SimulatedClock clock;
-    if (const auto first = nmea::FirstDatedInstant(sentences)) clock.SetNow(*first);
     ConsoleSession session({}, &clock);
 
     auto port = std::make_unique<platform::HandFedPort>();
@@ -284,20 +287,28 @@ int Decode(const Args& args) {
     Counter counter;
     monitor.AddObserver(&counter);
     nmea::CStreamTime streamTime;
-    for (const std::string& line : sentences) {
+    std::size_t lines = 0;
+    const bool read = nmea::ReadRecording(path, [&](std::string_view line) {
+        ++lines;
         if (const double gap = streamTime.Advance(line); gap > 0.0) clock.Advance(gap);
         monitor.OnNmeaChars(line);
         monitor.OnNmeaSentence(line);
+        return true;
+    });
+    if (!read) {
+        Error("CLI_CANNOT_READ", {path, std::strerror(errno)});
+        monitor.OnCloseDocument();
+        return 1;
     }
     if (counter.count == 0) {
         // Any file reads; one without a single sentence was not a recording.
-        Say("CLI_DECODED", {std::to_string(sentences.size()), "0"});
+        Say("CLI_DECODED", {std::to_string(lines), "0"});
         Error("CLI_NO_SENTENCES", {path});
         monitor.OnCloseDocument();
         return 1;
     }
     PrintItems(monitor, json);
-    Say("CLI_DECODED", {std::to_string(sentences.size()), std::to_string(counter.count)});
+    Say("CLI_DECODED", {std::to_string(lines), std::to_string(counter.count)});
     monitor.OnCloseDocument();
     return 0;
 }
