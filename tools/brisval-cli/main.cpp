@@ -29,6 +29,7 @@ void Usage(std::ostream& out) {
                  "                                      replay a recorded NMEA log (a file) through a monitor,\n"
                  "                                      or read tcp://, udp://, gpsd://, signalk:// or\n"
                  "                                      signalks:// for SECONDS (10), and print every data item\n"
+                 "  nmea ais FILE [--json]               the AIS messages of a recorded log, one a line\n"
                  "  nmea replay FILE --data DIR [--interval 0-4] [--persistent]\n"
                  "                                      replay a recorded log into the logbook of DIR and\n"
                  "                                      write its automatic entries and track\n"

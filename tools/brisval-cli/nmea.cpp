@@ -2,6 +2,7 @@
 // NMEA log through a monitor document, or reads a live source (tcp://, udp://,
 // gpsd://, signalk://, signalks://) for SECONDS (default 10), and prints what the
 // monitor shows at the end.
+// brisval-cli nmea ais FILE [--json]: the AIS messages of a recorded log, one a line.
 // brisval-cli nmea replay FILE --data DIR [--interval 0-4] [--persistent]: the
 // same replay with the logbook of DIR attached, which writes its automatic
 // entries and track as it would at sea (the automatic backup is not started).
@@ -17,6 +18,7 @@
 
 #include "app/brisvalapp.h"
 #include "logbook/logbookdoc.h"
+#include "nmea/ais.h"
 #include "nmea/nmeamondoc.h"
 #include "nmea/nmeaobserver.h"
 #include "nmea/recordedlog.h"
@@ -50,6 +52,8 @@ int Usage() {
                  "  replays a recorded NMEA 0183 log (a file) through a monitor, or reads a live source\n"
                  "  (tcp://HOST:PORT, udp://:PORT, gpsd://[HOST[:PORT]], signalk://HOST:PORT,\n"
                  "  signalks://HOST:PORT) for SECONDS (default 10), and prints every data item\n"
+                 "       brisval-cli nmea ais FILE [--json]\n"
+                 "  prints the AIS messages of a recorded log, one a line (--json: one JSON object a line)\n"
                  "       brisval-cli nmea replay FILE --data DIR [--interval 0-4] [--persistent]\n"
                  "  replays it into the logbook of DIR: automatic entries and track as at sea\n";
     return 2;
@@ -304,9 +308,45 @@ int Decode(const Args& args) {
     return 0;
 }
 
+// The AIS messages of a recording, in the order their last fragments came.
+int Ais(const Args& args) {
+    std::string path;
+    bool json = false;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        if (args[i] == "--json") {
+            json = true;
+        } else if (path.empty() && !args[i].empty()) {
+            path = args[i];
+        } else {
+            return Usage();
+        }
+    }
+    if (path.empty()) return Usage();
+    std::vector<std::string> sentences;
+    if (!ReadRecording(path == "-" ? "/dev/stdin" : path, sentences)) {
+        Error("CLI_CANNOT_READ", {path, std::strerror(errno)});
+        return 1;
+    }
+    nmea::CAisDecoder decoder;
+    std::size_t count = 0;
+    for (const std::string& line : sentences) {
+        const auto m = decoder.Push(line);
+        if (!m) continue;
+        ++count;
+        if (json) {
+            std::cout << nmea::AisJson(*m) << "\n";
+        } else {
+            std::cout << nmea::AisText(*m) << "\n";
+        }
+    }
+    std::cerr << count << " AIS messages decoded\n";
+    return 0;
+}
+
 }  // namespace
 
 int Nmea(const Args& args) {
+    if (!args.empty() && args[0] == "ais") return Ais(args);
     if (!args.empty() && args[0] == "replay") return Replay(args);
     if (!args.empty() && args[0] == "decode") return Decode(args);
     return Usage();
