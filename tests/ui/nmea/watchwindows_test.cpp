@@ -15,6 +15,7 @@
 #include "ui/nmea/anchorwindow.h"
 #include "ui/nmea/barographwindow.h"
 
+#include <QChart>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QLineSeries>
