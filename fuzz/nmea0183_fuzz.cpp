@@ -5,7 +5,10 @@
 //   sent) matches, its fields hold printable ASCII without '$', '!' or '*';
 // - a parsed type is the one LastUpdated() names, its latitudes lie within
 //   ±90°, longitudes within ±180°, numbers are finite, status and direction
-//   codes are 0, 1 or 2, and every UTC time is a valid time of day on a real date.
+//   codes are 0, 1 or 2, and every UTC time is a valid time of day on a real date;
+// - an AIS message (through the parser, or the input taken as a bare payload)
+//   has a type it decodes, positions within range, speeds, courses and headings
+//   within their scales, and texts of six-bit ASCII only.
 // Run: see "Fuzzing" in README.md.
 #include "nmea/nmea0183.h"
 #include "nmea/sentence.h"
@@ -74,6 +77,22 @@ void CheckSplit(std::string_view line) {
     }
 }
 
+void CheckAis(const nmea::AisMessage& m, std::string_view in) {
+    REQUIRE((m.type >= 1 && m.type <= 5) || m.type == 18 || m.type == 19 || m.type == 21 || m.type == 24, in);
+    REQUIRE(m.mmsi < (1u << 30), in);
+    if (m.latDeg) REQUIRE(std::fabs(*m.latDeg) <= 90.0, in);
+    if (m.lonDeg) REQUIRE(std::fabs(*m.lonDeg) <= 180.0, in);
+    REQUIRE(m.latDeg.has_value() == m.lonDeg.has_value(), in);
+    if (m.speedKnots) REQUIRE(*m.speedKnots >= 0.0 && *m.speedKnots <= 102.2, in);
+    if (m.courseDeg) REQUIRE(*m.courseDeg >= 0.0 && *m.courseDeg < 360.0, in);
+    if (m.headingDeg) REQUIRE(*m.headingDeg >= 0.0 && *m.headingDeg < 360.0, in);
+    for (const auto* t : {&m.shipname, &m.callsign, &m.destination, &m.vendorid}) {
+        if (!*t) continue;
+        REQUIRE(!(*t)->empty() && (*t)->back() != ' ' && (*t)->back() != '@', in);
+        for (const char c : **t) REQUIRE(c >= 0x20 && c <= 0x5f, in);
+    }
+}
+
 void CheckParsed(const nmea::NMEA0183& p, std::string_view in) {
     const nmea::RESPONSE* u = p.LastUpdated();
     REQUIRE(u != nullptr, in);
@@ -118,6 +137,7 @@ void CheckParsed(const nmea::NMEA0183& p, std::string_view in) {
     CheckTime(p.Zda().utcTime, in);
     if (const auto h = p.Zda().localHourDeviation) REQUIRE(*h >= -13 && *h <= 13, in);
     if (const auto m = p.Zda().localMinutesDeviation) REQUIRE(*m >= -59 && *m <= 59, in);
+    if (const auto& m = p.Vdm().GetMessage()) CheckAis(*m, in);
 }
 
 }  // namespace
@@ -130,6 +150,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The whole input as one line, as a datagram might bring it.
     CheckSplit(input);
     if (parser.Parse(input)) CheckParsed(parser, input);
+
+    // The input as a bare AIS payload.
+    if (const auto m = nmea::DecodeAisPayload(input, size % 6)) CheckAis(*m, input);
 
     // The input as a stream from a port, in two reads cut at a place the input chooses.
     nmea::CSentenceIntake intake;

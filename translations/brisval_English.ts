@@ -3011,6 +3011,7 @@ Valid waypoints: %s; waypoints that cannot be imported: %s. Import the valid way
                                       replay a recorded NMEA log (a file) through a monitor,
                                       or read tcp://, udp://, gpsd://, signalk:// or
                                       signalks:// for SECONDS (10), and print every data item
+  nmea ais FILE [--json]               the AIS messages of a recorded log, one a line
   nmea replay FILE --data DIR [--interval 0-4] [--persistent]
                                       replay a recorded log into the logbook of DIR and
                                       write its automatic entries and track
@@ -3063,6 +3064,7 @@ Exit status: 0 done, 1 failed, 2 unreadable arguments.
                                       replay a recorded NMEA log (a file) through a monitor,
                                       or read tcp://, udp://, gpsd://, signalk:// or
                                       signalks:// for SECONDS (10), and print every data item
+  nmea ais FILE [--json]               the AIS messages of a recorded log, one a line
   nmea replay FILE --data DIR [--interval 0-4] [--persistent]
                                       replay a recorded log into the logbook of DIR and
                                       write its automatic entries and track
@@ -3176,6 +3178,8 @@ Exit status: 0 done, 1 failed, 2 unreadable arguments.
   replays a recorded NMEA 0183 log (a file) through a monitor, or reads a live source
   (tcp://HOST:PORT, udp://:PORT, gpsd://[HOST[:PORT]], signalk://HOST:PORT,
   signalks://HOST:PORT) for SECONDS (default 10), and prints every data item
+       brisval-cli nmea ais FILE [--json]
+  prints the AIS messages of a recorded log, one a line (--json: one JSON object a line)
        brisval-cli nmea replay FILE --data DIR [--interval 0-4] [--persistent]
   replays it into the logbook of DIR: automatic entries and track as at sea
 </source>
@@ -3183,6 +3187,8 @@ Exit status: 0 done, 1 failed, 2 unreadable arguments.
   replays a recorded NMEA 0183 log (a file) through a monitor, or reads a live source
   (tcp://HOST:PORT, udp://:PORT, gpsd://[HOST[:PORT]], signalk://HOST:PORT,
   signalks://HOST:PORT) for SECONDS (default 10), and prints every data item
+       brisval-cli nmea ais FILE [--json]
+  prints the AIS messages of a recorded log, one a line (--json: one JSON object a line)
        brisval-cli nmea replay FILE --data DIR [--interval 0-4] [--persistent]
   replays it into the logbook of DIR: automatic entries and track as at sea
 </translation>
@@ -3408,6 +3414,10 @@ Exit status: 0 done, 1 failed, 2 unreadable arguments.
     <message id="CLI_NO_LIVE_SOURCES">
         <source>%s: this build reads recorded files only</source>
         <translation>%s: this build reads recorded files only</translation>
+    </message>
+    <message id="CLI_AIS_DECODED">
+        <source>%s AIS messages decoded</source>
+        <translation>%s AIS messages decoded</translation>
     </message>
     <message id="CLI_DECODED">
         <source>%s sentence lines, %s decoded</source>
@@ -3856,6 +3866,229 @@ Exit status: 0 done, 1 failed, 2 unreadable arguments.
     <message id="GRID_WAYPOINTS">
         <source>Waypoints</source>
         <translation>Waypoints</translation>
+    <message id="MENU_WATCHES">
+        <source>&amp;Watches</source>
+        <translation>&amp;Watches</translation>
+    </message>
+    <message id="M40101">
+        <source>&amp;AIS targets</source>
+        <translation>&amp;AIS targets</translation>
+    </message>
+    <message id="M40102">
+        <source>A&amp;nchor watch</source>
+        <translation>A&amp;nchor watch</translation>
+    </message>
+    <message id="M40103">
+        <source>&amp;Barograph</source>
+        <translation>&amp;Barograph</translation>
+    </message>
+    <message id="M40104">
+        <source>A&amp;cknowledge alarms</source>
+        <translation>A&amp;cknowledge alarms</translation>
+    </message>
+    <message id="M40105">
+        <source>&amp;Silence alarm sound for 10 minutes</source>
+        <translation>&amp;Silence alarm sound for 10 minutes</translation>
+    </message>
+    <message id="SET_PAGE_WATCHES">
+        <source>Watches</source>
+        <translation>Watches</translation>
+    </message>
+    <message id="SET_CPA_LIMIT">
+        <source>Collision alarm when the closest approach (CPA) is below:</source>
+        <translation>Collision alarm when the closest approach (CPA) is below:</translation>
+    </message>
+    <message id="SET_TCPA_LIMIT">
+        <source>and it is nearer in time (TCPA) than:</source>
+        <translation>and it is nearer in time (TCPA) than:</translation>
+    </message>
+    <message id="SET_AIS_TIMEOUT">
+        <source>An AIS target not heard for this long is dropped:</source>
+        <translation>An AIS target not heard for this long is dropped:</translation>
+    </message>
+    <message id="SET_SHALLOW_LIMIT">
+        <source>Shallow-water alarm below (keel, else transducer):</source>
+        <translation>Shallow-water alarm below (keel, else transducer):</translation>
+    </message>
+    <message id="SET_SHALLOW_OFF">
+        <source>off</source>
+        <translation>off</translation>
+    </message>
+    <message id="SET_ANCHOR_RADIUS">
+        <source>Swinging radius of a new anchor watch:</source>
+        <translation>Swinging radius of a new anchor watch:</translation>
+    </message>
+    <message id="SET_ANCHOR_FIX_LOST">
+        <source>Anchor alarm when the GPS fix is lost for:</source>
+        <translation>Anchor alarm when the GPS fix is lost for:</translation>
+    </message>
+    <message id="UNIT_NM">
+        <source> nm</source>
+        <translation> nm</translation>
+    </message>
+    <message id="UNIT_MIN">
+        <source> min</source>
+        <translation> min</translation>
+    </message>
+    <message id="UNIT_M">
+        <source> m</source>
+        <translation> m</translation>
+    </message>
+    <message id="UNIT_S">
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message id="ALARM_COLLISION">
+        <source>Collision danger: %1 passes %2 nm off in %3 min</source>
+        <translation>Collision danger: %1 passes %2 nm off in %3 min</translation>
+    </message>
+    <message id="ALARM_ANCHOR_DRAG">
+        <source>Anchor alarm: %1 m from the anchor, the circle is %2 m</source>
+        <translation>Anchor alarm: %1 m from the anchor, the circle is %2 m</translation>
+    </message>
+    <message id="ALARM_ANCHOR_FIX_LOST">
+        <source>Anchor alarm: no GPS position for more than %1 s</source>
+        <translation>Anchor alarm: no GPS position for more than %1 s</translation>
+    </message>
+    <message id="ALARM_SHALLOW_WATER">
+        <source>Shallow water: %1 m under the keel, the limit is %2 m</source>
+        <translation>Shallow water: %1 m under the keel, the limit is %2 m</translation>
+    </message>
+    <message id="ALARM_PRESSURE_FALL">
+        <source>Barometer falling: %1 hPa in three hours, wind is coming</source>
+        <translation>Barometer falling: %1 hPa in three hours, wind is coming</translation>
+    </message>
+    <message id="ALARM_ACKNOWLEDGE">
+        <source>&amp;Acknowledge</source>
+        <translation>&amp;Acknowledge</translation>
+    </message>
+    <message id="ALARM_SILENCE">
+        <source>&amp;Silence %1 min</source>
+        <translation>&amp;Silence %1 min</translation>
+    </message>
+    <message id="ALARM_SOUND_ON">
+        <source>&amp;Sound on</source>
+        <translation>&amp;Sound on</translation>
+    </message>
+    <message id="ALARM_STATE_ACKNOWLEDGED">
+        <source>(acknowledged)</source>
+        <translation>(acknowledged)</translation>
+    </message>
+    <message id="ALARM_STATE_PASSED">
+        <source>(passed, not yet acknowledged)</source>
+        <translation>(passed, not yet acknowledged)</translation>
+    </message>
+    <message id="AIS_TITLE">
+        <source>AIS targets</source>
+        <translation>AIS targets</translation>
+    </message>
+    <message id="AIS_OWN_SHIP">
+        <source>Own ship %1, %2 kn over ground, course %3°; %4 targets</source>
+        <translation>Own ship %1, %2 kn over ground, course %3°; %4 targets</translation>
+    </message>
+    <message id="AIS_NO_OWN_FIX">
+        <source>No GPS position of the own ship: CPA and TCPA cannot be worked out; %1 targets</source>
+        <translation>No GPS position of the own ship: CPA and TCPA cannot be worked out; %1 targets</translation>
+    </message>
+    <message id="AIS_COL_NAME">
+        <source>Name or MMSI</source>
+        <translation>Name or MMSI</translation>
+    </message>
+    <message id="AIS_COL_DISTANCE">
+        <source>Distance (nm)</source>
+        <translation>Distance (nm)</translation>
+    </message>
+    <message id="AIS_COL_BEARING">
+        <source>Bearing (°)</source>
+        <translation>Bearing (°)</translation>
+    </message>
+    <message id="AIS_COL_SPEED">
+        <source>Speed (kn)</source>
+        <translation>Speed (kn)</translation>
+    </message>
+    <message id="AIS_COL_COURSE">
+        <source>Course (°)</source>
+        <translation>Course (°)</translation>
+    </message>
+    <message id="AIS_COL_CPA">
+        <source>CPA (nm)</source>
+        <translation>CPA (nm)</translation>
+    </message>
+    <message id="AIS_COL_TCPA">
+        <source>TCPA (min)</source>
+        <translation>TCPA (min)</translation>
+    </message>
+    <message id="AIS_COL_AGE">
+        <source>Age (s)</source>
+        <translation>Age (s)</translation>
+    </message>
+    <message id="ANCHOR_TITLE">
+        <source>Anchor watch</source>
+        <translation>Anchor watch</translation>
+    </message>
+    <message id="ANCHOR_OFF">
+        <source>No anchor watch. Drop the anchor at the GPS position or at a typed one.</source>
+        <translation>No anchor watch. Drop the anchor at the GPS position or at a typed one.</translation>
+    </message>
+    <message id="ANCHOR_STATUS">
+        <source>Anchored at %1, circle %2 m; now %3 m from the anchor</source>
+        <translation>Anchored at %1, circle %2 m; now %3 m from the anchor</translation>
+    </message>
+    <message id="ANCHOR_STATUS_PANE">
+        <source>Anchor %1 m (circle %2 m)</source>
+        <translation>Anchor %1 m (circle %2 m)</translation>
+    </message>
+    <message id="ANCHOR_RADIUS">
+        <source>Swinging radius:</source>
+        <translation>Swinging radius:</translation>
+    </message>
+    <message id="ANCHOR_POSITION">
+        <source>Anchor position:</source>
+        <translation>Anchor position:</translation>
+    </message>
+    <message id="ANCHOR_POSITION_HINT">
+        <source>e.g. 54°30.125'N 010°15.500'E</source>
+        <translation>e.g. 54°30.125'N 010°15.500'E</translation>
+    </message>
+    <message id="ANCHOR_DROP_HERE">
+        <source>Drop anchor &amp;here (GPS)</source>
+        <translation>Drop anchor &amp;here (GPS)</translation>
+    </message>
+    <message id="ANCHOR_DROP_AT">
+        <source>Drop anchor at &amp;typed position</source>
+        <translation>Drop anchor at &amp;typed position</translation>
+    </message>
+    <message id="ANCHOR_WEIGH">
+        <source>&amp;Weigh anchor</source>
+        <translation>&amp;Weigh anchor</translation>
+    </message>
+    <message id="ANCHOR_NO_FIX">
+        <source>There is no GPS position from the monitors: type the anchor's position.</source>
+        <translation>There is no GPS position from the monitors: type the anchor's position.</translation>
+    </message>
+    <message id="ANCHOR_POSITION_UNREADABLE">
+        <source>The typed position cannot be read, or the radius is outside 5 m to 5 nm.</source>
+        <translation>The typed position cannot be read, or the radius is outside 5 m to 5 nm.</translation>
+    </message>
+    <message id="BARO_TITLE">
+        <source>Barograph</source>
+        <translation>Barograph</translation>
+    </message>
+    <message id="BARO_AXIS_HPA">
+        <source>hPa</source>
+        <translation>hPa</translation>
+    </message>
+    <message id="BARO_NO_DATA">
+        <source>No air pressure from the monitors yet (XDR, MDA or MMB).</source>
+        <translation>No air pressure from the monitors yet (XDR, MDA or MMB).</translation>
+    </message>
+    <message id="BARO_TENDENCY">
+        <source>%1 hPa, %2 hPa in the last three hours</source>
+        <translation>%1 hPa, %2 hPa in the last three hours</translation>
+    </message>
+    <message id="BARO_TENDENCY_UNKNOWN">
+        <source>%1 hPa; the tendency needs three hours of record</source>
+        <translation>%1 hPa; the tendency needs three hours of record</translation>
     </message>
 </context>
 </TS>

@@ -3011,6 +3011,7 @@ Gültige Wegpunkte: %s; nicht importierbare Wegpunkte: %s. Die gültigen Wegpunk
                                       replay a recorded NMEA log (a file) through a monitor,
                                       or read tcp://, udp://, gpsd://, signalk:// or
                                       signalks:// for SECONDS (10), and print every data item
+  nmea ais FILE [--json]               the AIS messages of a recorded log, one a line
   nmea replay FILE --data DIR [--interval 0-4] [--persistent]
                                       replay a recorded log into the logbook of DIR and
                                       write its automatic entries and track
@@ -3064,6 +3065,7 @@ Exit status: 0 done, 1 failed, 2 unreadable arguments.
                                       einen Monitor ab oder liest tcp://, udp://, gpsd://,
                                       signalk:// oder signalks:// für SEKUNDEN (10) und gibt
                                       jeden Datenwert aus
+  nmea ais DATEI [--json]              die AIS-Meldungen eines aufgezeichneten Logs, eine je Zeile
   nmea replay DATEI --data ORDNER [--interval 0-4] [--persistent]
                                       spielt ein Log in das Logbuch von ORDNER ab und schreibt
                                       dessen automatische Einträge und Track
@@ -3182,6 +3184,8 @@ Rückgabewert: 0 erledigt, 1 fehlgeschlagen, 2 unlesbare Argumente.
   replays a recorded NMEA 0183 log (a file) through a monitor, or reads a live source
   (tcp://HOST:PORT, udp://:PORT, gpsd://[HOST[:PORT]], signalk://HOST:PORT,
   signalks://HOST:PORT) for SECONDS (default 10), and prints every data item
+       brisval-cli nmea ais FILE [--json]
+  prints the AIS messages of a recorded log, one a line (--json: one JSON object a line)
        brisval-cli nmea replay FILE --data DIR [--interval 0-4] [--persistent]
   replays it into the logbook of DIR: automatic entries and track as at sea
 </source>
@@ -3189,6 +3193,8 @@ Rückgabewert: 0 erledigt, 1 fehlgeschlagen, 2 unlesbare Argumente.
   spielt ein aufgezeichnetes NMEA-0183-Log (eine Datei) durch einen Monitor ab oder liest eine
   laufende Quelle (tcp://HOST:PORT, udp://:PORT, gpsd://[HOST[:PORT]], signalk://HOST:PORT,
   signalks://HOST:PORT) für SEKUNDEN (ohne Angabe 10) und gibt jeden Datenwert aus
+        brisval-cli nmea ais DATEI [--json]
+  gibt die AIS-Meldungen eines aufgezeichneten Logs aus, eine je Zeile (--json: ein JSON-Objekt je Zeile)
         brisval-cli nmea replay DATEI --data ORDNER [--interval 0-4] [--persistent]
   spielt es in das Logbuch von ORDNER ab: automatische Einträge und Track wie auf See
 </translation>
@@ -3418,6 +3424,10 @@ Rückgabewert: 0 erledigt, 1 fehlgeschlagen, 2 unlesbare Argumente.
     <message id="CLI_NO_LIVE_SOURCES">
         <source>%s: this build reads recorded files only</source>
         <translation>%s: diese Ausgabe des Programms liest nur aufgezeichnete Dateien</translation>
+    </message>
+    <message id="CLI_AIS_DECODED">
+        <source>%s AIS messages decoded</source>
+        <translation>%s AIS-Meldungen entschlüsselt</translation>
     </message>
     <message id="CLI_DECODED">
         <source>%s sentence lines, %s decoded</source>
@@ -3866,6 +3876,229 @@ Rückgabewert: 0 erledigt, 1 fehlgeschlagen, 2 unlesbare Argumente.
     <message id="GRID_WAYPOINTS">
         <source>Waypoints</source>
         <translation>Wegpunkte</translation>
+    <message id="MENU_WATCHES">
+        <source>&amp;Watches</source>
+        <translation>&amp;Wachen</translation>
+    </message>
+    <message id="M40101">
+        <source>&amp;AIS targets</source>
+        <translation>&amp;AIS-Ziele</translation>
+    </message>
+    <message id="M40102">
+        <source>A&amp;nchor watch</source>
+        <translation>A&amp;nkerwache</translation>
+    </message>
+    <message id="M40103">
+        <source>&amp;Barograph</source>
+        <translation>&amp;Barograph</translation>
+    </message>
+    <message id="M40104">
+        <source>A&amp;cknowledge alarms</source>
+        <translation>Alarme &amp;quittieren</translation>
+    </message>
+    <message id="M40105">
+        <source>&amp;Silence alarm sound for 10 minutes</source>
+        <translation>Alarmton 10 Minuten &amp;stumm</translation>
+    </message>
+    <message id="SET_PAGE_WATCHES">
+        <source>Watches</source>
+        <translation>Wachen</translation>
+    </message>
+    <message id="SET_CPA_LIMIT">
+        <source>Collision alarm when the closest approach (CPA) is below:</source>
+        <translation>Kollisionsalarm, wenn die dichteste Annäherung (CPA) unter:</translation>
+    </message>
+    <message id="SET_TCPA_LIMIT">
+        <source>and it is nearer in time (TCPA) than:</source>
+        <translation>und sie zeitlich näher (TCPA) ist als:</translation>
+    </message>
+    <message id="SET_AIS_TIMEOUT">
+        <source>An AIS target not heard for this long is dropped:</source>
+        <translation>Ein AIS-Ziel, so lange nicht gehört, wird gestrichen nach:</translation>
+    </message>
+    <message id="SET_SHALLOW_LIMIT">
+        <source>Shallow-water alarm below (keel, else transducer):</source>
+        <translation>Flachwasseralarm unter (Kiel, sonst Geber):</translation>
+    </message>
+    <message id="SET_SHALLOW_OFF">
+        <source>off</source>
+        <translation>aus</translation>
+    </message>
+    <message id="SET_ANCHOR_RADIUS">
+        <source>Swinging radius of a new anchor watch:</source>
+        <translation>Schwojkreis einer neuen Ankerwache:</translation>
+    </message>
+    <message id="SET_ANCHOR_FIX_LOST">
+        <source>Anchor alarm when the GPS fix is lost for:</source>
+        <translation>Ankeralarm, wenn das GPS keine Position liefert seit:</translation>
+    </message>
+    <message id="UNIT_NM">
+        <source> nm</source>
+        <translation> sm</translation>
+    </message>
+    <message id="UNIT_MIN">
+        <source> min</source>
+        <translation> min</translation>
+    </message>
+    <message id="UNIT_M">
+        <source> m</source>
+        <translation> m</translation>
+    </message>
+    <message id="UNIT_S">
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message id="ALARM_COLLISION">
+        <source>Collision danger: %1 passes %2 nm off in %3 min</source>
+        <translation>Kollisionsgefahr: %1 passiert in %3 min mit %2 sm Abstand</translation>
+    </message>
+    <message id="ALARM_ANCHOR_DRAG">
+        <source>Anchor alarm: %1 m from the anchor, the circle is %2 m</source>
+        <translation>Ankeralarm: %1 m vom Anker, der Kreis ist %2 m</translation>
+    </message>
+    <message id="ALARM_ANCHOR_FIX_LOST">
+        <source>Anchor alarm: no GPS position for more than %1 s</source>
+        <translation>Ankeralarm: seit über %1 s keine GPS-Position</translation>
+    </message>
+    <message id="ALARM_SHALLOW_WATER">
+        <source>Shallow water: %1 m under the keel, the limit is %2 m</source>
+        <translation>Flachwasser: %1 m unter dem Kiel, die Grenze ist %2 m</translation>
+    </message>
+    <message id="ALARM_PRESSURE_FALL">
+        <source>Barometer falling: %1 hPa in three hours, wind is coming</source>
+        <translation>Barometer fällt: %1 hPa in drei Stunden, Wind kommt auf</translation>
+    </message>
+    <message id="ALARM_ACKNOWLEDGE">
+        <source>&amp;Acknowledge</source>
+        <translation>&amp;Quittieren</translation>
+    </message>
+    <message id="ALARM_SILENCE">
+        <source>&amp;Silence %1 min</source>
+        <translation>%1 min &amp;stumm</translation>
+    </message>
+    <message id="ALARM_SOUND_ON">
+        <source>&amp;Sound on</source>
+        <translation>&amp;Ton an</translation>
+    </message>
+    <message id="ALARM_STATE_ACKNOWLEDGED">
+        <source>(acknowledged)</source>
+        <translation>(quittiert)</translation>
+    </message>
+    <message id="ALARM_STATE_PASSED">
+        <source>(passed, not yet acknowledged)</source>
+        <translation>(vorbei, noch nicht quittiert)</translation>
+    </message>
+    <message id="AIS_TITLE">
+        <source>AIS targets</source>
+        <translation>AIS-Ziele</translation>
+    </message>
+    <message id="AIS_OWN_SHIP">
+        <source>Own ship %1, %2 kn over ground, course %3°; %4 targets</source>
+        <translation>Eigenes Schiff %1, %2 kn über Grund, Kurs %3°; %4 Ziele</translation>
+    </message>
+    <message id="AIS_NO_OWN_FIX">
+        <source>No GPS position of the own ship: CPA and TCPA cannot be worked out; %1 targets</source>
+        <translation>Keine GPS-Position des eigenen Schiffs: CPA und TCPA sind nicht zu berechnen; %1 Ziele</translation>
+    </message>
+    <message id="AIS_COL_NAME">
+        <source>Name or MMSI</source>
+        <translation>Name oder MMSI</translation>
+    </message>
+    <message id="AIS_COL_DISTANCE">
+        <source>Distance (nm)</source>
+        <translation>Abstand (sm)</translation>
+    </message>
+    <message id="AIS_COL_BEARING">
+        <source>Bearing (°)</source>
+        <translation>Peilung (°)</translation>
+    </message>
+    <message id="AIS_COL_SPEED">
+        <source>Speed (kn)</source>
+        <translation>Fahrt (kn)</translation>
+    </message>
+    <message id="AIS_COL_COURSE">
+        <source>Course (°)</source>
+        <translation>Kurs (°)</translation>
+    </message>
+    <message id="AIS_COL_CPA">
+        <source>CPA (nm)</source>
+        <translation>CPA (sm)</translation>
+    </message>
+    <message id="AIS_COL_TCPA">
+        <source>TCPA (min)</source>
+        <translation>TCPA (min)</translation>
+    </message>
+    <message id="AIS_COL_AGE">
+        <source>Age (s)</source>
+        <translation>Alter (s)</translation>
+    </message>
+    <message id="ANCHOR_TITLE">
+        <source>Anchor watch</source>
+        <translation>Ankerwache</translation>
+    </message>
+    <message id="ANCHOR_OFF">
+        <source>No anchor watch. Drop the anchor at the GPS position or at a typed one.</source>
+        <translation>Keine Ankerwache. Anker an der GPS-Position oder an einer eingegebenen fallen lassen.</translation>
+    </message>
+    <message id="ANCHOR_STATUS">
+        <source>Anchored at %1, circle %2 m; now %3 m from the anchor</source>
+        <translation>Vor Anker bei %1, Kreis %2 m; jetzt %3 m vom Anker</translation>
+    </message>
+    <message id="ANCHOR_STATUS_PANE">
+        <source>Anchor %1 m (circle %2 m)</source>
+        <translation>Anker %1 m (Kreis %2 m)</translation>
+    </message>
+    <message id="ANCHOR_RADIUS">
+        <source>Swinging radius:</source>
+        <translation>Schwojkreis:</translation>
+    </message>
+    <message id="ANCHOR_POSITION">
+        <source>Anchor position:</source>
+        <translation>Ankerposition:</translation>
+    </message>
+    <message id="ANCHOR_POSITION_HINT">
+        <source>e.g. 54°30.125'N 010°15.500'E</source>
+        <translation>z. B. 54°30,125'N 010°15,500'O</translation>
+    </message>
+    <message id="ANCHOR_DROP_HERE">
+        <source>Drop anchor &amp;here (GPS)</source>
+        <translation>Anker &amp;hier (GPS)</translation>
+    </message>
+    <message id="ANCHOR_DROP_AT">
+        <source>Drop anchor at &amp;typed position</source>
+        <translation>Anker an &amp;eingegebener Position</translation>
+    </message>
+    <message id="ANCHOR_WEIGH">
+        <source>&amp;Weigh anchor</source>
+        <translation>Anker &amp;auf</translation>
+    </message>
+    <message id="ANCHOR_NO_FIX">
+        <source>There is no GPS position from the monitors: type the anchor's position.</source>
+        <translation>Die Monitore liefern keine GPS-Position: bitte die Ankerposition eingeben.</translation>
+    </message>
+    <message id="ANCHOR_POSITION_UNREADABLE">
+        <source>The typed position cannot be read, or the radius is outside 5 m to 5 nm.</source>
+        <translation>Die eingegebene Position ist nicht lesbar oder der Radius liegt nicht zwischen 5 m und 5 sm.</translation>
+    </message>
+    <message id="BARO_TITLE">
+        <source>Barograph</source>
+        <translation>Barograph</translation>
+    </message>
+    <message id="BARO_AXIS_HPA">
+        <source>hPa</source>
+        <translation>hPa</translation>
+    </message>
+    <message id="BARO_NO_DATA">
+        <source>No air pressure from the monitors yet (XDR, MDA or MMB).</source>
+        <translation>Noch kein Luftdruck von den Monitoren (XDR, MDA oder MMB).</translation>
+    </message>
+    <message id="BARO_TENDENCY">
+        <source>%1 hPa, %2 hPa in the last three hours</source>
+        <translation>%1 hPa, %2 hPa in den letzten drei Stunden</translation>
+    </message>
+    <message id="BARO_TENDENCY_UNKNOWN">
+        <source>%1 hPa; the tendency needs three hours of record</source>
+        <translation>%1 hPa; die Tendenz braucht drei Stunden Aufzeichnung</translation>
     </message>
 </context>
 </TS>

@@ -45,7 +45,10 @@ namespace base {
     X(Logbook, DefaultEndOfDayHour, 12, 0, 23)           \
     X(Logbook, PrinterChoice, 0, 0, 1)                   \
     X(Logbook, ShowPrintPreview, 1, 0, 1)                \
-    X(Logbook, PrintWithChangedProtocol, 0, 0, 1)
+    X(Logbook, PrintWithChangedProtocol, 0, 0, 1)        \
+    X(Alarms, AnchorFixLostSec, 60, 10, 3600)            \
+    X(Alarms, AnchorRadiusM, 40, 5, 9260)                \
+    X(Alarms, AisTimeoutMin, 6, 1, 60)
 
 // X(section, key, default)
 #define BRISVAL_BOOL_SETTINGS(X)                  \
@@ -69,7 +72,10 @@ namespace base {
     X(Logbook, MinMovement4AutoLogEntry, 1, "0,1", 0.0, 100.0)       \
     X(Logbook, MinMovement4Tracking, 1, "30", 0.0, 100000.0)         \
     X(Logbook, LogAveragingPeriod, 1, "120", 0.0, 86400.0)           \
-    X(Celvadra, IB, 6, "0", -120.0, 120.0)
+    X(Celvadra, IB, 6, "0", -120.0, 120.0)                           \
+    X(Alarms, CpaLimitNm, 2, "0.5", 0.01, 20.0)                      \
+    X(Alarms, TcpaLimitMin, 1, "12", 0.5, 240.0)                     \
+    X(Alarms, ShallowLimitM, 1, "0", 0.0, 100.0)
 
 class CSettings {
 public:

@@ -240,9 +240,92 @@ bool ZDA::Parse(const CSentence& s, Context& ctx) {
     return true;
 }
 
+namespace {
+constexpr double kMetresPerFoot = 0.3048;
+constexpr double kMetresPerFathom = 1.8288;
+constexpr double kHectopascalsPerInchHg = 33.8638866667;
+
+// Depth in feet 1, metres 3, fathoms 5, each with its unit letter after it.
+bool ParseDepth(const CSentence& s, DepthValues& v) {
+    if (s.Count() < 6) return false;
+    std::optional<double> feet, metres, fathoms;
+    if (!field::Number(s.Field(1), feet) || !field::Number(s.Field(3), metres) || !field::Number(s.Field(5), fathoms))
+        return false;
+    if (metres) v.metres = metres;
+    else if (feet) v.metres = *feet * kMetresPerFoot;
+    else if (fathoms) v.metres = *fathoms * kMetresPerFathom;
+    if (v.metres && *v.metres < 0.0) return false;
+    return true;
+}
+
+bool ParseBarometer(const CSentence& s, BarometerValues& v) {
+    if (s.Count() < 4) return false;
+    std::optional<double> inches, bars;
+    if (!field::Number(s.Field(1), inches) || !field::Number(s.Field(3), bars)) return false;
+    if (bars && s.Field(4) == "B") v.hectopascals = *bars * 1000.0;
+    else if (inches && s.Field(2) == "I") v.hectopascals = *inches * kHectopascalsPerInchHg;
+    return true;
+}
+}  // namespace
+
+bool DBT::Parse(const CSentence& s, Context&) {
+    DepthValues v;
+    if (!ParseDepth(s, v)) return false;
+    static_cast<DepthValues&>(*this) = v;
+    return true;
+}
+
+bool DBS::Parse(const CSentence& s, Context&) {
+    DepthValues v;
+    if (!ParseDepth(s, v)) return false;
+    static_cast<DepthValues&>(*this) = v;
+    return true;
+}
+
+bool DPT::Parse(const CSentence& s, Context&) {
+    if (s.Count() < 2) return false;
+    DptValues v;
+    if (!field::Number(s.Field(1), v.depthMetres) || !field::Number(s.Field(2), v.offsetMetres)) return false;
+    if (v.depthMetres && *v.depthMetres < 0.0) return false;
+    static_cast<DptValues&>(*this) = v;
+    return true;
+}
+
+bool MTW::Parse(const CSentence& s, Context&) {
+    if (s.Count() < 2) return false;
+    MtwValues v;
+    if (!field::Number(s.Field(1), v.celsius)) return false;
+    // Only Celsius is in the standard; another unit letter is not guessed at.
+    if (v.celsius && s.Field(2) != "C") return false;
+    static_cast<MtwValues&>(*this) = v;
+    return true;
+}
+
+bool MDA::Parse(const CSentence& s, Context&) {
+    BarometerValues v;
+    if (!ParseBarometer(s, v)) return false;
+    static_cast<BarometerValues&>(*this) = v;
+    return true;
+}
+
+bool MMB::Parse(const CSentence& s, Context&) {
+    BarometerValues v;
+    if (!ParseBarometer(s, v)) return false;
+    static_cast<BarometerValues&>(*this) = v;
+    return true;
+}
+
+bool VDM::Parse(const CSentence& s, Context&) {
+    std::optional<AisMessage> m = m_decoder.Push(s);
+    if (!m) return false;
+    m_message = std::move(m);
+    return true;
+}
+
 NMEA0183::NMEA0183(platform::Clock& clock) : m_clock(clock) {
     for (RESPONSE* r : std::initializer_list<RESPONSE*>{&m_bwc, &m_gga, &m_gll, &m_hdg, &m_hdt, &m_mwv, &m_rmb,
-                                                        &m_rmc, &m_rot, &m_vhw, &m_vlw, &m_vtg, &m_xdr, &m_zda}) {
+                                                        &m_rmc, &m_rot, &m_vhw, &m_vlw, &m_vtg, &m_xdr, &m_zda, &m_vdm,
+                                                        &m_dbt, &m_dbs, &m_dpt, &m_mtw, &m_mda, &m_mmb}) {
         r->m_clock = &clock;
     }
 }
@@ -257,6 +340,11 @@ bool NMEA0183::Parse() { return Parse(std::string_view(m_pending)); }
 RESPONSE* NMEA0183::TypeFor(std::string_view f) {
     switch (f[0]) {
     case 'B': return f == "BWC" ? static_cast<RESPONSE*>(&m_bwc) : nullptr;
+    case 'D':
+        if (f == "DBT") return &m_dbt;
+        if (f == "DPT") return &m_dpt;
+        if (f == "DBS") return &m_dbs;
+        return nullptr;
     case 'G':
         if (f == "GGA") return &m_gga;
         if (f == "GLL") return &m_gll;
@@ -265,7 +353,12 @@ RESPONSE* NMEA0183::TypeFor(std::string_view f) {
         if (f == "HDG") return &m_hdg;
         if (f == "HDT") return &m_hdt;
         return nullptr;
-    case 'M': return f == "MWV" ? static_cast<RESPONSE*>(&m_mwv) : nullptr;
+    case 'M':
+        if (f == "MWV") return &m_mwv;
+        if (f == "MTW") return &m_mtw;
+        if (f == "MDA") return &m_mda;
+        if (f == "MMB") return &m_mmb;
+        return nullptr;
     case 'R':
         if (f == "RMC") return &m_rmc;
         if (f == "RMB") return &m_rmb;
@@ -275,6 +368,7 @@ RESPONSE* NMEA0183::TypeFor(std::string_view f) {
         if (f == "VTG") return &m_vtg;
         if (f == "VHW") return &m_vhw;
         if (f == "VLW") return &m_vlw;
+        if (f == "VDM" || f == "VDO") return &m_vdm;
         return nullptr;
     case 'X': return f == "XDR" ? static_cast<RESPONSE*>(&m_xdr) : nullptr;
     case 'Z': return f == "ZDA" ? static_cast<RESPONSE*>(&m_zda) : nullptr;

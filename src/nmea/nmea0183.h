@@ -20,6 +20,14 @@
 // | VTG  | track true 1, track magnetic 3, speed in knots 5                              |   6   |
 // | XDR  | groups of four: transducer type, measurement, units, name                     |  4·k  |
 // | ZDA  | UTC time 1, day 2, month 3, year 4, local zone hours 5 and minutes 6          |   6   |
+// | DBT  | depth below transducer: feet 1, metres 3, fathoms 5                         |   6   |
+// | DBS  | depth below surface: feet 1, metres 3, fathoms 5                            |   6   |
+// | DPT  | depth below transducer in metres 1, transducer offset 2 (+ to the waterline,|   2   |
+// |      | - to the keel), range 3 (optional)                                          |       |
+// | MTW  | water temperature 1 with its unit 2 ("C")                                   |   2   |
+// | MDA  | barometric pressure: inches of mercury 1, bars 3                            |   4   |
+// | MMB  | barometric pressure: inches of mercury 1, bars 3                            |   4   |
+// | VDM  | AIS message, VDM and VDO alike (fields in ais.h)                              |   6   |
 //
 // Two-digit years (RMC always, ZDA from some instruments) 80..99 are 1980..1999, 00..79 2000..2079.
 //
@@ -39,6 +47,7 @@
 //   the monotonic clock), or, before any dated sentence, nearest to the clock's UT.
 #pragma once
 
+#include "nmea/ais.h"
 #include "nmea/sentence.h"
 #include "outside/systemtime.h"
 #include "platform/clock.h"
@@ -233,6 +242,62 @@ protected:
     bool Parse(const CSentence& s, Context& ctx) override;
 };
 
+// DBT and DBS: one depth in three units; the metres are taken, else the feet,
+// else the fathoms converted.
+struct DepthValues {
+    std::optional<double> metres;
+};
+class DBT : public RESPONSE, public DepthValues {
+public:
+    DBT() : RESPONSE("DBT") {}
+protected:
+    bool Parse(const CSentence& s, Context& ctx) override;
+};
+class DBS : public RESPONSE, public DepthValues {
+public:
+    DBS() : RESPONSE("DBS") {}
+protected:
+    bool Parse(const CSentence& s, Context& ctx) override;
+};
+
+struct DptValues {
+    std::optional<double> depthMetres;  // below the transducer
+    std::optional<double> offsetMetres;  // + transducer to waterline, - transducer to keel
+};
+class DPT : public RESPONSE, public DptValues {
+public:
+    DPT() : RESPONSE("DPT") {}
+protected:
+    bool Parse(const CSentence& s, Context& ctx) override;
+};
+
+struct MtwValues {
+    std::optional<double> celsius;
+};
+class MTW : public RESPONSE, public MtwValues {
+public:
+    MTW() : RESPONSE("MTW") {}
+protected:
+    bool Parse(const CSentence& s, Context& ctx) override;
+};
+
+// MDA and MMB: the barometric pressure, in hectopascals (from bars, else inches of mercury).
+struct BarometerValues {
+    std::optional<double> hectopascals;
+};
+class MDA : public RESPONSE, public BarometerValues {
+public:
+    MDA() : RESPONSE("MDA") {}
+protected:
+    bool Parse(const CSentence& s, Context& ctx) override;
+};
+class MMB : public RESPONSE, public BarometerValues {
+public:
+    MMB() : RESPONSE("MMB") {}
+protected:
+    bool Parse(const CSentence& s, Context& ctx) override;
+};
+
 struct VtgValues {
     std::optional<double> trackTrue;
     std::optional<double> trackMagnetic;
@@ -261,6 +326,20 @@ public:
     const TRANSDUCER_DATA* GetTransducerData(int type) const;
 protected:
     bool Parse(const CSentence& s, Context& ctx) override;
+};
+
+// AIS (!AIVDM, !AIVDO): a sentence updates the type only when it completes a
+// message; the fragments before it wait in the decoder.
+class VDM : public RESPONSE {
+public:
+    VDM() : RESPONSE("VDM") {}
+    // The last complete message.
+    const std::optional<AisMessage>& GetMessage() const { return m_message; }
+protected:
+    bool Parse(const CSentence& s, Context& ctx) override;
+private:
+    CAisDecoder m_decoder;
+    std::optional<AisMessage> m_message;
 };
 
 struct ZdaValues {
@@ -307,6 +386,13 @@ public:
     const VTG& Vtg() const { return m_vtg; }
     const XDR& Xdr() const { return m_xdr; }
     const ZDA& Zda() const { return m_zda; }
+    const VDM& Vdm() const { return m_vdm; }
+    const DBT& Dbt() const { return m_dbt; }
+    const DBS& Dbs() const { return m_dbs; }
+    const DPT& Dpt() const { return m_dpt; }
+    const MTW& Mtw() const { return m_mtw; }
+    const MDA& Mda() const { return m_mda; }
+    const MMB& Mmb() const { return m_mmb; }
 
 private:
     RESPONSE* TypeFor(std::string_view formatter);
@@ -332,6 +418,13 @@ private:
     VTG m_vtg;
     XDR m_xdr;
     ZDA m_zda;
+    VDM m_vdm;
+    DBT m_dbt;
+    DBS m_dbs;
+    DPT m_dpt;
+    MTW m_mtw;
+    MDA m_mda;
+    MMB m_mmb;
 };
 
 }  // namespace nmea

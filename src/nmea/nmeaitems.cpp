@@ -26,6 +26,12 @@
 // | BearingToDestinationTrue       | BWC; RMB bearing                               | "%03.0f"    |
 // | DestinationClosingVelocityKnots| RMB                                            | "%2.2f"     |
 // | Pressure                       | XDR transducer 'P'                             | "%040f"     |
+// | DepthBelowTransducer (metres)  | DPT; DBT                                       | "%2.1f"     |
+// | DepthBelowSurface (metres)     | DBS; DPT with offset to the waterline (>= 0)   | "%2.1f"     |
+// | DepthBelowKeel (metres)        | DPT with offset to the keel (< 0)              | "%2.1f"     |
+// | WaterTemperature (Celsius)     | MTW                                            | "%2.1f"     |
+// | Log (nautical miles)           | VLW total                                      | "%2.1f"     |
+// | TripLog (nautical miles)       | VLW since reset                                | "%2.1f"     |
 //
 // The position text is CPosition::GetText (degrees and minutes with three decimals),
 // which CPosition::SetByText reads back.
@@ -112,6 +118,12 @@ const std::vector<CNmeaMonDoc::Item>& CNmeaMonDoc::Items() {
         {"BearingToDestinationTrue", &CNmeaMonDoc::GetBearingToDestinationTrue},
         {"DestinationClosingVelocityKnots", &CNmeaMonDoc::GetDestinationClosingVelocityKnots},
         {"Pressure", &CNmeaMonDoc::GetPressure},
+        {"DepthBelowTransducer", &CNmeaMonDoc::GetDepthBelowTransducer},
+        {"DepthBelowSurface", &CNmeaMonDoc::GetDepthBelowSurface},
+        {"DepthBelowKeel", &CNmeaMonDoc::GetDepthBelowKeel},
+        {"WaterTemperature", &CNmeaMonDoc::GetWaterTemperature},
+        {"Log", &CNmeaMonDoc::GetLog},
+        {"TripLog", &CNmeaMonDoc::GetTripLog},
     };
     return items;
 }
@@ -380,5 +392,96 @@ void NmeaSnapshot::FillFrom(const NmeaSnapshot& other) {
     fill(windSpeedKnots, other.windSpeedKnots);
     fill(pressureHpa, other.pressureHpa);
 }
+
+std::optional<std::pair<double, double>> CNmeaMonDoc::GetFixDegrees() const {
+    double lat = 0.0, lon = 0.0;
+    if (!FixPosition(lat, lon)) return std::nullopt;
+    return std::make_pair(lat, lon);
+}
+
+std::optional<double> CNmeaMonDoc::GetSpeedOverGroundKnots() const {
+    if (Fresh(m_parser.Rmc()) && m_parser.Rmc().speedOverGround) return m_parser.Rmc().speedOverGround;
+    return Fresh(m_parser.Vtg()) ? m_parser.Vtg().speedKnots : std::nullopt;
+}
+
+std::optional<double> CNmeaMonDoc::GetCourseOverGroundDegrees() const {
+    if (Fresh(m_parser.Vtg()) && m_parser.Vtg().trackTrue) return m_parser.Vtg().trackTrue;
+    return Fresh(m_parser.Rmc()) ? m_parser.Rmc().trackMadeGoodTrue : std::nullopt;
+}
+
+std::optional<double> CNmeaMonDoc::GetDepthBelowTransducerMetres() const {
+    const DPT& dpt = m_parser.Dpt();
+    if (Fresh(dpt) && dpt.depthMetres) return dpt.depthMetres;
+    const DBT& dbt = m_parser.Dbt();
+    if (Fresh(dbt)) return dbt.metres;
+    return std::nullopt;
+}
+
+std::optional<double> CNmeaMonDoc::GetDepthBelowSurfaceMetres() const {
+    const DBS& dbs = m_parser.Dbs();
+    if (Fresh(dbs) && dbs.metres) return dbs.metres;
+    const DPT& dpt = m_parser.Dpt();
+    if (Fresh(dpt) && dpt.depthMetres && dpt.offsetMetres && *dpt.offsetMetres >= 0.0)
+        return *dpt.depthMetres + *dpt.offsetMetres;
+    return std::nullopt;
+}
+
+std::optional<double> CNmeaMonDoc::GetDepthBelowKeelMetres() const {
+    const DPT& dpt = m_parser.Dpt();
+    if (Fresh(dpt) && dpt.depthMetres && dpt.offsetMetres && *dpt.offsetMetres < 0.0)
+        return *dpt.depthMetres + *dpt.offsetMetres;
+    return std::nullopt;
+}
+
+std::optional<double> CNmeaMonDoc::GetWaterTemperatureCelsius() const {
+    return Fresh(m_parser.Mtw()) ? m_parser.Mtw().celsius : std::nullopt;
+}
+
+std::optional<double> CNmeaMonDoc::GetWaterSpeedKnots() const {
+    return Fresh(m_parser.Vhw()) ? m_parser.Vhw().speedKnots : std::nullopt;
+}
+
+std::optional<double> CNmeaMonDoc::GetLogTotalNm() const {
+    return Fresh(m_parser.Vlw()) ? m_parser.Vlw().totalDistance : std::nullopt;
+}
+
+std::optional<double> CNmeaMonDoc::GetLogTripNm() const {
+    return Fresh(m_parser.Vlw()) ? m_parser.Vlw().distanceSinceReset : std::nullopt;
+}
+
+std::optional<double> CNmeaMonDoc::GetPressureHectopascals() const {
+    if (Fresh(m_parser.Xdr())) {
+        if (const TRANSDUCER_DATA* p = m_parser.Xdr().GetTransducerData('P'); p && p->measurement) {
+            const double v = *p->measurement;
+            // Instruments send bars, pascals or (Signal K bridges) hectopascals.
+            if (p->units == "B") return v * 1000.0;
+            if (p->units == "P") return v / 100.0;
+            if (p->units == "hPa") return v;
+        }
+    }
+    if (Fresh(m_parser.Mda()) && m_parser.Mda().hectopascals) return m_parser.Mda().hectopascals;
+    if (Fresh(m_parser.Mmb()) && m_parser.Mmb().hectopascals) return m_parser.Mmb().hectopascals;
+    return std::nullopt;
+}
+
+bool CNmeaMonDoc::GetDepthBelowTransducer(std::string& text) const {
+    return PutNumber(text, "%2.1f", GetDepthBelowTransducerMetres());
+}
+
+bool CNmeaMonDoc::GetDepthBelowSurface(std::string& text) const {
+    return PutNumber(text, "%2.1f", GetDepthBelowSurfaceMetres());
+}
+
+bool CNmeaMonDoc::GetDepthBelowKeel(std::string& text) const {
+    return PutNumber(text, "%2.1f", GetDepthBelowKeelMetres());
+}
+
+bool CNmeaMonDoc::GetWaterTemperature(std::string& text) const {
+    return PutNumber(text, "%2.1f", GetWaterTemperatureCelsius());
+}
+
+bool CNmeaMonDoc::GetLog(std::string& text) const { return PutNumber(text, "%2.1f", GetLogTotalNm()); }
+
+bool CNmeaMonDoc::GetTripLog(std::string& text) const { return PutNumber(text, "%2.1f", GetLogTripNm()); }
 
 }  // namespace nmea

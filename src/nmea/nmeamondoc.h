@@ -27,6 +27,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -69,7 +70,8 @@ public:
         const char* name;
         Formatter format;
     };
-    // The 23 items a display template may name, in their fixed order.
+    // The items a display template may name, in their fixed order: the 23 of old,
+    // then the instruments' depth, water temperature and log.
     static const std::vector<Item>& Items();
 
     // The monitor takes the port; the clock comes from the application object.
@@ -155,6 +157,31 @@ public:
     bool GetBearingToDestinationTrue(std::string& text) const;
     bool GetDestinationClosingVelocityKnots(std::string& text) const;
     bool GetPressure(std::string& text) const;
+    bool GetDepthBelowTransducer(std::string& text) const;
+    bool GetDepthBelowSurface(std::string& text) const;
+    bool GetDepthBelowKeel(std::string& text) const;
+    bool GetWaterTemperature(std::string& text) const;
+    bool GetLog(std::string& text) const;
+    bool GetTripLog(std::string& text) const;
+
+    // The instruments' values as numbers, empty when no fresh source has them.
+    // Depth below the transducer: DPT, else DBT.
+    std::optional<double> GetDepthBelowTransducerMetres() const;
+    // Below the surface: DBS, else DPT with an offset to the waterline (positive).
+    std::optional<double> GetDepthBelowSurfaceMetres() const;
+    // Below the keel: DPT with an offset to the keel (negative).
+    std::optional<double> GetDepthBelowKeelMetres() const;
+    std::optional<double> GetWaterTemperatureCelsius() const;
+    std::optional<double> GetWaterSpeedKnots() const;
+    std::optional<double> GetLogTotalNm() const;
+    std::optional<double> GetLogTripNm() const;
+    // The fix in signed degrees (latitude, longitude), as OsPosition takes it.
+    std::optional<std::pair<double, double>> GetFixDegrees() const;
+    // Speed and course over ground, as SoG and TrackDegreesTrue take them.
+    std::optional<double> GetSpeedOverGroundKnots() const;
+    std::optional<double> GetCourseOverGroundDegrees() const;
+    // Barometric pressure in hPa: XDR 'P' (units B bar, P pascal, or hPa), else MDA, else MMB.
+    std::optional<double> GetPressureHectopascals() const;
 
     // Accessors of the logbook that no template can name.
     bool GetTrueWindAngle(std::string& text) const;

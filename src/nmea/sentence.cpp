@@ -22,7 +22,7 @@ bool CSentence::Split(std::string_view line) {
     m_count = 0;
     // Line ends and blanks after the sentence belong to the transport.
     while (!line.empty() && (line.back() == '\r' || line.back() == '\n' || line.back() == ' ')) line.remove_suffix(1);
-    if (line.size() < 7 || line.size() > kMaxLength || line[0] != '$') return false;
+    if (line.size() < 7 || line.size() > kMaxLength || (line[0] != '$' && line[0] != '!')) return false;
 
     std::string_view body = line.substr(1);
     m_hasChecksum = false;

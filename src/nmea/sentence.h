@@ -1,6 +1,7 @@
 // CSentence: one NMEA 0183 line taken apart into its address and fields.
 //
-// Accepted form:  $TTFFF,f1,f2,...,fn[*HH]  optionally followed by CR/LF or blanks.
+// Accepted form:  $TTFFF,f1,f2,...,fn[*HH]  optionally followed by CR/LF or blanks;
+//                 '!' in place of '$' for encapsulated data (AIS).
 //   TT   talker, two letters or digits (GP, GN, II, HC, WI, 24, ...); any is accepted
 //   FFF  formatter, three upper-case letters
 //   HH   XOR of every byte between '$' and '*', two hex digits of either case

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 
 namespace outside {
@@ -190,6 +191,21 @@ bool OutputTarget::Commit(std::string& error) {
 void OutputTarget::Discard() {
     if (!m_work.empty()) ::unlink(m_work.c_str());
     m_work.clear();
+}
+
+bool WriteWholeFile(const std::string& name, const std::string& bytes, std::string& error) {
+    OutputTarget target;
+    if (!target.Open(name, error)) return false;
+    {
+        std::ofstream out(target.WorkPath(), std::ios::binary | std::ios::trunc);
+        if (out) out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        if (out) out.flush();
+        if (!out) {
+            error = std::strerror(errno);
+            return false;
+        }
+    }
+    return target.Commit(error);
 }
 
 }  // namespace outside

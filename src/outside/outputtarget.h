@@ -46,4 +46,8 @@ private:
     std::string m_work;
 };
 
+// Writes the whole text to name through an OutputTarget: the old file stays
+// until the new one is complete. False with error set.
+bool WriteWholeFile(const std::string& name, const std::string& bytes, std::string& error);
+
 }  // namespace outside

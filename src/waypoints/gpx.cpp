@@ -247,19 +247,7 @@ std::string WriteGpx(const std::vector<GpxWaypoint>& waypoints) {
 }
 
 bool WriteGpxFile(const std::string& path, const std::vector<GpxWaypoint>& waypoints, std::string& error) {
-    outside::OutputTarget target;
-    if (!target.Open(path, error)) return false;
-    const std::string text = WriteGpx(waypoints);
-    {
-        std::ofstream out(target.WorkPath(), std::ios::binary | std::ios::trunc);
-        if (out) out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        if (out) out.flush();
-        if (!out) {
-            error = std::strerror(errno);
-            return false;
-        }
-    }
-    return target.Commit(error);
+    return outside::WriteWholeFile(path, WriteGpx(waypoints), error);
 }
 
 }  // namespace waypoints

@@ -13,7 +13,8 @@ TEST_F(MonitorTest, ItemTableNamesAndUnknownNames) {
         "OsPosition", "UTCOfFix", "SensorHdg", "MagnDev", "MagnVar", "TrueHdg", "SoG", "TrackMadeGood",
         "RateOfTurn", "TrackDegreesMagnetic", "TrackDegreesTrue", "LocalHourDeviation", "LocalMinutesDeviation",
         "UTCTime", "Date", "WaterSpeed", "WindSpeed", "WindAngle", "CrosstrackError", "DistanceToDestination",
-        "BearingToDestinationTrue", "DestinationClosingVelocityKnots", "Pressure"};
+        "BearingToDestinationTrue", "DestinationClosingVelocityKnots", "Pressure", "DepthBelowTransducer",
+        "DepthBelowSurface", "DepthBelowKeel", "WaterTemperature", "Log", "TripLog"};
     EXPECT_EQ(names, expected);
 
     std::string text = "untouched";
@@ -77,6 +78,23 @@ TEST_F(MonitorTest, ItemsFormatTheirSources) {
         {{"$IIXDR,C,,C,AIRTEMP,A,-3.0,D,HEEL"}, "Pressure", ""},
         {{"$IIXDR,C,,C,AIRTEMP,P,,B,BARO"}, "Pressure", ""},
         {{"$IIXDR,C,10.7,C,AIRTEMP,P,1.0132,B,BARO"}, "Pressure", std::string(32, '0') + "1.013200"},
+        // Depth: metres preferred, else feet or fathoms converted; DPT's offset says which depth it gives.
+        {{"$SDDBT,24.3,f,7.4,M,4.0,F"}, "DepthBelowTransducer", "7.4"},
+        {{"$SDDBT,24.3,f,,M,,F"}, "DepthBelowTransducer", "7.4"},
+        {{"$SDDBT,,f,,M,2.0,F"}, "DepthBelowTransducer", "3.7"},
+        {{"$SDDBT,,f,,M,,F"}, "DepthBelowTransducer", ""},
+        {{"$SDDBT,24.3,f,7.4,M,4.0,F", "$SDDPT,6.1,0.5"}, "DepthBelowTransducer", "6.1"},
+        {{"$SDDPT,6.1,0.5"}, "DepthBelowSurface", "6.6"},
+        {{"$SDDPT,6.1,0.5"}, "DepthBelowKeel", ""},
+        {{"$SDDPT,6.1,-1.8,100"}, "DepthBelowKeel", "4.3"},
+        {{"$SDDPT,6.1,-1.8,100"}, "DepthBelowSurface", ""},
+        {{"$SDDPT,6.1,-1.8", "$SDDBS,36.1,f,11.0,M,6.0,F"}, "DepthBelowSurface", "11.0"},
+        {{"$SDDPT,6.1,"}, "DepthBelowSurface", ""},
+        {{"$YXMTW,17.5,C"}, "WaterTemperature", "17.5"},
+        {{"$YXMTW,63.5,F"}, "WaterTemperature", ""},  // refused: not the standard's unit
+        {{"$IIVLW,1234.56,N,12.34,N"}, "Log", "1234.6"},
+        {{"$IIVLW,1234.56,N,12.34,N"}, "TripLog", "12.3"},
+        {{"$IIVLW,1234.56,N,,N"}, "TripLog", ""},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(std::string(r.item) + " after " + r.lines.back());
@@ -91,6 +109,36 @@ TEST_F(MonitorTest, ItemsFormatTheirSources) {
         if (present) {
             EXPECT_EQ(text, r.expected);
         }
+        m->OnCloseDocument();
+    }
+}
+
+TEST_F(MonitorTest, PressureInHectopascalsFromEverySource) {
+    struct Row {
+        std::vector<std::string> lines;
+        std::optional<double> hpa;
+    };
+    const Row rows[] = {
+        {{"$IIXDR,P,1.0132,B,BARO"}, 1013.2},
+        {{"$IIXDR,P,101320,P,BARO"}, 1013.2},
+        {{"$SKXDR,P,1013.20,hPa,Barometer"}, 1013.2},
+        {{"$IIXDR,P,1.0132,X,BARO"}, std::nullopt},  // a unit not known is not guessed
+        {{"$WIMDA,29.92,I,1.0132,B,12.5,C,,C,,,,C,,T,,M,,N,,M"}, 1013.2},
+        {{"$WIMDA,29.92,I,,B,12.5,C,,C,,,,C,,T,,M,,N,,M"}, 1013.2},
+        {{"$WIMMB,29.92,I,1.0132,B"}, 1013.2},
+        {{"$WIMMB,29.92,I,1.0132,B", "$IIXDR,P,1.0000,B,BARO"}, 1000.0},  // XDR first
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.lines.back());
+        auto* m = NewMonitor("/dev/ttyS1");
+        for (const std::string& l : r.lines) ports.back()->Feed(l + "\r\n");
+        const auto p = m->GetPressureHectopascals();
+        ASSERT_EQ(p.has_value(), r.hpa.has_value());
+        if (p) {
+            EXPECT_NEAR(*p, *r.hpa, 0.05);
+        }
+        clock.monotonicMs += nmea::CNmeaMonDoc::MaxDataAge;
+        EXPECT_FALSE(m->GetPressureHectopascals());
         m->OnCloseDocument();
     }
 }

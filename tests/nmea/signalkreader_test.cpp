@@ -118,9 +118,9 @@ TEST_F(SignalKTest, LogbookAccessorsAndFixTime) {
     EXPECT_EQ(static_cast<int>(fix.GetSecond()), 27);
 }
 
-TEST_F(SignalKTest, InstrumentsWithoutItemsYetBecomeTheirSentences) {
-    // Depth, water temperature and the log have no item of their own yet; their
-    // sentences reach the monitor (and the raw log) in the units those carry.
+TEST_F(SignalKTest, DepthWaterAndLogBecomeTheirSentencesAndItems) {
+    // The sentences reach the monitor (and the raw log) in the units those carry,
+    // and the monitor's items read them back.
     const auto depth = Read(Delta(Value("environment.depth.belowTransducer", "12.93")));
     ASSERT_EQ(depth.size(), 1u);
     EXPECT_EQ(depth[0].substr(0, depth[0].find('*')), "$SKDBT,42.42,f,12.93,M,7.07,F");
@@ -130,6 +130,12 @@ TEST_F(SignalKTest, InstrumentsWithoutItemsYetBecomeTheirSentences) {
     const auto log = Read(Delta(Value("navigation.log", "18520") + "," + Value("navigation.trip.log", "926")));
     ASSERT_EQ(log.size(), 1u);
     EXPECT_EQ(log[0].substr(0, log[0].find('*')), "$SKVLW,10.0000,N,0.5000,N");
+    EXPECT_EQ(Item("DepthBelowTransducer"), "12.9");
+    EXPECT_EQ(Item("WaterTemperature"), "15.5");
+    EXPECT_EQ(Item("Log"), "10.0");
+    EXPECT_EQ(Item("TripLog"), "0.5");
+    Read(Delta(Value("environment.outside.pressure", "101320")));
+    EXPECT_NEAR(monitor->GetPressureHectopascals().value_or(0.0), 1013.2, 1e-6);
 }
 
 TEST_F(SignalKTest, OnlyTheOwnVesselCounts) {

@@ -2,6 +2,7 @@
 // NMEA log through a monitor document, or reads a live source (tcp://, udp://,
 // gpsd://, signalk://, signalks://) for SECONDS (default 10), and prints what the
 // monitor shows at the end.
+// brisval-cli nmea ais FILE [--json]: the AIS messages of a recorded log, one a line.
 // brisval-cli nmea replay FILE --data DIR [--interval 0-4] [--persistent]: the
 // same replay with the logbook of DIR attached, which writes its automatic
 // entries and track as it would at sea (the automatic backup is not started).
@@ -18,6 +19,7 @@
 #include "app/brisvalapp.h"
 #include "logbook/logbookdoc.h"
 #include "logbook/logbooknmeawatch.h"
+#include "nmea/ais.h"
 #include "nmea/nmeamondoc.h"
 #include "nmea/nmeaobserver.h"
 #include "nmea/recordedlog.h"
@@ -313,9 +315,41 @@ int Decode(const Args& args) {
     return 0;
 }
 
+// The AIS messages of a recording, in the order their last fragments came.
+int Ais(const Args& args) {
+    std::string path;
+    bool json = false;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        if (args[i] == "--json") {
+            json = true;
+        } else if (path.empty() && !args[i].empty()) {
+            path = args[i];
+        } else {
+            return Usage();
+        }
+    }
+    if (path.empty()) return Usage();
+    nmea::CAisDecoder decoder;
+    std::size_t count = 0;
+    const bool read = nmea::ReadRecording(path == "-" ? "/dev/stdin" : path, [&](std::string_view line) {
+        if (const auto m = decoder.Push(line)) {
+            ++count;
+            std::cout << (json ? nmea::AisJson(*m) : nmea::AisText(*m)) << "\n";
+        }
+        return true;
+    });
+    if (!read) {
+        Error("CLI_CANNOT_READ", {path, std::strerror(errno)});
+        return 1;
+    }
+    Say("CLI_AIS_DECODED", {std::to_string(count)});
+    return 0;
+}
+
 }  // namespace
 
 int Nmea(const Args& args) {
+    if (!args.empty() && args[0] == "ais") return Ais(args);
     if (!args.empty() && args[0] == "replay") return Replay(args);
     if (!args.empty() && args[0] == "decode") return Decode(args);
     return Usage();

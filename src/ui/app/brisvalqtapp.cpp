@@ -12,6 +12,9 @@
 #include "singleinstance.h"
 #include "splashwindow.h"
 #include "tipsdialog.h"
+#include "watchstation.h"
+#include "base/alarmservice.h"
+#include "ui/controls/alarmbar.h"
 #include "app/astrozone.h"
 #include "app/languages.h"
 #include "app/framestate.h"
@@ -41,6 +44,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
+#include <QPushButton>
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -90,6 +94,7 @@ CBrisvalQtApp::~CBrisvalQtApp() {
     }
     m_monitors.clear();
     if (m_translatorInstalled) QApplication::removeTranslator(&m_translator);
+    m_watches.reset();
     if (m_qtTranslatorInstalled) QApplication::removeTranslator(&m_qtTranslator);
     m_frame.reset();
 }
@@ -267,6 +272,7 @@ bool CBrisvalQtApp::InitInstance() {
         m_frame->activateWindow();
         for (const QString& m : monitors) OpenMonitorArgument(m);
     });
+    m_watches = std::make_unique<CWatchStation>(*m_frame, core);
     m_frame->ApplyPlacement();
     // The scheme chosen last time is back on the screen.
     if (const int remembered = core.Settings().GetColorScheme(); remembered == app::SchemeNight || remembered == app::SchemeDay) {
@@ -572,6 +578,11 @@ void CBrisvalQtApp::OnCommand(int id) {
             Exec(dialog);
             break;
         }
+        case ID_AIS_TARGETS: m_watches->ShowAisWindow(); break;
+        case ID_ANCHOR_WATCH: m_watches->ShowAnchorWindow(); break;
+        case ID_BAROGRAPH: m_watches->ShowBarographWindow(); break;
+        case ID_ALARMS_ACKNOWLEDGE: m_watches->Alarms().AcknowledgeAll(); break;
+        case ID_ALARMS_SILENCE: m_watches->Bar()->SilenceButton()->click(); break;
         case ID_RISE_AND_SET: {
             uinavtools::CDlgRiseAndSet dialog(m_frame.get());
             Exec(dialog);
@@ -603,6 +614,7 @@ void CBrisvalQtApp::PaintScheme(int which, const app::ColorTable& table) {
     if (m_frame) {
         for (QMdiSubWindow* w : m_frame->MdiArea()->subWindowList()) TintTitleIcon(w);
     }
+    if (m_watches) m_watches->SetNight(which == app::SchemeNight);
     const QString page = which == app::SchemeNight ? NightPageStyle(table) : QString();
     for (auto& m : m_monitors) m->view->SetPageStyle(page, ToQColor(table[4]));
 }
@@ -651,6 +663,9 @@ void CBrisvalQtApp::ShowOptions() {
     context.execDialog = [this](QDialog& d) { return Exec(d); };
     context.chooseFolder = chooseFolder;
     context.chooseProgram = chooseProgram;
+    context.watchLimitsChanged = [this] {
+        if (m_watches) m_watches->ReadLimits();
+    };
     CSettingsSheet sheet(std::move(context), m_frame.get());
     Exec(sheet);
 }

@@ -42,6 +42,7 @@ namespace uiapp {
 
 class CMainFrame;
 class CSingleInstance;
+class CWatchStation;
 class CSplashWindow;
 
 class CBrisvalQtApp : public QObject {
@@ -63,6 +64,8 @@ public:
     app::CBrisvalApp& Core() { return *m_core; }
     uiplatform::QtUi& Ui() { return m_ui; }
     CMainFrame* MainFrame() const { return m_frame.get(); }
+    // The watches and their alarms, while the main window exists.
+    CWatchStation* Watches() const { return m_watches.get(); }
     CSplashWindow* Splash() const { return m_splash; }
     void CloseSplash();
 
@@ -153,6 +156,7 @@ private:
     std::unique_ptr<CSingleInstance> m_instance;
     bool m_handedOver = false;
     std::unique_ptr<CMainFrame> m_frame;
+    std::unique_ptr<CWatchStation> m_watches;
     QPointer<CSplashWindow> m_splash;
     QTranslator m_translator;
     QTranslator m_qtTranslator;  // Qt's own texts (dialog buttons, key names) from the system

@@ -3,6 +3,7 @@
 #include "dlgsettingsgeneral.h"
 #include "dlgsettingslogbook.h"
 #include "dlgsettingslogbookprintout.h"
+#include "dlgsettingswatches.h"
 
 #include <QDialogButtonBox>
 #include <QPushButton>
@@ -20,7 +21,9 @@ CSettingsSheet::CSettingsSheet(SettingsContext context, QWidget* parent)
     m_printout = new CDlgSettingsLogbookPrintout(this);
     m_tabs->addTab(m_general, qtTrId("SET_PAGE_GENERAL"));
     m_tabs->addTab(m_logbook, qtTrId("SET_PAGE_LOGBOOK"));
+    m_watches = new CDlgSettingsWatches(m_context, this);
     m_tabs->addTab(m_printout, qtTrId("SET_PAGE_PRINTOUT"));
+    m_tabs->addTab(m_watches, qtTrId("SET_PAGE_WATCHES"));
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Apply, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &CSettingsSheet::accept);

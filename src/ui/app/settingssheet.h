@@ -1,5 +1,5 @@
-// CSettingsSheet: the options, three pages in this order: General, Logbook,
-// Logbook printout. OK and Apply hand every page its turn in that order; a page
+// CSettingsSheet: the options, four pages in this order: General, Logbook,
+// Logbook printout, Watches. OK and Apply hand every page its turn in that order; a page
 // that refuses (input that does not read, a logbook that cannot be made, a
 // change of data folder not confirmed) keeps the sheet open on that page with
 // the focus on the offending control, and the pages after it are not applied.
@@ -22,6 +22,7 @@ namespace uiapp {
 class CDlgSettingsGeneral;
 class CDlgSettingsLogbook;
 class CDlgSettingsLogbookPrintout;
+class CDlgSettingsWatches;
 
 // What the pages need of the running program.
 struct SettingsContext {
@@ -40,6 +41,8 @@ struct SettingsContext {
     std::function<int(QDialog&)> execDialog;
     std::function<QString(const QString& title, const QString& start)> chooseFolder;
     std::function<QString(const QString& title, const QString& start)> chooseProgram;
+    // The limits of the watches were stored anew.
+    std::function<void()> watchLimitsChanged;
 };
 
 // The base of the pages: OnApply stores the page's settings, false to refuse.
@@ -58,6 +61,7 @@ public:
     CDlgSettingsGeneral* General() const { return m_general; }
     CDlgSettingsLogbook* LogbookPage() const { return m_logbook; }
     CDlgSettingsLogbookPrintout* Printout() const { return m_printout; }
+    CDlgSettingsWatches* Watches() const { return m_watches; }
     QTabWidget* Tabs() const { return m_tabs; }
 
     // Applies every page; false when one refused (the sheet then shows it).
@@ -70,6 +74,7 @@ private:
     CDlgSettingsGeneral* m_general;
     CDlgSettingsLogbook* m_logbook;
     CDlgSettingsLogbookPrintout* m_printout;
+    CDlgSettingsWatches* m_watches;
 };
 
 }  // namespace uiapp

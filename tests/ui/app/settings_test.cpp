@@ -160,7 +160,7 @@ TEST_F(SettingsTest, GeneralPageEditsBothSchemesAndSavesThemOnOk) {
     const app::ColorTable system = app->SystemColors();
     WithSheet([&](CSettingsSheet& sheet) {
         CDlgSettingsGeneral* g = sheet.General();
-        EXPECT_EQ(sheet.Tabs()->count(), 3);
+        EXPECT_EQ(sheet.Tabs()->count(), 4);  // General, Logbook, Logbook printout, Watches
         EXPECT_EQ(g->DayList()->count(), 21);
         EXPECT_EQ(g->DayList()->ItemData(20), 20);
         EXPECT_EQ(g->DayList()->item(20)->text(), QStringLiteral("Background of wrong input"));
