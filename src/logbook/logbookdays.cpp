@@ -215,6 +215,44 @@ CSystemTime CLogbookDoc::GetLastEntryTime() {
     }
 }
 
+CLogbookDoc::TripLastEntry CLogbookDoc::GetLastEntryOfTrip(int trip) {
+    TripLastEntry last;
+    try {
+        db::Statement s(*m_connection,
+                        "SELECT Zeit, FueG, KueG FROM Eintraege WHERE Tag IN (SELECT ID FROM Tage WHERE Reise = ?) "
+                        "AND Zeit IS NOT NULL ORDER BY Zeit DESC, ID DESC LIMIT 1");
+        s.Bind(1, Value(trip));
+        if (s.Step()) {
+            last.time = s.Column(0).AsTime();
+            if (!s.Column(1).IsNull()) last.sog = s.Column(1).AsDouble();
+            if (!s.Column(2).IsNull()) last.cog = s.Column(2).AsDouble();
+        }
+    } catch (...) {
+        OperationError("Retrieving last Sog");
+    }
+    return last;
+}
+
+bool CLogbookDoc::GetLastPositionOfTrip(int trip, const CSystemTime& when, CPosition& position) {
+    try {
+        db::Statement s(*m_connection,
+                        "SELECT Position FROM Eintraege WHERE Tag IN (SELECT ID FROM Tage WHERE Reise = ?) "
+                        "AND Zeit <= ? AND Position IS NOT NULL ORDER BY Zeit DESC, ID DESC");
+        s.Bind(1, Value(trip));
+        s.Bind(2, Value(when));
+        while (s.Step()) {
+            CPosition p;
+            if (!p.SetByText(s.Column(0).AsText())) continue;
+            p.SetValid(true);
+            position = p;
+            return true;
+        }
+    } catch (...) {
+        OperationError("Determine dead reckoned position");
+    }
+    return false;
+}
+
 int CLogbookDoc::GetMagneticVariation(const CPosition& position, const CSystemTime& when, double& variation) {
     if (!m_geoMag) {
         m_geoMag = std::make_unique<outside::CGeoMag>(base::GetApplication().Paths().GetGeoMagModelPath());

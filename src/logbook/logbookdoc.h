@@ -49,6 +49,8 @@ namespace logbook {
 struct EntryCriteria {
     outside::CSystemTime from{0.0};
     outside::CSystemTime to{0.0};
+    // to names a date: entries up to the end of that day are found, not only those at 00:00.
+    bool toWholeDay = false;
     std::string fullText;  // alternatives separated by '|', matched against the remarks
     std::string sea;
     std::string wind;
@@ -235,6 +237,16 @@ public:
     std::optional<double> GetLastSog();
     std::optional<double> GetLastCog();
     outside::CSystemTime GetLastEntryTime();
+    // The last entry of one trip in time order; automatic entries decide on the trip
+    // under way alone, so an earlier trip's entries (a replay of the same day) cannot
+    // silence them.
+    struct TripLastEntry {
+        outside::CSystemTime time = outside::CSystemTime::NoTime();
+        std::optional<double> sog, cog;
+    };
+    TripLastEntry GetLastEntryOfTrip(int trip);
+    // The last position logged in the trip at or before when; false when there is none.
+    bool GetLastPositionOfTrip(int trip, const outside::CSystemTime& when, outside::CPosition& position);
     // 0 with the variation (degrees, east positive); 1 for a declination beyond 90 degrees
     // (the variation holds it); kGeoMagFailed when the model cannot be read or computed.
     static constexpr int kGeoMagFailed = 100;
@@ -294,8 +306,8 @@ private:
     // Track points were keyed by their local time, so a repeated hour (the end of
     // summer time) lost its points; the key goes, the time keeps an index.
     void AllowRepeatedTrackTimes();
-    // Inside a transaction: the day row of a time's calendar date, made in trip
-    // (0: none) when there is none.
+    // Inside a transaction: the day of trip (0: no trip) on a time's calendar date,
+    // made when there is none; a day without a trip may be taken.
     int FindOrMakeDay(const outside::CSystemTime& entryTime, int trip);
     // Inside a transaction: copies the entries matching "where" into the history.
     void ArchiveEntries(const std::string& where, const std::vector<db::Value>& params);

@@ -261,10 +261,13 @@ void CLogbookDoc::OnNmeaData(CNmeaMonDoc*) {
     AutoEntrySample sample;
     GetTimeForNewEntry(sample.now);
     sample.computerNow = detail::Now();
-    sample.lastEntry = GetLastEntryTime();
+    // The trip under way alone: another trip's entries on the same day say nothing about it.
+    const int trip = GetActiveTrip();
+    const TripLastEntry last = GetLastEntryOfTrip(trip);
+    sample.lastEntry = last.time;
     // Nothing else is read while the rule cannot go on.
     if (IsQuietPeriod(rule, sample.now, sample.lastEntry)) return;
-    sample.activeTrip = GetActiveTrip() != 0;
+    sample.activeTrip = trip != 0;
     CPosition gps;
     bool haveGps = false;
     if (sample.activeTrip && rule.interval != 0) {
@@ -272,13 +275,13 @@ void CLogbookDoc::OnNmeaData(CNmeaMonDoc*) {
         sample.cog = MonitorNumber(&CNmeaMonDoc::GetTrackDegreesTrue);
         haveGps = MonitorPosition(gps);
         CPosition logged;
-        if (DeadReckon(sample.now, logged, false) && haveGps) {
+        if (GetLastPositionOfTrip(trip, sample.now, logged) && haveGps) {
             double bearing = 0.0, rangeToGps = 0.0;
             logged.GetBearingRange(gps, bearing, rangeToGps);
             sample.moved = rangeToGps >= m_minMovementMetres;
         }
-        sample.lastSog = GetLastSog();
-        sample.lastCog = GetLastCog();
+        sample.lastSog = last.sog;
+        sample.lastCog = last.cog;
     }
 
     const AveragingState before = m_averaging;
@@ -425,10 +428,14 @@ void CLogbookDoc::AddTrackPoint(const CPosition& position) {
     position.GetLatLong(lat, lon);
     if (!position.GetValid() || !std::isfinite(lat) || !std::isfinite(lon)) return;
     try {
+        // The point's time is the fix's, as an entry's is: a replay or a wrong computer
+        // clock must not put the track beside its entries.
+        CSystemTime when;
+        GetTimeForNewEntry(when);
         // Only into a trip that exists: a point of no trip, or of a deleted one, would show in no list.
         m_connection->Execute(
             "INSERT INTO Track (Zeit, Reise, Latitude, Longitude) SELECT ?, ID, ?, ? FROM Reisen WHERE ID = ?",
-            {db::Value(detail::Now()), lat, lon, GetActiveTrip()});
+            {db::Value(when), lat, lon, GetActiveTrip()});
     } catch (...) {
         Trace("AddTrackPoint");
         // A track that stops must say why when the disk is full; other failures of a point stay in the log.

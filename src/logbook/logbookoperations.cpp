@@ -87,7 +87,11 @@ OpResult CLogbookDoc::WriteTrip(int tripId, const TripFields& fields) {
         const base::CSettings& settings = base::GetApplication().Settings();
         if (settings.GetDefaultShipsName().empty()) settings.SetDefaultShipsName(fields.shipsName);
     }
-    if (start) SelectTrip(id);
+    if (start) {
+        SelectTrip(id);
+        // The new trip's track begins with its first fix, wherever the last trip's ended.
+        m_trackRecorder.Reset();
+    }
     SetTitle();  // a trip started or renamed under way names the window
     UpdateAllViews(nullptr, {LogbookChange::TripSaved, id, std::move(written)});
     return OpResult::Done(id);

@@ -81,6 +81,39 @@ TEST_F(LogbookEntriesTest, EntriesBeforeAndAfterMidnightGoToTwoDays) {
     EXPECT_FALSE(doc.IsBusy());
 }
 
+// Two trips on one afternoon: each has its own day of that date, and an entry
+// written outside any trip lands in neither.
+TEST_F(LogbookEntriesTest, ADayBelongsToOneTrip) {
+    Open();
+    const int first = Store({2024, 6, 1, 10, 0, 0}, "Kiel ab");
+    ASSERT_TRUE(doc.EndTrip().Ok());
+    logbook::TripFields second;
+    second.name = "Nachmittag";
+    const logbook::OpResult started = doc.StartTrip(second);
+    ASSERT_TRUE(started.Ok()) << started.detail;
+    const int later = Store({2024, 6, 1, 15, 0, 0}, "Strande ab");
+    const auto dayOf = [&](int id) { return Count("SELECT Tag FROM Eintraege WHERE ID = " + std::to_string(id)); };
+    const auto tripOf = [&](int id) {
+        return Count("SELECT Reise FROM Tage WHERE ID = (SELECT Tag FROM Eintraege WHERE ID = " + std::to_string(id) + ")");
+    };
+    EXPECT_NE(dayOf(first), dayOf(later));
+    EXPECT_EQ(tripOf(first), 1);
+    EXPECT_EQ(tripOf(later), started.id);
+    EXPECT_EQ(Query("SELECT Datum FROM Tage WHERE ID = " + std::to_string(dayOf(later))).AsText(), "2024-06-01 12:00:00");
+    // Editing the morning's entry while the second trip is under way keeps it where it was.
+    ASSERT_TRUE(Edit(first, "Kiel ab, gerefft").Ok());
+    EXPECT_EQ(tripOf(first), 1);
+    EXPECT_EQ(doc.GetLastEntryOfTrip(1).time, CSystemTime(2024, 6, 1, 10, 0, 0));
+    EXPECT_EQ(doc.GetLastEntryOfTrip(started.id).time, CSystemTime(2024, 6, 1, 15, 0, 0));
+
+    ASSERT_TRUE(doc.EndTrip().Ok());
+    const int ashore = Store({2024, 6, 1, 19, 0, 0}, "an Land");
+    EXPECT_NE(dayOf(ashore), dayOf(first));
+    EXPECT_NE(dayOf(ashore), dayOf(later));
+    EXPECT_EQ(Count("SELECT count(*) FROM Tage WHERE Reise IS NULL"), 1);
+    EXPECT_EQ(Count("SELECT count(*) FROM Eintraege WHERE Tag IN (SELECT ID FROM Tage WHERE Reise = 1)"), 1);
+}
+
 TEST_F(LogbookEntriesTest, UpdateEntryStampsTheRowAndTellsTheViews) {
     Open("INSERT INTO Tage (ID, Reise, Datum) VALUES (7, 2, '2024-05-01 12:00:00'), (8, NULL, '2024-05-02 12:00:00');"
          "INSERT INTO Eintraege (ID, Tag, Zeit) VALUES (70, 7, '2024-05-01 10:00:00'), (80, 8, '2024-05-02 10:00:00');");

@@ -277,6 +277,43 @@ TEST_F(LogbookNmeaTest, NothingIsWrittenIntoADeletedTrip) {
               points);
 }
 
+// A second trip sails the same waters again the same day (a replay of the same
+// log): it writes its own entries, day and track, although the first trip's
+// entries are later than its fixes; track points carry the fix's time.
+TEST_F(LogbookNmeaTest, ASecondTripOnTheSameDayGetsItsOwnEntriesDayAndTrack) {
+    Open(6, 90);
+    doc.SetAutoEntryInterval(1);
+    doc.SetAutoEntryPersistent(true);
+    app->Settings().SetTracking(true);
+    app->Settings().SetMinMovement4Tracking(30);
+    const CSystemTime t0(2026, 6, 1, 10, 14, 0);
+    const auto sail = [&] {
+        for (int s = 0; s <= 120; s += 5) At(t0 + s, East(926 + s * 10.0), 6.0, 90.0);
+    };
+    clock.now = CSystemTime(2026, 6, 1, 16, 0, 0);  // the computer's clock is not the boat's
+    sail();
+    ASSERT_EQ(Entries(), 1);
+    const long long firstPoints = TrackPoints();
+    ASSERT_GT(firstPoints, 0);
+    EXPECT_EQ(Query("SELECT min(Zeit) FROM Track").AsText(), "2026-06-01 10:14:00");
+
+    ASSERT_TRUE(doc.EndTrip().Ok());
+    logbook::TripFields again;
+    again.name = "Nochmal";
+    const logbook::OpResult second = doc.StartTrip(again);
+    ASSERT_TRUE(second.Ok()) << second.detail;
+    clock.now = CSystemTime(2026, 6, 1, 17, 0, 0);
+    sail();
+    EXPECT_EQ(Entries(), 2);
+    const std::string trip2 = std::to_string(second.id);
+    EXPECT_EQ(Query("SELECT count(*) FROM Eintraege WHERE Benutzer = 'SYSTEM' AND Tag IN "
+                    "(SELECT ID FROM Tage WHERE Reise = " + trip2 + ")").AsInt(), 1);
+    EXPECT_EQ(Query("SELECT count(*) FROM Tage WHERE Reise = " + trip2).AsInt(), 1);
+    EXPECT_EQ(Query("SELECT count(*) FROM Eintraege WHERE Tag IN (SELECT ID FROM Tage WHERE Reise = 1)").AsInt(), 2);
+    EXPECT_EQ(Query("SELECT count(*) FROM Track WHERE Reise = 1").AsInt(), firstPoints);
+    EXPECT_EQ(Query("SELECT count(*) FROM Track WHERE Reise = " + trip2).AsInt(), firstPoints);
+}
+
 TEST_F(LogbookNmeaTest, TrackAndEntriesResumeByThemselvesWhenTheDiskHasRoomAgain) {
     Open(5, 90);
     doc.SetAutoEntryInterval(1);
