@@ -228,11 +228,22 @@ public:
     outside::CSystemTime GetDayEndTime(int dayId);
     int FindEntry(const outside::CSystemTime& from, const outside::CSystemTime& to);
     bool DeadReckon(const outside::CSystemTime& when, outside::CPosition& position, bool project);
+    // The day's run up to end. With a trip, only that trip's data count, and the run
+    // is taken, in this order, from the log readings of its entries, from its track,
+    // or from the legs between the positions of its entries; a trip's first day
+    // counts from its first reading. Without a trip (0), from the legs over all entries.
     bool CalcEtmal(const outside::CSystemTime& end, outside::CPosition& endPosition, double& result, bool projectStart,
-                   bool projectEnd);
+                   bool projectEnd, int trip = 0);
     // Why the last CalcEtmal gave no run.
     enum class EtmalProblem { None, NoEndPosition, NoStartPosition, Failed };
     EtmalProblem GetEtmalProblem() const { return m_etmalProblem; }
+    // Where the last run came from.
+    enum class EtmalSource { Positions, Log, Track };
+    EtmalSource GetEtmalSource() const { return m_etmalSource; }
+    // A trip's distance without days' runs: the rises of its log readings, else the
+    // length of its track between from and to (either may be "no time"); empty when neither has two readings.
+    std::optional<double> LogDistance(int trip, const outside::CSystemTime& from, const outside::CSystemTime& to);
+    std::optional<double> TrackDistance(int trip, const outside::CSystemTime& from, const outside::CSystemTime& to);
     // FueG and KueG of the last entry in time order; empty when it has none or they cannot be read.
     std::optional<double> GetLastSog();
     std::optional<double> GetLastCog();
@@ -349,6 +360,7 @@ private:
     bool m_hasTextIndex = false;
     bool m_hasTrack = false;  // the logbook has its "Track" table  // the remarks' full-text table answers searches
     EtmalProblem m_etmalProblem = EtmalProblem::None;
+    EtmalSource m_etmalSource = EtmalSource::Positions;
     bool m_locked = true;
     bool m_busy = false;
     bool m_tracking = true;

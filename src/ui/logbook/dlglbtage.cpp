@@ -321,11 +321,19 @@ void CDlgLbTage::OnEdit() {
 bool CDlgLbTage::CalcEtmalUpTo(const outside::CSystemTime& end) {
     outside::CPosition position;  // invalid: the end position is dead-reckoned
     double result = 0.0;
-    if (!m_doc.CalcEtmal(end, position, result, m_projectStart->isChecked(), m_projectEnd->isChecked())) {
+    // The day's own trip: another trip on the same date is not this day's run.
+    if (!m_doc.CalcEtmal(end, position, result, m_projectStart->isChecked(), m_projectEnd->isChecked(),
+                         m_doc.TripOfDay(m_selectedDay))) {
         ShowEtmalProblem(EtmalProblemText(m_doc));
         return false;
     }
-    ShowEtmalProblem(QString());
+    // Where the figure comes from, so a run from the track is not taken for one by the log.
+    using Source = logbook::CLogbookDoc::EtmalSource;
+    switch (m_doc.GetEtmalSource()) {
+        case Source::Log: ShowEtmalProblem(Tr("ENT_ETMAL_FROM_LOG")); break;
+        case Source::Track: ShowEtmalProblem(Tr("ENT_ETMAL_FROM_TRACK")); break;
+        case Source::Positions: ShowEtmalProblem(Tr("ENT_ETMAL_FROM_POSITIONS")); break;
+    }
     m_etmal->SetValue(result);
     m_position->SetValue(position);
     return true;
