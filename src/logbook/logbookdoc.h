@@ -401,6 +401,8 @@ private:
     double m_averagingPeriod = 120.0;
     AveragingState m_averaging;
     bool m_updateGuard = false;
+    // The minute whose interval entry was last proposed to the skipper.
+    std::optional<std::int64_t> m_proposedMinute;
     CTrackRecorder m_trackRecorder;
     // The current entry as the settings row holds it, and when it was last written.
     void SetCurrentEntry(int id, db::ReadBurst& burst);

@@ -49,6 +49,8 @@ bool Detailed() { return base::GetLogLevel() >= 3; }
 // Receivers give at most 10 to 20 fixes a second; more is a flood.
 constexpr std::int64_t kMinDecisionGapMs = 100;
 
+std::int64_t MinuteNumber(const CSystemTime& t) { return static_cast<std::int64_t>(std::floor(t.GetTime() / 60.0)); }
+
 }  // namespace
 
 void CLogbookDoc::ReadAutoEntrySettings() {
@@ -293,8 +295,15 @@ void CLogbookDoc::OnNmeaData(CNmeaMonDoc*) {
     case AutoEntryAction::WriteChange:
         UpdateFromNmea(true, true);
         return;
-    case AutoEntryAction::WriteInterval: UpdateFromNmea(true, true); break;
-    case AutoEntryAction::ProposeInterval: UpdateFromNmea(false, true); break;
+    case AutoEntryAction::WriteInterval:
+        // The skipper was asked about this minute's entry already and may have said no:
+        // proposals switched off meanwhile must not write it behind his back.
+        if (m_proposedMinute != MinuteNumber(sample.now)) UpdateFromNmea(true, true);
+        break;
+    case AutoEntryAction::ProposeInterval:
+        m_proposedMinute = MinuteNumber(sample.now);
+        UpdateFromNmea(false, true);
+        break;
     case AutoEntryAction::Stop:  // handled above
     case AutoEntryAction::None: break;
     }

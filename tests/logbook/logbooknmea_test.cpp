@@ -177,6 +177,23 @@ TEST_F(LogbookNmeaTest, QuarterHourEntriesPersistentOrProposed) {
     }
 }
 
+// The skipper cancels the proposed 10:15 entry and unticks "Propose interval entries"
+// within that minute: the cancelled entry is not written; the next quarter hour's is.
+TEST_F(LogbookNmeaTest, ACancelledProposalIsNotWrittenWhenProposalsAreSwitchedOff) {
+    Open(5, 90);
+    doc.SetAutoEntryInterval(1);
+    doc.SetAutoEntryPersistent(false);
+    clock.now = CSystemTime(2026, 6, 1, 10, 14, 0);
+    At(CSystemTime(2026, 6, 1, 10, 15, 0), East(2000), 5, 90);
+    ASSERT_EQ(hints.Count(logbook::LogbookChange::ConfirmAutoEntry), 1);
+    doc.SetAutoEntryPersistent(true);
+    At(CSystemTime(2026, 6, 1, 10, 15, 20), East(2050), 5, 90);
+    At(CSystemTime(2026, 6, 1, 10, 15, 40), East(2100), 5, 90);
+    EXPECT_EQ(Entries(), 0);
+    At(CSystemTime(2026, 6, 1, 10, 30, 0), East(4000), 5, 90);
+    EXPECT_EQ(Entries(), 1);
+}
+
 TEST_F(LogbookNmeaTest, EvenHoursOnlyAndNothingWhileLocked) {
     Open(5, 90, "2026-06-01 00:30:00");
     doc.SetAutoEntryInterval(4);
