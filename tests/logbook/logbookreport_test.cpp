@@ -190,7 +190,8 @@ namespace {
 TEST_F(LogbookReportTest, EntriesStandInTheOrderOfTheirInstants) {
     doc.GetConnection()->Execute(
         "INSERT INTO Eintraege (ID, Tag, Zeit, ZeitOffset, Bemerkungen, Bearbeitet) VALUES"
-        " (10, 3, '2026-06-02 16:29:00', -210, 'Neufundland', 1), (11, 3, '2026-06-02 18:30:00', 0, 'Greenwich', 0);"
+        " (10, 3, '2026-06-02 16:29:00', -210, 'Neufundland', 1), (11, 3, '2026-06-02 18:30:00', 0, 'Greenwich', 0)");
+    doc.GetConnection()->Execute(
         "INSERT INTO History (Aktuell, Tag, Zeit, FdW, Eintragszeit, Benutzer) VALUES"
         " (10, 3, '2026-06-02 16:29:00', 5.80000019073486, '2026-06-02 20:00:00', 'Maat');");
     doc.GetEntries()->Requery();
@@ -211,6 +212,7 @@ TEST_F(LogbookReportTest, EntriesStandInTheOrderOfTheirInstants) {
     logbook::CLogbookReport r(doc, nullptr, &ui, File("English"), "");
     const outside::CSystemTime june2(2026, 6, 2);
     ASSERT_TRUE(r.Prepare("Day pages", report::DateRange::Between(june2, june2)));
+    r.SetOptions({false, true});
     const std::vector<std::string> t = Export(r);
     const auto at = [&](const std::string& text) { return std::find(t.begin(), t.end(), text) - t.begin(); };
     ASSERT_TRUE(Has(t, "18:30 UTC")) << ReadFile(out);
