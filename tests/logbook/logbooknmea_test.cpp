@@ -66,6 +66,18 @@ protected:
         if (!before.empty()) port->Feed(before + "\r\n");
         port->Feed(Rmc(t, p, sog, cog) + "\r\n");
     }
+    // Under way at 6 kn, 090°: quarter-hour entries written, track points every 30 m.
+    void OpenUnderWay() {
+        Open(6, 90);
+        doc.SetAutoEntryInterval(1);
+        doc.SetAutoEntryPersistent(true);
+        app->Settings().SetTracking(true);
+        app->Settings().SetMinMovement4Tracking(30);
+    }
+    // Two minutes eastwards from t0, a fix every 5 s.
+    void SailQuarterHour(const CSystemTime& t0) {
+        for (int s = 0; s <= 120; s += 5) At(t0 + s, East(926 + s * 10.0), 6.0, 90.0);
+    }
     long long Entries() { return Query("SELECT count(*) FROM Eintraege WHERE Benutzer = 'SYSTEM'").AsInt(); }
     long long TrackPoints() { return Query("SELECT count(*) FROM Track").AsInt(); }
     static CPosition East(double metres) { return kStart.GetPosition(M_PI / 2, metres); }
@@ -273,13 +285,9 @@ TEST_F(LogbookNmeaTest, OldTrackTableOpensWithItsPoints) {
 
 // The trip under way is deleted during a passage: the replay writes no entry, day or track point afterwards.
 TEST_F(LogbookNmeaTest, NothingIsWrittenIntoADeletedTrip) {
-    Open(6, 90);
-    doc.SetAutoEntryInterval(1);
-    doc.SetAutoEntryPersistent(true);
-    app->Settings().SetTracking(true);
-    app->Settings().SetMinMovement4Tracking(30);
+    OpenUnderWay();
     const CSystemTime t0(2026, 6, 1, 10, 14, 0);
-    for (int s = 0; s <= 120; s += 5) At(t0 + s, East(926 + s * 10.0), 6.0, 90.0);
+    SailQuarterHour(t0);
     ASSERT_GT(Entries(), 0);  // the quarter-hour entry
     ASSERT_GT(TrackPoints(), 0);
     const long long points = TrackPoints();
@@ -298,15 +306,9 @@ TEST_F(LogbookNmeaTest, NothingIsWrittenIntoADeletedTrip) {
 // log): it writes its own entries, day and track, although the first trip's
 // entries are later than its fixes; track points carry the fix's time.
 TEST_F(LogbookNmeaTest, ASecondTripOnTheSameDayGetsItsOwnEntriesDayAndTrack) {
-    Open(6, 90);
-    doc.SetAutoEntryInterval(1);
-    doc.SetAutoEntryPersistent(true);
-    app->Settings().SetTracking(true);
-    app->Settings().SetMinMovement4Tracking(30);
+    OpenUnderWay();
     const CSystemTime t0(2026, 6, 1, 10, 14, 0);
-    const auto sail = [&] {
-        for (int s = 0; s <= 120; s += 5) At(t0 + s, East(926 + s * 10.0), 6.0, 90.0);
-    };
+    const auto sail = [&] { SailQuarterHour(t0); };
     clock.now = CSystemTime(2026, 6, 1, 16, 0, 0);  // the computer's clock is not the boat's
     sail();
     ASSERT_EQ(Entries(), 1);
