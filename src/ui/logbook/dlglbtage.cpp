@@ -209,6 +209,7 @@ void CDlgLbTage::SetupGrid() {
     m_grid->SetColumnVisible(col::ID, false);
     // Each day says its trip by name: two trips may have a day on the same date.
     m_grid->SetCaption(col::Reise, Msg(30044));
+    m_grid->SetColumnVisible(col::Reise, true);
     std::map<std::int64_t, QString> tripNames;
     if (auto trips = m_doc.CloneTrips()) {
         for (trips->MoveFirst(); !trips->IsEOF(); trips->MoveNext())
