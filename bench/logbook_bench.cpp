@@ -4,6 +4,7 @@
 #include "app/brisvalapp.h"
 #include "db/connection.h"
 #include "logbook/logbookdoc.h"
+#include "logbook/logbooknmeawatch.h"
 #include "logbook/openingpulse.h"
 #include "nmea/nmeamondoc.h"
 #include "nmea/recordedlog.h"
@@ -308,7 +309,7 @@ void BM_NmeaReplayWithLogbook(benchmark::State& state) {
     nmea::CNmeaMonDoc monitor(std::make_unique<platform::FakeNmeaPort>());
     monitor.SetPortName("bench");
     monitor.OnOpenDocument("bench");
-    doc.AttachMonitor(&monitor);
+    doc.NmeaWatch().AttachMonitor(&monitor);
     env.clock.allowClockSet = false;
     for (auto _ : state) {
         nmea::CStreamTime stream;
@@ -317,7 +318,7 @@ void BM_NmeaReplayWithLogbook(benchmark::State& state) {
             monitor.OnNmeaSentence(line);
         }
     }
-    doc.DetachMonitor(&monitor);
+    doc.NmeaWatch().DetachMonitor(&monitor);
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * lines.size()));
 }
 BENCHMARK(BM_NmeaReplayWithLogbook)->Unit(benchmark::kMillisecond);
@@ -330,7 +331,7 @@ void BM_OnNmeaDataDecision(benchmark::State& state) {
     nmea::CNmeaMonDoc monitor(std::make_unique<platform::FakeNmeaPort>());
     monitor.SetPortName("bench");
     monitor.OnOpenDocument("bench");
-    doc.AttachMonitor(&monitor);
+    doc.NmeaWatch().AttachMonitor(&monitor);
     const outside::CSystemTime last = doc.GetLastEntryTime();
     const outside::CSystemTime fix = last + 3 * 3600.0 + 7 * 60.0;
     outside::CPosition logged;
@@ -344,15 +345,15 @@ void BM_OnNmeaDataDecision(benchmark::State& state) {
     env.clock.now = fix;
     const std::string rmc = nmea::MakeSentence(body);
     monitor.OnNmeaSentence(nmea::MakeSentence("WIMWV,45.0,T,12.0,N,A"));
-    doc.SetAutoEntryInterval(1);
+    doc.NmeaWatch().SetAutoEntryInterval(1);
     // The rule runs on a new fix, at most every 100 ms: each pass brings one.
     for (auto _ : state) {
         env.clock.monotonicMs += 100;
         monitor.OnNmeaSentence(rmc);
     }
-    doc.DetachMonitor(&monitor);
+    doc.NmeaWatch().DetachMonitor(&monitor);
     std::string sog;
-    state.counters["averaging_steps"] = doc.GetAverageSteps();
+    state.counters["averaging_steps"] = doc.NmeaWatch().GetAverageSteps();
     state.counters["fix_present"] = monitor.GetSoG(sog) ? 1 : 0;
 }
 BENCHMARK(BM_OnNmeaDataDecision)->Unit(benchmark::kMicrosecond);

@@ -7,6 +7,7 @@
 #include "app/brisvalapp.h"
 #include "db/connection.h"
 #include "logbook/logbookdoc.h"
+#include "logbook/logbooknmeawatch.h"
 #include "nmea/nmeamondoc.h"
 #include "nmea/recordedlog.h"
 #include "nmea/sentenceintake.h"
@@ -79,12 +80,12 @@ void BM_ReceiveWithLogbookAndDisplay(benchmark::State& state) {
         env.FreshLogbook();
         auto doc = std::make_unique<logbook::CLogbookDoc>();
         if (!doc->OnNewDocument()) state.SkipWithError("the logbook did not open");
-        doc->SetAutoEntryInterval(1);
-        doc->SetAutoEntryPersistent(true);
+        doc->NmeaWatch().SetAutoEntryInterval(1);
+        doc->NmeaWatch().SetAutoEntryPersistent(true);
         nmea::CNmeaMonDoc monitor(std::make_unique<platform::FakeNmeaPort>());
         monitor.SetPortName("bench");
         monitor.OnOpenDocument("bench");
-        doc->AttachMonitor(&monitor);
+        doc->NmeaWatch().AttachMonitor(&monitor);
         nmea::CSentenceIntake intake;
         nmea::CStreamTime stream;
         std::int64_t nextRefreshMs = env.clock.monotonicMs + 1000;
@@ -109,7 +110,7 @@ void BM_ReceiveWithLogbookAndDisplay(benchmark::State& state) {
 
         state.PauseTiming();
         entries += doc->GetConnection()->QueryValue("SELECT count(*) FROM Eintraege WHERE Benutzer = 'SYSTEM'").AsInt();
-        doc->DetachMonitor(&monitor);
+        doc->NmeaWatch().DetachMonitor(&monitor);
         monitor.OnCloseDocument();
         doc->OnCloseDocument();
         doc.reset();

@@ -10,6 +10,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace base {
 
@@ -32,11 +34,19 @@ struct [[nodiscard]] OpResult {
     std::string detail;
     std::int64_t id = 0;    // the record written (the first one of several), 0 for none
     std::size_t count = 0;  // rows written
+    // The numbered message the skipper is shown for this failure, 0 when the
+    // refusal alone says it; its arguments fill the message's placeholders.
+    int messageId = 0;
+    std::vector<std::string> messageArgs;
 
     bool Ok() const { return refusal == Refusal::None; }
     explicit operator bool() const { return Ok(); }
-    static OpResult Done(std::int64_t id, std::size_t count = 1) { return OpResult{Refusal::None, {}, id, count}; }
-    static OpResult Refused(Refusal why, std::string detail = {}) { return OpResult{why, std::move(detail), 0, 0}; }
+    static OpResult Done(std::int64_t id, std::size_t count = 1) { return OpResult{Refusal::None, {}, id, count, 0, {}}; }
+    static OpResult Refused(Refusal why, std::string detail = {}) { return OpResult{why, std::move(detail), 0, 0, 0, {}}; }
+    // The database failed; the skipper is told by message messageId with args.
+    static OpResult Failed(std::string detail, int messageId, std::vector<std::string> args) {
+        return OpResult{Refusal::Database, std::move(detail), 0, 0, messageId, std::move(args)};
+    }
 };
 
 }  // namespace base

@@ -10,16 +10,16 @@ CDatabaseDoc::CDatabaseDoc() : m_connection(std::make_shared<Connection>()) {}
 
 CDatabaseDoc::~CDatabaseDoc() = default;
 
-bool CDatabaseDoc::ExecuteStatement(const std::string& sql, const std::vector<Value>& params, Recordset* requery) {
+base::OpResult CDatabaseDoc::ExecuteStatement(const std::string& sql, const std::vector<Value>& params,
+                                              Recordset* requery) {
     try {
         m_connection->Execute(sql, params);
         if (requery) requery->Requery();
-        return true;
+        return {};
     } catch (...) {
-        platform::Ui* ui = base::GetUi();
-        const base::ErrorInfo info = base::ClassifyException(std::current_exception(), ui);
-        if (ui) ui->ShowMessage(30798, {sql, info.text});
-        return false;
+        const base::ErrorInfo info = base::ClassifyException(std::current_exception(), base::GetUi());
+        base::Log("Statement failed: " + sql + "\n\tErrordesc.: " + info.text + "\n", 1);
+        return base::OpResult::Failed(info.text, 30798, {sql, info.text});
     }
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "base/document.h"
+#include "base/opresult.h"
 #include "db/connection.h"
 #include "db/recordset.h"
 
@@ -32,9 +33,10 @@ public:
     std::shared_ptr<Connection> GetConnection() const { return m_connection; }
 
     // Runs one statement without a result; then requeries the record set, when
-    // one is given. A failure shows message 30798 with the statement and the
-    // error text and gives false.
-    bool ExecuteStatement(const std::string& sql, const std::vector<Value>& params = {}, Recordset* requery = nullptr);
+    // one is given. A failure is returned, not shown: message 30798 with the
+    // statement and the error text, for the window to show.
+    base::OpResult ExecuteStatement(const std::string& sql, const std::vector<Value>& params = {},
+                                    Recordset* requery = nullptr);
 
     // activeView: the grid view of the frame, or null. With unsaved edits asks
     // message 30885: yes saves (a failed save keeps the frame open), no discards.

@@ -152,7 +152,7 @@ bool CDatabaseFileDoc::OpenDBConnection(bool connectOnly) {
         m_lastErrorCode = info.code;
         m_lastError = info.text;
         CloseRecordsets();
-        if (platform::Ui* ui = Ui()) ui->ShowMessage(30784, {info.text});
+        // Said once, by the caller, with the file's name beside the reason.
         base::Log("OpenDBConnection failed: " + info.text + "\n", 1);
         return false;
     }

@@ -230,10 +230,10 @@ bool CEquipmentDoc::HasEquipmentInCheckCategory(std::int64_t id) {
     }
 }
 
-bool CEquipmentDoc::DeleteEquipmentOfCheckCategory(std::int64_t id) {
-    if (!ExecuteStatement("DELETE FROM Equipment WHERE CheckCategory = ?", {id})) return false;
-    Notify(EquipmentChange::EquipmentDeleted, 0);
-    return true;
+OpResult CEquipmentDoc::DeleteEquipmentOfCheckCategory(std::int64_t id) {
+    OpResult r = ExecuteStatement("DELETE FROM Equipment WHERE CheckCategory = ?", {id});
+    if (r) Notify(EquipmentChange::EquipmentDeleted, 0);
+    return r;
 }
 
 CEquipmentDoc::DueCount CEquipmentDoc::CountDue(const outside::CSystemTime& now, int days) {

@@ -81,7 +81,7 @@ public:
     std::int64_t GetPeriodLength(std::int64_t categoryId);
     bool IsCheckCategoryIdFree(std::int64_t id);
     bool HasEquipmentInCheckCategory(std::int64_t id);
-    bool DeleteEquipmentOfCheckCategory(std::int64_t id);
+    OpResult DeleteEquipmentOfCheckCategory(std::int64_t id);
     PeriodLookup Periods() {
         return [this](std::int64_t id) { return GetPeriodLength(id); };
     }

@@ -1,6 +1,7 @@
 // CLogbookDoc: connection, record sets and navigation by trip, day and entry.
 #include "logbookdoc.h"
 #include "logbookinternal.h"
+#include "logbooknmeawatch.h"
 #include "logbooksalvage.h"
 #include "logbooktextindex.h"
 #include "openingpulse.h"
@@ -64,12 +65,11 @@ CLogbookDoc::CLogbookDoc() {
     } else {
         m_creationTime = outside::CSystemTime::CurrentLocal();
     }
-    m_averaging.start = m_creationTime;
-    ReadAutoEntrySettings();
+    m_nmeaWatch = std::make_unique<CLogbookNmeaWatch>(*this);
 }
 
 CLogbookDoc::~CLogbookDoc() {
-    DetachAllMonitors();
+    m_nmeaWatch.reset();
     CloseConnection();
 }
 
@@ -107,7 +107,6 @@ bool CLogbookDoc::CopyTemplateIfMissing(bool whenReadOnly) {
         fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, ec);
         return true;
     }
-    if (platform::Ui* ui = detail::GetUi()) ui->ShowMessage(30865);
     return false;
 }
 
@@ -226,14 +225,17 @@ void CLogbookDoc::CloseRecordsets() {
     }
 }
 
-bool CLogbookDoc::OpenConnection() {
+OpResult CLogbookDoc::OpenConnection() {
     m_lastErrorCode = 0;
     m_tracking = base::GetApplication().Settings().GetTracking();
-    if (!m_autoSettingsRead) ReadAutoEntrySettings();
+    if (!m_nmeaWatch->SettingsRead()) m_nmeaWatch->ReadSettings();
     platform::Ui* ui = detail::GetUi();
     try {
         if (!m_isOpen) {
-            if (!CopyTemplateIfMissing(false)) return false;
+            if (!CopyTemplateIfMissing(false)) {
+                base::Log("The logbook template cannot be copied to " + GetLogbookPath() + "\n", 1);
+                return OpResult::Failed("The logbook template cannot be copied to " + GetLogbookPath(), 30865, {});
+            }
             const std::string path = GetLogbookPath();
             RefuseForeignFile(path);
             base::Log("Opening connection with " + path + "\n", 1);
@@ -256,17 +258,16 @@ bool CLogbookDoc::OpenConnection() {
     } catch (...) {
         const base::ErrorInfo info = base::ClassifyException(std::current_exception(), ui, 30784);
         m_lastErrorCode = info.code;
-        m_lastOpenError = info.text;
-        if (ui) ui->ShowMessage(30784, {info.text});
+        base::Log("OpenConnection failed: " + info.text + "\n", 1);
         // A half-open logbook would hold the file while it is restored or copied.
         CloseRecordsets();
         m_connection->Close();
         m_isOpen = false;
-        return false;
+        return OpResult::Failed(info.text, 30784, {info.text});
     }
     base::Log("OpenConnection completed successfully\n", 1);
     m_locked = false;
-    return true;
+    return OpResult::Done(0, 0);
 }
 
 void CLogbookDoc::CloseConnection() {
@@ -286,13 +287,8 @@ void CLogbookDoc::CloseConnection() {
 }
 
 void CLogbookDoc::OnCloseDocument() {
-    // The monitors the logbook opened for itself go with it; monitors the user opened stay.
-    const std::vector<nmea::CNmeaMonDoc*> opened = m_openedMonitors;
-    for (nmea::CNmeaMonDoc* own : opened) {
-        DetachMonitor(own);
-        nmea::CNmeaMonDocManager* monitors = nmea::CNmeaMonDocManager::Current();
-        if (monitors && monitors->GetMonitorHooks().close) monitors->GetMonitorHooks().close(own);
-    }
+    // The monitors the logbook opened for itself go with it.
+    m_nmeaWatch->CloseOwnMonitors();
     CloseConnection();
     CDatabaseDoc::OnCloseDocument();
 }
@@ -573,7 +569,7 @@ std::string CLogbookDoc::GetNmeaPort() {
 }
 
 void CLogbookDoc::SetNmeaPort(const std::string& port) {
-    m_retry = false;
+    m_nmeaWatch->AllowRetry();
     try {
         m_settings->SetField(col::NmeaPort, port.empty() ? Value() : Value(port));
     } catch (...) {

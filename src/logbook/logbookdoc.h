@@ -12,7 +12,8 @@
 // its neutral value and never leaves the busy flag set.
 //
 // The user's short date format is kept here and used explicitly; the process
-// locale is never changed.
+// locale is never changed. Automatic entries and track points come from its
+// CLogbookNmeaWatch, through WriteEntry and AddTrackPoint like any other writer.
 #pragma once
 
 #include "base/document.h"
@@ -22,9 +23,6 @@
 #include "logbook/autoentryrule.h"
 #include "logbook/logbookfields.h"
 #include "logbook/logbookhints.h"
-#include "logbook/trackrecorder.h"
-#include "nmea/nmeamondoc.h"
-#include "nmea/nmeaobserver.h"
 #include "outside/versioncompare.h"
 #include "outside/position.h"
 #include "outside/systemtime.h"
@@ -59,47 +57,18 @@ struct EntryCriteria {
 // The views of the logbook listen for its hints.
 using ILogbookView = base::IViewListener<LogbookHint>;
 
-class CLogbookDoc : public db::CDatabaseDoc, public base::CViewList<LogbookHint>, public nmea::CNmeaObserver {
+class CLogbookNmeaWatch;
+
+class CLogbookDoc : public db::CDatabaseDoc, public base::CViewList<LogbookHint> {
 public:
     CLogbookDoc();
     ~CLogbookDoc() override;
 
-    // ---- NMEA observer: automatic entries and track (logbooknmea.cpp) ----
-    void OnNmeaMonitorClosing(nmea::CNmeaMonDoc* monitor) override;
-    // The decision rule: an entry after a settled change of course or speed, or
-    // at the interval's minutes, and a track point whenever the boat has moved enough.
-    void OnNmeaData(nmea::CNmeaMonDoc* monitor) override;
-    void AttachMonitor(nmea::CNmeaMonDoc* monitor);
-    void DetachMonitor(nmea::CNmeaMonDoc* monitor);
-    void DetachAllMonitors();
-    const std::vector<nmea::CNmeaMonDoc*>& GetMonitors() const { return m_monitors; }
-    // Attaches the monitors on the logbook's sources: once the logbook is open,
-    // those chosen in its settings row, else the default source. A source
-    // without a monitor gets one opened (once). Returns the first monitor found.
-    nmea::CNmeaMonDoc* AttachToNmeaMonitor();
-    // The skipper's choice of monitors: attaches exactly these, in this order,
-    // and keeps their sources in the settings row for the next start.
-    void ChooseNmeaMonitors(const std::vector<nmea::CNmeaMonDoc*>& chosen);
-    // The sources kept in the settings row, in the order they were chosen.
-    std::vector<std::string> GetNmeaSources();
-    // The fix time of the first monitor that has one, in ship's time; else the computer's time.
-    bool GetTimeForNewEntry(outside::CSystemTime& time);
-    bool UpdateFromNmea(bool write, bool notify);
+    // The automatic entries and the track: what watches the attached NMEA monitors.
+    CLogbookNmeaWatch& NmeaWatch() { return *m_nmeaWatch; }
+    const CLogbookNmeaWatch& NmeaWatch() const { return *m_nmeaWatch; }
+    // Appends a point to the active trip's track (nothing without one, or while tracking is off).
     void AddTrackPoint(const outside::CPosition& position);
-
-    int GetAutoEntryInterval() const { return m_autoInterval; }
-    void SetAutoEntryInterval(int index) { m_autoInterval = index < 0 || index > 4 ? 0 : index; }
-    bool GetAutoEntryPersistent() const { return m_autoPersistent; }
-    void SetAutoEntryPersistent(bool persistent) { m_autoPersistent = persistent; }
-    double GetMinMovementNm() const { return m_minMovementMetres / 1852.0; }
-    void SetMinMovementNm(double nm) { m_minMovementMetres = nm * 1852.0; }
-    double GetSogThreshold() const { return m_sogThreshold; }
-    void SetSogThreshold(double knots) { m_sogThreshold = knots; }
-    double GetCogThreshold() const { return m_cogThreshold; }
-    void SetCogThreshold(double degrees) { m_cogThreshold = degrees; }
-    double GetAveragingPeriod() const { return m_averagingPeriod; }
-    void SetAveragingPeriod(double seconds) { m_averagingPeriod = seconds; }
-    int GetAverageSteps() const { return m_averaging.steps; }
 
     // ---- Opening, schema version and upgrade ----
     bool OnNewDocument() override;
@@ -108,7 +77,10 @@ public:
     // Upgrades the open logbook from oldVersion to 1.9; 0 or a result code.
     int DbReorg(const std::string& oldVersion);
 
-    [[nodiscard]] bool OpenConnection();
+    // Opens the logbook file and its record sets. A failure is returned, not
+    // shown: message 30784 with the error text (30865 when the template could
+    // not be copied), for whoever asked for the opening to tell the skipper.
+    OpResult OpenConnection();
     void CloseConnection();
     bool IsOpen() const { return m_isOpen; }
     // A logbook of a later program version: opened read-only, never converted or compacted.
@@ -168,12 +140,14 @@ public:
     std::shared_ptr<db::Recordset> GetDaysReadOnly() const { return m_daysRO; }
     // A read-only clone of the entries, to filter without moving the current entry.
     std::shared_ptr<db::Recordset> CloneEntries();
-    // Read-only clones of the days and trips, for the lists of the dialogs.
+    // Read-only snapshots of the days and trips as the file holds them now, for the lists of
+    // the dialogs: record sets of their own over the file, not clones of the document's.
     std::shared_ptr<db::Recordset> CloneDays();
     std::shared_ptr<db::Recordset> CloneTrips();
 
     std::string GetNmeaPort();
-    // Also lets AttachToNmeaMonitor open a monitor again.
+    // The NMEA sources the watch attaches, one a line, kept in the settings row; a new
+    // choice lets the watch open a missing monitor once more.
     void SetNmeaPort(const std::string& port);
 
     // ---- Typed operations (logbookoperations.cpp, logbookentries.cpp) ----
@@ -195,6 +169,9 @@ public:
     // An empty MgK or RwK follows from the other course. An empty user is the
     // current user name. The entry written becomes the current entry.
     OpResult SaveEntry(int entryId, const EntryFields& fields, const std::string& user = std::string());
+    // SaveEntry for either writer: automatic entries may be written at 23:59, the skipper's new ones not.
+    enum class Origin { Skipper, Automatic };
+    OpResult WriteEntry(int entryId, const EntryFields& fields, const std::string& user, Origin origin);
     // Deletes after archiving; the entry that followed becomes current.
     OpResult DeleteEntry(int entryId);
     // Deletes the day with its entries (archived first).
@@ -333,9 +310,6 @@ private:
     void AfterFailedWrite();
     // The entry that follows a place in time order, else the last one; 0 when none.
     int EntryAfter(const db::Value& zeit, std::int64_t id);
-    // Automatic entries may be written at 23:59, the skipper's new ones not.
-    enum class Origin { Skipper, Automatic };
-    OpResult WriteEntry(int entryId, const EntryFields& fields, const std::string& user, Origin origin);
     [[nodiscard]] bool CopyTemplateIfMissing(bool whenReadOnly);
     // The error convention: trace, operation error with context, context error.
     void Trace(const std::string& operation);
@@ -357,15 +331,14 @@ private:
     bool m_readOnly = false;
     bool m_refusedInUse = false;
     bool m_hasZoneColumns = false;
-    bool m_hasTextIndex = false;
-    bool m_hasTrack = false;  // the logbook has its "Track" table  // the remarks' full-text table answers searches
+    bool m_hasTextIndex = false;  // the remarks' full-text table answers searches
+    bool m_hasTrack = false;      // the logbook has its "Track" table
     EtmalProblem m_etmalProblem = EtmalProblem::None;
     EtmalSource m_etmalSource = EtmalSource::Positions;
     bool m_locked = true;
     bool m_busy = false;
     bool m_tracking = true;
     std::string m_lastError;
-    std::string m_lastOpenError;  // why the last OpenConnection failed
     std::string m_documentName = "Logbook";
     int m_lastErrorCode = 0;
     std::string m_shortDateFormat;
@@ -374,36 +347,7 @@ private:
     CAutoBackup m_autoBackup;
     std::unique_ptr<outside::CGeoMag> m_geoMag;
 
-    // Automatic entries (logbooknmea.cpp).
-    void ReadAutoEntrySettings();
-    // The fields of an automatic entry from the attached monitors, at the time for a new entry.
-    EntryFields AutomaticEntryFields();
-    bool MonitorText(nmea::CNmeaMonDoc::Formatter item, std::string& text) const;
-    std::optional<double> MonitorNumber(nmea::CNmeaMonDoc::Formatter item) const;
-    bool MonitorPosition(outside::CPosition& position) const;
-    AutoEntrySettings AutoEntryRule() const;
-    void LogAutoEntryDecision(const AutoEntrySample& sample, const AveragingState& before,
-                              const AutoEntryDecision& decision);
-    std::vector<nmea::CNmeaMonDoc*> m_monitors;
-    nmea::CNmeaMonDoc* m_ownMonitor = nullptr;
-    std::vector<nmea::CNmeaMonDoc*> m_openedMonitors;  // opened by the logbook for itself
-    bool m_retry = false;
-    // The fixes of the attached monitors at the last decision, and when it ran.
-    std::uint64_t m_decidedFixes = 0;
-    std::optional<std::int64_t> m_decidedAtMs;
-    std::optional<outside::CSystemTime> m_decidedFixTime;
-    bool m_autoSettingsRead = false;
-    int m_autoInterval = 1;
-    bool m_autoPersistent = false;
-    double m_minMovementMetres = 0.1 * 1852.0;
-    double m_sogThreshold = 2.0;
-    double m_cogThreshold = 30.0;
-    double m_averagingPeriod = 120.0;
-    AveragingState m_averaging;
-    bool m_updateGuard = false;
-    // The minute whose interval entry was last proposed to the skipper.
-    std::optional<std::int64_t> m_proposedMinute;
-    CTrackRecorder m_trackRecorder;
+    std::unique_ptr<CLogbookNmeaWatch> m_nmeaWatch;
     // The current entry as the settings row holds it, and when it was last written.
     void SetCurrentEntry(int id, db::ReadBurst& burst);
     void WriteCurrentEntry(bool now);

@@ -2,7 +2,8 @@
 // which record. The numbers are those the logbook has always used for its
 // hints, kept so that a log or a test that names them still reads the same.
 // Views switch over LogbookChange without a default, and the build checks
-// with -Wswitch-enum that a new hint is answered by every view.
+// with -Wswitch-enum that a new hint is answered by every view. The logbook
+// window's two panes talk to each other by signals, not through the document.
 #pragma once
 
 #include <cstdint>
@@ -22,12 +23,6 @@ enum class LogbookChange : int {
     TripSaved = 107,         // a trip was started, edited or ended; record: the trip
     DaySaved = 108,          // a day's data were saved; record: the day
     ColoursChanged = 200,
-    RefreshGrid = 201,
-    LoadCurrentEntry = 202,
-    StartEdit = 203,
-    IgnoreRowChanges = 204,
-    WatchRowChanges = 205,
-    EditAndSave = 206,
 };
 
 struct LogbookHint {

@@ -154,7 +154,7 @@ bool CLogbookDoc::CompactDatabase(bool clearSounds) {
         return false;
     }
     m_busy = false;
-    if (wasOpen) return OpenConnection();
+    if (wasOpen) return OpenConnection().Ok();
     return true;
 }
 

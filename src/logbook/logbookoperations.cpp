@@ -89,8 +89,7 @@ OpResult CLogbookDoc::WriteTrip(int tripId, const TripFields& fields) {
     }
     if (start) {
         SelectTrip(id);
-        // The new trip's track begins with its first fix, wherever the last trip's ended.
-        m_trackRecorder.Reset();
+        if (m_nmeaWatch) m_nmeaWatch->ResetTrack();
     }
     SetTitle();  // a trip started or renamed under way names the window
     UpdateAllViews(nullptr, {LogbookChange::TripSaved, id, std::move(written)});
@@ -188,6 +187,8 @@ OpResult CLogbookDoc::DeleteTrip(int tripId) {
         ArchiveEntries(ofTrip, {tripId});
         m_connection->Execute("DELETE FROM Eintraege WHERE " + ofTrip, {tripId});
         m_connection->Execute("DELETE FROM Tage WHERE Reise = ?", {tripId});
+        // Its track would otherwise stay behind where no trip shows it.
+        if (m_hasTrack) m_connection->Execute("DELETE FROM Track WHERE Reise = ?", {tripId});
         m_connection->Execute("DELETE FROM Reisen WHERE ID = ?", {tripId});
         next = last.IsNull() ? 0 : EntryAfter(last, 0);
         transaction.Commit();
@@ -216,6 +217,29 @@ void CLogbookDoc::AfterDeleting(int next) {
         SelectEntry(next);
     } else {
         SetCurrentEntry(0);
+    }
+}
+
+void CLogbookDoc::AddTrackPoint(const outside::CPosition& position) {
+    if (!m_isOpen || !m_tracking || !m_hasTrack) return;
+    double lat = 0.0, lon = 0.0;
+    position.GetLatLong(lat, lon);
+    if (!position.GetValid() || !std::isfinite(lat) || !std::isfinite(lon)) return;
+    try {
+        // The point's time is the fix's, as an entry's is: a replay or a wrong computer
+        // clock must not put the track beside its entries.
+        outside::CSystemTime when = detail::Now();
+        if (m_nmeaWatch) m_nmeaWatch->GetTimeForNewEntry(when);
+        // Only into a trip that exists: a point of no trip, or of a deleted one, would show in no list.
+        m_connection->Execute(
+            "INSERT INTO Track (Zeit, Reise, Latitude, Longitude) SELECT ?, ID, ?, ? FROM Reisen WHERE ID = ?",
+            {db::Value(when), lat, lon, GetActiveTrip()});
+    } catch (...) {
+        Trace("AddTrackPoint");
+        // A track that stops must say why when the disk is full; other failures of a point stay in the log.
+        const base::ErrorInfo info = base::ClassifyException(std::current_exception(), nullptr);
+        if (info.text.find("disk is full") != std::string::npos)
+            if (platform::Ui* ui = detail::GetUi()) ui->ShowText(info.text);
     }
 }
 

@@ -106,11 +106,9 @@ std::string CLogbookDoc::ReadDbVersion(VersionRead& state, std::string* problem)
         // Not a logbook the program can read: not a database, damaged, or without settings.
         state = VersionRead::Damaged;
         const base::ErrorInfo info = Classified();
-        if (problem) {
-            *problem = info.text;  // the caller asks about it with this text
-        } else if (platform::Ui* ui = GetUi()) {
-            ui->ShowMessage(30798, {"Retrieving database version", info.text});
-        }
+        // The caller says it to the skipper, once, with what it was doing.
+        if (problem) *problem = info.text;
+        base::LogContextError("Retrieving database version", info);
         if (!wasOpen) conn->Close();
         return std::string();
     }
@@ -196,7 +194,10 @@ int CLogbookDoc::DbReorg(const std::string& oldVersion) {
 bool CLogbookDoc::OnNewDocument() {
     platform::Ui* ui = GetUi();
     const std::string path = GetLogbookPath();
-    if (!CopyTemplateIfMissing(true)) return false;
+    if (!CopyTemplateIfMissing(true)) {
+        if (ui) ui->ShowMessage(30865);
+        return false;
+    }
 
     VersionRead state = VersionRead::Ok;
     std::string problem;
@@ -256,11 +257,13 @@ bool CLogbookDoc::OnNewDocument() {
         }
     }
 
-    if (OpenConnection()) {
+    // A failure is said once, by the question what to do with the logbook.
+    if (const OpResult opened = OpenConnection()) {
         SetTitle();
         return true;
+    } else {
+        return RecoverDamagedLogbook(opened.detail);
     }
-    return RecoverDamagedLogbook(m_lastOpenError);
 }
 
 bool CLogbookDoc::RecoverDamagedLogbook(const std::string& problem) {

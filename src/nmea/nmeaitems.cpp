@@ -71,6 +71,13 @@ bool PutClock(std::string& text, const outside::CSystemTime& t) {
     return true;
 }
 
+std::optional<double> EastPositive(const std::optional<double>& v, int direction) {
+    if (!v) return std::nullopt;
+    if (direction == East) return *v;
+    if (direction == West) return -*v;
+    return std::nullopt;
+}
+
 bool PutEastWest(std::string& text, const std::optional<double>& v, int direction) {
     if (!v) return false;
     if (direction == East) return Put(text, "%02.1fE", *v);
@@ -145,25 +152,33 @@ bool CNmeaMonDoc::FixPosition(double& latDeg, double& lonDeg) const {
     return Fresh(rmc) && rmc.status == StatusValid && take(rmc.latitude, rmc.longitude);
 }
 
-bool CNmeaMonDoc::GetOsPosition(std::string& text) const {
+std::optional<outside::CPosition> CNmeaMonDoc::Position() const {
     double lat = 0.0, lon = 0.0;
-    if (!FixPosition(lat, lon)) return false;
-    text = outside::CPosition(lat * kDegToRad, lon * kDegToRad).GetText();
+    if (!FixPosition(lat, lon)) return std::nullopt;
+    outside::CPosition p(lat * kDegToRad, lon * kDegToRad);
+    p.SetValid(true);
+    return p;
+}
+
+bool CNmeaMonDoc::GetOsPosition(std::string& text) const {
+    const auto p = Position();
+    if (!p) return false;
+    text = p->GetText();
     return true;
 }
 
-bool CNmeaMonDoc::GetFixTime(outside::CSystemTime& utc) const {
+std::optional<outside::CSystemTime> CNmeaMonDoc::FixTime() const {
     const GLL& gll = m_parser.Gll();
-    if (Fresh(gll) && gll.utcTime) {
-        utc = *gll.utcTime;
-        return true;
-    }
+    if (Fresh(gll) && gll.utcTime) return *gll.utcTime;
     const RMC& rmc = m_parser.Rmc();
-    if (Fresh(rmc) && rmc.status == StatusValid && rmc.utcTime) {
-        utc = *rmc.utcTime;
-        return true;
-    }
-    return false;
+    if (Fresh(rmc) && rmc.status == StatusValid && rmc.utcTime) return *rmc.utcTime;
+    return std::nullopt;
+}
+
+bool CNmeaMonDoc::GetFixTime(outside::CSystemTime& utc) const {
+    const auto t = FixTime();
+    if (t) utc = *t;
+    return t.has_value();
 }
 
 bool CNmeaMonDoc::GetUTCOfFix(std::string& text) const {
@@ -171,8 +186,24 @@ bool CNmeaMonDoc::GetUTCOfFix(std::string& text) const {
     return GetFixTime(t) && PutClock(text, t);
 }
 
-bool CNmeaMonDoc::GetSensorHdg(std::string& text) const {
-    return Fresh(m_parser.Hdg()) && PutNumber(text, "%03.0f", m_parser.Hdg().sensorHeading);
+std::optional<double> CNmeaMonDoc::SensorHeading() const {
+    return Fresh(m_parser.Hdg()) ? m_parser.Hdg().sensorHeading : std::nullopt;
+}
+
+bool CNmeaMonDoc::GetSensorHdg(std::string& text) const { return PutNumber(text, "%03.0f", SensorHeading()); }
+
+std::optional<double> CNmeaMonDoc::Deviation() const {
+    const HDG& hdg = m_parser.Hdg();
+    return Fresh(hdg) ? EastPositive(hdg.deviation, hdg.deviationDirection) : std::nullopt;
+}
+
+std::optional<double> CNmeaMonDoc::Variation() const {
+    const HDG& hdg = m_parser.Hdg();
+    if (Fresh(hdg))
+        if (const auto v = EastPositive(hdg.variation, hdg.variationDirection)) return v;
+    const RMC& rmc = m_parser.Rmc();
+    if (Fresh(rmc) && rmc.status == StatusValid) return EastPositive(rmc.variation, rmc.variationDirection);
+    return std::nullopt;
 }
 
 bool CNmeaMonDoc::GetMagnDev(std::string& text) const {
@@ -187,14 +218,18 @@ bool CNmeaMonDoc::GetMagnVar(std::string& text) const {
     return Fresh(rmc) && rmc.status == StatusValid && PutEastWest(text, rmc.variation, rmc.variationDirection);
 }
 
-bool CNmeaMonDoc::GetTrueHdg(std::string& text) const {
-    return Fresh(m_parser.Hdt()) && PutNumber(text, "%03.0f", m_parser.Hdt().heading);
+std::optional<double> CNmeaMonDoc::TrueHeading() const {
+    return Fresh(m_parser.Hdt()) ? m_parser.Hdt().heading : std::nullopt;
 }
 
-bool CNmeaMonDoc::GetSoG(std::string& text) const {
-    if (Fresh(m_parser.Rmc()) && PutNumber(text, "%03.2f", m_parser.Rmc().speedOverGround)) return true;
-    return Fresh(m_parser.Vtg()) && PutNumber(text, "%03.2f", m_parser.Vtg().speedKnots);
+bool CNmeaMonDoc::GetTrueHdg(std::string& text) const { return PutNumber(text, "%03.0f", TrueHeading()); }
+
+std::optional<double> CNmeaMonDoc::Sog() const {
+    if (Fresh(m_parser.Rmc()) && m_parser.Rmc().speedOverGround) return m_parser.Rmc().speedOverGround;
+    return Fresh(m_parser.Vtg()) ? m_parser.Vtg().speedKnots : std::nullopt;
 }
+
+bool CNmeaMonDoc::GetSoG(std::string& text) const { return PutNumber(text, "%03.2f", Sog()); }
 
 bool CNmeaMonDoc::GetTrackMadeGood(std::string& text) const {
     return Fresh(m_parser.Rmc()) && PutNumber(text, "%03.0f", m_parser.Rmc().trackMadeGoodTrue);
@@ -208,10 +243,12 @@ bool CNmeaMonDoc::GetTrackDegreesMagnetic(std::string& text) const {
     return Fresh(m_parser.Vtg()) && PutNumber(text, "%03.0f", m_parser.Vtg().trackMagnetic);
 }
 
-bool CNmeaMonDoc::GetTrackDegreesTrue(std::string& text) const {
-    if (Fresh(m_parser.Vtg()) && PutNumber(text, "%03.0f", m_parser.Vtg().trackTrue)) return true;
-    return Fresh(m_parser.Rmc()) && PutNumber(text, "%03.0f", m_parser.Rmc().trackMadeGoodTrue);
+std::optional<double> CNmeaMonDoc::TrackTrue() const {
+    if (Fresh(m_parser.Vtg()) && m_parser.Vtg().trackTrue) return m_parser.Vtg().trackTrue;
+    return Fresh(m_parser.Rmc()) ? m_parser.Rmc().trackMadeGoodTrue : std::nullopt;
 }
+
+bool CNmeaMonDoc::GetTrackDegreesTrue(std::string& text) const { return PutNumber(text, "%03.0f", TrackTrue()); }
 
 bool CNmeaMonDoc::GetLocalHourDeviation(std::string& text) const {
     const auto& v = m_parser.Zda().GetLocalHourDeviation();
@@ -238,9 +275,11 @@ bool CNmeaMonDoc::GetDate(std::string& text) const {
     return true;
 }
 
-bool CNmeaMonDoc::GetWaterSpeed(std::string& text) const {
-    return Fresh(m_parser.Vhw()) && PutNumber(text, "%2.2f", m_parser.Vhw().speedKnots);
+std::optional<double> CNmeaMonDoc::WaterSpeed() const {
+    return Fresh(m_parser.Vhw()) ? m_parser.Vhw().speedKnots : std::nullopt;
 }
+
+bool CNmeaMonDoc::GetWaterSpeed(std::string& text) const { return PutNumber(text, "%2.2f", WaterSpeed()); }
 
 bool CNmeaMonDoc::GetWindSpeed(std::string& text) const {
     return Fresh(m_parser.Mwv()) && PutNumber(text, "%2.2f", m_parser.Mwv().windSpeed);
@@ -274,14 +313,17 @@ bool CNmeaMonDoc::GetPressure(std::string& text) const {
     return p && PutNumber(text, "%040f", p->measurement);
 }
 
-bool CNmeaMonDoc::GetTrueWindAngle(std::string& text) const {
+std::optional<double> CNmeaMonDoc::TrueWindAngle() const {
     const MWV& mwv = m_parser.Mwv();
-    return Fresh(mwv) && mwv.reference != "R" && PutNumber(text, "%03.0f", mwv.windAngle);
+    return Fresh(mwv) && mwv.reference != "R" ? mwv.windAngle : std::nullopt;
 }
 
-bool CNmeaMonDoc::GetWindSpeedKnots(std::string& text) const {
+bool CNmeaMonDoc::GetTrueWindAngle(std::string& text) const { return PutNumber(text, "%03.0f", TrueWindAngle()); }
+
+std::optional<double> CNmeaMonDoc::WindSpeedKnots() const {
     const MWV& mwv = m_parser.Mwv();
-    if (!Fresh(mwv) || !mwv.windSpeed) return false;
+    if (!Fresh(mwv) || !mwv.windSpeed) return std::nullopt;
+    // An unknown unit has always read as 0 knots.
     double knots = 0.0;
     if (mwv.units == "N") {
         knots = *mwv.windSpeed;
@@ -290,7 +332,53 @@ bool CNmeaMonDoc::GetWindSpeedKnots(std::string& text) const {
     } else if (mwv.units == "M") {
         knots = *mwv.windSpeed * 1.9438445;
     }
-    return Put(text, "%03.0f", knots);
+    return knots;
+}
+
+bool CNmeaMonDoc::GetWindSpeedKnots(std::string& text) const { return PutNumber(text, "%03.0f", WindSpeedKnots()); }
+
+std::optional<double> CNmeaMonDoc::PressureHpa() const {
+    if (!Fresh(m_parser.Xdr())) return std::nullopt;
+    const TRANSDUCER_DATA* p = m_parser.Xdr().GetTransducerData('P');
+    if (!p || !p->measurement) return std::nullopt;
+    if (p->units == "B") return *p->measurement * 1000.0;
+    if (p->units == "P") return *p->measurement / 100.0;
+    return std::nullopt;  // a unit that cannot be told apart from a gauge's own
+}
+
+NmeaSnapshot CNmeaMonDoc::GetSnapshot() const {
+    NmeaSnapshot s;
+    s.position = Position();
+    s.fixTime = FixTime();
+    s.sog = Sog();
+    s.cog = TrackTrue();
+    s.trueHeading = TrueHeading();
+    s.sensorHeading = SensorHeading();
+    s.deviation = Deviation();
+    s.variation = Variation();
+    s.waterSpeed = WaterSpeed();
+    s.trueWindAngle = TrueWindAngle();
+    s.windSpeedKnots = WindSpeedKnots();
+    s.pressureHpa = PressureHpa();
+    return s;
+}
+
+void NmeaSnapshot::FillFrom(const NmeaSnapshot& other) {
+    const auto fill = [](auto& mine, const auto& theirs) {
+        if (!mine) mine = theirs;
+    };
+    fill(position, other.position);
+    fill(fixTime, other.fixTime);
+    fill(sog, other.sog);
+    fill(cog, other.cog);
+    fill(trueHeading, other.trueHeading);
+    fill(sensorHeading, other.sensorHeading);
+    fill(deviation, other.deviation);
+    fill(variation, other.variation);
+    fill(waterSpeed, other.waterSpeed);
+    fill(trueWindAngle, other.trueWindAngle);
+    fill(windSpeedKnots, other.windSpeedKnots);
+    fill(pressureHpa, other.pressureHpa);
 }
 
 }  // namespace nmea

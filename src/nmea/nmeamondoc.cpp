@@ -51,29 +51,30 @@ bool CNmeaMonDoc::IsPortOpen() const { return m_port->IsOpen(); }
 
 std::string CNmeaMonDoc::GetPortError() const { return m_port->GetLastErrorMsg(); }
 
-bool CNmeaMonDoc::OnOpenDocument(const std::string& /*documentName*/) {
+base::OpResult CNmeaMonDoc::OnOpenDocument(const std::string& /*documentName*/) {
     base::IApplication& theApp = base::GetApplication();
     if (!m_registered) {
         m_number = CNmeaMonDocManager::Current()->Register(this);
         m_registered = true;
     }
+    base::OpResult result;
     if (!m_port->IsOpen()) {
         const int baud = theApp.Settings().GetBaudrateValue();
         if (!OpenPort(m_portName, baud > 0 ? static_cast<unsigned>(baud) : 0u)) {
-            if (platform::Ui* ui = theApp.GetUi()) ui->ShowMessage(kPortOpenFailed, {m_portName, m_port->GetLastErrorMsg()});
+            const std::string why = m_port->GetLastErrorMsg();
+            return base::OpResult::Failed(why, kPortOpenFailed, {m_portName, why});
         }
+        if (theApp.Settings().GetAttachToOtherProcess()) result.messageId = kAttachedInfo;
     }
-    return true;
+    return result;
 }
 
 bool CNmeaMonDoc::OpenPort(const std::string& portName, unsigned baudRate) {
-    base::IApplication& theApp = base::GetApplication();
     if (m_portOpen) {
         m_port->Close();
         m_portOpen = false;
     }
     base::Log(Printf("Call PortOpen for Port: %s\n", portName.c_str()), 1);
-    const bool attach = theApp.Settings().GetAttachToOtherProcess();
     platform::NmeaPort::Sink sink;
     sink.sentence = [this](const std::string& s) { OnNmeaSentence(s); };
     sink.characters = [this](std::string_view bytes) { OnNmeaChars(bytes); };
@@ -85,9 +86,6 @@ bool CNmeaMonDoc::OpenPort(const std::string& portName, unsigned baudRate) {
     if (m_portOpen) {
         m_portName = portName;
         m_baudRate = baudRate;
-        if (attach) {
-            if (platform::Ui* ui = theApp.GetUi()) ui->ShowMessage(kAttachedInfo);
-        }
     } else {
         base::Log(Printf("Open port %s failed!\n    Error Info: %s\n    GetLastError: %d\n", m_portName.c_str(),
                         m_port->GetLastErrorMsg().c_str(), m_port->GetLastErrorCode()),

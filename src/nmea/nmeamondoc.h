@@ -16,7 +16,9 @@
 //   (CClockStep, shared by all monitors).
 #pragma once
 
+#include "base/opresult.h"
 #include "nmea/nmea0183.h"
+#include "outside/position.h"
 #include "outside/systemtime.h"
 
 #include <cstdint>
@@ -34,6 +36,25 @@ class NmeaPort;
 namespace nmea {
 
 class CNmeaObserver;
+
+// What a monitor knows now, typed and unrounded: an empty optional is "no
+// value" (absent or stale), never 0. Angles in degrees, speeds in knots.
+struct NmeaSnapshot {
+    std::optional<outside::CPosition> position;   // OsPosition
+    std::optional<outside::CSystemTime> fixTime;  // UTC of the fix
+    std::optional<double> sog;                    // SoG
+    std::optional<double> cog;                    // TrackDegreesTrue
+    std::optional<double> trueHeading;            // TrueHdg
+    std::optional<double> sensorHeading;          // SensorHdg (compass)
+    std::optional<double> deviation;              // MagnDev, east positive
+    std::optional<double> variation;              // MagnVar, east positive
+    std::optional<double> waterSpeed;             // WaterSpeed, knots
+    std::optional<double> trueWindAngle;          // TrueWindAngle
+    std::optional<double> windSpeedKnots;         // WindSpeedKnots
+    std::optional<double> pressureHpa;            // Pressure in a known unit
+    // Fills what this one lacks from another, item by item.
+    void FillFrom(const NmeaSnapshot& other);
+};
 
 class CNmeaMonDoc {
 public:
@@ -57,8 +78,11 @@ public:
     CNmeaMonDoc(const CNmeaMonDoc&) = delete;
     CNmeaMonDoc& operator=(const CNmeaMonDoc&) = delete;
 
-    // Registers the monitor (number) and opens the port unless it is open; always true.
-    bool OnOpenDocument(const std::string& documentName);
+    // Registers the monitor (number) and opens the port unless it is open. The
+    // monitor stays registered either way; what the skipper is to be told comes
+    // back, not shown: a port that did not open (30774 with the port and the
+    // reason), or, when it opened sharing the port with another program, 32801.
+    base::OpResult OnOpenDocument(const std::string& documentName);
     // Releases the number and the port, tells the observers and drops them.
     void OnCloseDocument();
     bool IsOpenDocument() const { return m_registered; }
@@ -136,6 +160,8 @@ public:
     bool GetTrueWindAngle(std::string& text) const;
     bool GetWindSpeedKnots(std::string& text) const;
     bool GetFixTime(outside::CSystemTime& utc) const;
+    // Every item the logbook takes, read in one call.
+    NmeaSnapshot GetSnapshot() const;
 
     void AddObserver(CNmeaObserver* observer);
     // Removes every entry equal to the observer.
@@ -150,6 +176,19 @@ private:
     void SyncClockToGps();
     bool Fresh(const RESPONSE& r) const { return r.GetParseTimeAge() < MaxDataAge; }
     bool FixPosition(double& latDeg, double& lonDeg) const;
+    // The typed items behind the formatters and the snapshot.
+    std::optional<outside::CPosition> Position() const;
+    std::optional<outside::CSystemTime> FixTime() const;
+    std::optional<double> Sog() const;
+    std::optional<double> TrackTrue() const;
+    std::optional<double> TrueHeading() const;
+    std::optional<double> SensorHeading() const;
+    std::optional<double> Deviation() const;
+    std::optional<double> Variation() const;
+    std::optional<double> WaterSpeed() const;
+    std::optional<double> TrueWindAngle() const;
+    std::optional<double> WindSpeedKnots() const;
+    std::optional<double> PressureHpa() const;
 
     std::unique_ptr<platform::NmeaPort> m_port;
     std::int16_t m_number = 0;

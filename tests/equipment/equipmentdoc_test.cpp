@@ -2,6 +2,7 @@
 // from the standard one, the version rule, damaged and foreign files, the
 // category filter, headings, and the typed operations with their check rules.
 #include "equipmenttestfixture.h"
+#include "faultyvfs.h"
 #include "hintlog.h"
 
 #include "base/document.h"
@@ -293,6 +294,29 @@ TEST_F(EquipmentTest, CheckCategoryIdsStayUnique) {
     EXPECT_EQ(doc.GetPeriodLength(3), -1);
     // The German row of the category is not the skipper's to renumber from an English window.
     EXPECT_EQ(Query(path, "SELECT count(*) FROM CheckCategories WHERE ID = 3 AND Lg = 'German'").AsInt(), 1);
+}
+
+// A statement the disk refuses comes back to the caller with its message; the document shows nothing.
+TEST_F(EquipmentTest, AFailedStatementIsReturnedNotShown) {
+    const std::string path = PathFor("Brisa");
+    MakeDatabase(path, "INSERT INTO Equipment (Name, CheckCategory) VALUES ('Extinguisher', 3), ('Flares', 4);");
+    support::FaultyVfs vfs;
+    CEquipmentDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(path, stdPath));
+    ui.messages.clear();
+    ui.shownTexts.clear();
+    vfs.FailAfter(0);
+    const equipment::OpResult r = doc.DeleteEquipmentOfCheckCategory(3);
+    vfs.Heal();
+    EXPECT_EQ(r.refusal, Refusal::Database);
+    EXPECT_FALSE(r.detail.empty());
+    EXPECT_EQ(r.messageId, 30798);
+    ASSERT_EQ(r.messageArgs.size(), 2u);
+    EXPECT_EQ(r.messageArgs[0], "DELETE FROM Equipment WHERE CheckCategory = ?");
+    EXPECT_EQ(r.messageArgs[1], r.detail);
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_TRUE(ui.shownTexts.empty());
+    EXPECT_TRUE(doc.HasEquipmentInCheckCategory(3));
 }
 
 TEST_F(EquipmentTest, CrewChartsAndTheDueCount) {

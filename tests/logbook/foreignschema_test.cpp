@@ -29,10 +29,12 @@ TEST_F(ForeignSchemaTest, TheTriggerNeverRunsAndIsNamedAndSalvageLeavesItBehind)
     // Opened directly (as after a restore): refused with its name.
     {
         logbook::CLogbookDoc doc;
-        EXPECT_FALSE(doc.OpenConnection());
-        ASSERT_TRUE(ui.HasMessage(30784));
-        ASSERT_FALSE(ui.messages.back().args.empty());
-        EXPECT_NE(ui.messages.back().args[0].find("trigger hidden"), std::string::npos) << ui.messages.back().args[0];
+        const logbook::OpResult opened = doc.OpenConnection();
+        EXPECT_FALSE(opened);
+        EXPECT_EQ(opened.messageId, 30784);
+        ASSERT_FALSE(opened.messageArgs.empty());
+        EXPECT_NE(opened.messageArgs[0].find("trigger hidden"), std::string::npos) << opened.messageArgs[0];
+        EXPECT_TRUE(ui.messages.empty());  // the caller says it, once
     }
     // Opened at start: the damaged-logbook question names it; left, the file stays as it was.
     ui.choiceAnswers = {kLeave};

@@ -6,6 +6,7 @@
 #include "nmea/recordedlog.h"
 #include "nmea/sentence.h"
 #include "outside/position.h"
+#include "logbook/logbooknmeawatch.h"
 
 #include <sys/resource.h>
 
@@ -51,8 +52,8 @@ protected:
         port = p.get();
         monitor = std::make_unique<nmea::CNmeaMonDoc>(std::move(p));
         monitor->SetPortName("/dev/ttyTEST");
-        monitor->OnOpenDocument("test");
-        doc.AttachMonitor(monitor.get());
+        (void)monitor->OnOpenDocument("test");
+        doc.NmeaWatch().AttachMonitor(monitor.get());
     }
     void TearDown() override {
         doc.RemoveListener(&hints);
@@ -69,8 +70,8 @@ protected:
     // Under way at 6 kn, 090°: quarter-hour entries written, track points every 30 m.
     void OpenUnderWay() {
         Open(6, 90);
-        doc.SetAutoEntryInterval(1);
-        doc.SetAutoEntryPersistent(true);
+        doc.NmeaWatch().SetAutoEntryInterval(1);
+        doc.NmeaWatch().SetAutoEntryPersistent(true);
         app->Settings().SetTracking(true);
         app->Settings().SetMinMovement4Tracking(30);
     }
@@ -94,9 +95,9 @@ TEST_F(LogbookNmeaTest, NothingWithinTheAveragingPeriodOrWithIntervalZero) {
     At({2026, 6, 1, 10, 1, 30}, East(2000), 1, 200);  // 90 s after the last entry
     EXPECT_EQ(Entries(), 0);
     EXPECT_EQ(TrackPoints(), 0);
-    EXPECT_EQ(doc.GetAverageSteps(), 0);
+    EXPECT_EQ(doc.NmeaWatch().GetAverageSteps(), 0);
 
-    doc.SetAutoEntryInterval(0);
+    doc.NmeaWatch().SetAutoEntryInterval(0);
     for (int s = 0; s < 300; s += 20) At(CSystemTime(2026, 6, 1, 10, 14, 0) + s, East(2000 + s * 10), 1, 200);
     EXPECT_EQ(Entries(), 0);
     EXPECT_EQ(TrackPoints(), 0);
@@ -104,7 +105,7 @@ TEST_F(LogbookNmeaTest, NothingWithinTheAveragingPeriodOrWithIntervalZero) {
 
 TEST_F(LogbookNmeaTest, SettledSpeedChangeWritesOneEntry) {
     Open(6, 90);
-    doc.SetAutoEntryInterval(3);
+    doc.NmeaWatch().SetAutoEntryInterval(3);
     const CSystemTime t0(2026, 6, 1, 10, 5, 0);
     clock.now = t0;
     const double mps = 3 * 0.5144444424438271;
@@ -124,7 +125,7 @@ TEST_F(LogbookNmeaTest, SettledSpeedChangeWritesOneEntry) {
     EXPECT_FALSE(Query("SELECT Mw FROM Eintraege WHERE Benutzer = 'SYSTEM'").IsNull());
     EXPECT_EQ(Query("SELECT Tag FROM Eintraege WHERE Benutzer = 'SYSTEM'").AsInt(), 1);
     EXPECT_NE(Query("SELECT Position FROM Eintraege WHERE Benutzer = 'SYSTEM'").AsText(), "");
-    EXPECT_EQ(doc.GetAverageSteps(), 0);
+    EXPECT_EQ(doc.NmeaWatch().GetAverageSteps(), 0);
 }
 
 // The rule counts its averaging steps per decision: they show how often it ran.
@@ -133,22 +134,22 @@ TEST_F(LogbookNmeaTest, TheRuleRunsOncePerNewFixAndNotFasterThanTenTimesASecond)
     const CSystemTime t0(2026, 6, 1, 10, 5, 0);
     clock.now = t0;
     At(t0, East(926), 1.0, 90.0);  // speed changed: averaging starts
-    ASSERT_EQ(doc.GetAverageSteps(), 1);
+    ASSERT_EQ(doc.NmeaWatch().GetAverageSteps(), 1);
 
     // Wind and heading in plenty, but no new fix: nothing to decide.
     for (int i = 0; i < 50; ++i) {
         clock.Advance(0.2);
         port->Feed(nmea::MakeSentence("WIMWV,45.0,T,12.0,N,A") + "\r\n" + nmea::MakeSentence("HEHDT,91.0,T") + "\r\n");
     }
-    EXPECT_EQ(doc.GetAverageSteps(), 1);
+    EXPECT_EQ(doc.NmeaWatch().GetAverageSteps(), 1);
     // The fix that follows is decided on; a flood of fixes within the same 100 ms only once.
     At(t0 + 11.0, East(940), 1.0, 90.0);
-    EXPECT_EQ(doc.GetAverageSteps(), 2);
+    EXPECT_EQ(doc.NmeaWatch().GetAverageSteps(), 2);
     for (int i = 0; i < 20; ++i) port->Feed(Rmc(t0 + 11.0, East(940), 1.0, 90.0) + "\r\n");
-    EXPECT_EQ(doc.GetAverageSteps(), 2);
+    EXPECT_EQ(doc.NmeaWatch().GetAverageSteps(), 2);
     clock.Advance(0.1);
     port->Feed(Rmc(t0 + 11.1, East(941), 1.0, 90.0) + "\r\n");
-    EXPECT_EQ(doc.GetAverageSteps(), 3);
+    EXPECT_EQ(doc.NmeaWatch().GetAverageSteps(), 3);
 }
 
 TEST_F(LogbookNmeaTest, FixTimeTakesTheMinutesOfAHalfHourZone) {
@@ -157,7 +158,7 @@ TEST_F(LogbookNmeaTest, FixTimeTakesTheMinutesOfAHalfHourZone) {
     const CSystemTime utc(2026, 6, 1, 10, 5, 0);
     At(utc, East(100), 6, 90);
     CSystemTime t(0.0);
-    ASSERT_TRUE(doc.GetTimeForNewEntry(t));
+    ASSERT_TRUE(doc.NmeaWatch().GetTimeForNewEntry(t));
     EXPECT_EQ(t.GetHour(), 15);
     EXPECT_EQ(t.GetMinute(), 35);
 }
@@ -168,8 +169,8 @@ TEST_F(LogbookNmeaTest, QuarterHourEntriesPersistentOrProposed) {
         TearDown();
         SetUp();
         Open(5, 90);
-        doc.SetAutoEntryInterval(1);
-        doc.SetAutoEntryPersistent(persistent);
+        doc.NmeaWatch().SetAutoEntryInterval(1);
+        doc.NmeaWatch().SetAutoEntryPersistent(persistent);
         clock.now = CSystemTime(2026, 6, 1, 10, 14, 0);
         // Wind angle without speed gives the angle alone.
         const std::string mwv = nmea::MakeSentence("WIMWV,45.0,T,,N,A");
@@ -193,12 +194,12 @@ TEST_F(LogbookNmeaTest, QuarterHourEntriesPersistentOrProposed) {
 // within that minute: the cancelled entry is not written; the next quarter hour's is.
 TEST_F(LogbookNmeaTest, ACancelledProposalIsNotWrittenWhenProposalsAreSwitchedOff) {
     Open(5, 90);
-    doc.SetAutoEntryInterval(1);
-    doc.SetAutoEntryPersistent(false);
+    doc.NmeaWatch().SetAutoEntryInterval(1);
+    doc.NmeaWatch().SetAutoEntryPersistent(false);
     clock.now = CSystemTime(2026, 6, 1, 10, 14, 0);
     At(CSystemTime(2026, 6, 1, 10, 15, 0), East(2000), 5, 90);
     ASSERT_EQ(hints.Count(logbook::LogbookChange::ConfirmAutoEntry), 1);
-    doc.SetAutoEntryPersistent(true);
+    doc.NmeaWatch().SetAutoEntryPersistent(true);
     At(CSystemTime(2026, 6, 1, 10, 15, 20), East(2050), 5, 90);
     At(CSystemTime(2026, 6, 1, 10, 15, 40), East(2100), 5, 90);
     EXPECT_EQ(Entries(), 0);
@@ -208,8 +209,8 @@ TEST_F(LogbookNmeaTest, ACancelledProposalIsNotWrittenWhenProposalsAreSwitchedOf
 
 TEST_F(LogbookNmeaTest, EvenHoursOnlyAndNothingWhileLocked) {
     Open(5, 90, "2026-06-01 00:30:00");
-    doc.SetAutoEntryInterval(4);
-    doc.SetAutoEntryPersistent(true);
+    doc.NmeaWatch().SetAutoEntryInterval(4);
+    doc.NmeaWatch().SetAutoEntryPersistent(true);
     clock.now = CSystemTime(2026, 6, 1, 0, 59, 0);
     for (int h = 1; h <= 3; ++h) At(CSystemTime(2026, 6, 1, h, 0, 0), East(h * 20000), 5, 90);
     ASSERT_EQ(Entries(), 1);
@@ -290,16 +291,14 @@ TEST_F(LogbookNmeaTest, NothingIsWrittenIntoADeletedTrip) {
     SailQuarterHour(t0);
     ASSERT_GT(Entries(), 0);  // the quarter-hour entry
     ASSERT_GT(TrackPoints(), 0);
-    const long long points = TrackPoints();
     ASSERT_TRUE(doc.DeleteTrip(1).Ok()) << doc.GetLastError();
     EXPECT_EQ(doc.GetActiveTrip(), 0);
+    EXPECT_EQ(TrackPoints(), 0);  // the trip's track went with it
     const CSystemTime t1(2026, 6, 1, 10, 29, 0);
     for (int s = 0; s <= 180; s += 5) At(t1 + s, East(5000 + s * 10.0), 3.0, 180.0);
     EXPECT_EQ(Query("SELECT count(*) FROM Eintraege").AsInt(), 0);
     EXPECT_EQ(Query("SELECT count(*) FROM Tage").AsInt(), 0);
-    EXPECT_EQ(TrackPoints(), points);  // the deleted trip's earlier points stay as they were
-    EXPECT_EQ(Query("SELECT count(*) FROM Track WHERE Reise IS NULL OR Reise NOT IN (SELECT ID FROM Reisen)").AsInt(),
-              points);
+    EXPECT_EQ(TrackPoints(), 0);
 }
 
 // A second trip sails the same waters again the same day (a replay of the same
@@ -335,8 +334,8 @@ TEST_F(LogbookNmeaTest, ASecondTripOnTheSameDayGetsItsOwnEntriesDayAndTrack) {
 
 TEST_F(LogbookNmeaTest, TrackAndEntriesResumeByThemselvesWhenTheDiskHasRoomAgain) {
     Open(5, 90);
-    doc.SetAutoEntryInterval(1);
-    doc.SetAutoEntryPersistent(true);
+    doc.NmeaWatch().SetAutoEntryInterval(1);
+    doc.NmeaWatch().SetAutoEntryPersistent(true);
     app->Settings().SetTracking(true);
     app->Settings().SetMinMovement4Tracking(30);
     // Fixes every 20 s at 50 m apart across one quarter hour from minute m - 1 on.
@@ -371,13 +370,13 @@ TEST_F(LogbookNmeaTest, TrackAndEntriesResumeByThemselvesWhenTheDiskHasRoomAgain
 
 TEST_F(LogbookNmeaTest, MonitorOnTheLogbooksPortIsAttachedAndOpenedOnce) {
     Open(0, 0);
-    doc.DetachAllMonitors();
+    doc.NmeaWatch().DetachAllMonitors();
     EXPECT_TRUE(monitor->GetObservers().empty());
     doc.SetNmeaPort("/DEV/TTYtest");
-    EXPECT_EQ(doc.AttachToNmeaMonitor(), monitor.get());  // case does not matter
+    EXPECT_EQ(doc.NmeaWatch().AttachToNmeaMonitor(), monitor.get());  // case does not matter
     EXPECT_EQ(monitor->GetObservers().size(), 1u);
 
-    doc.DetachAllMonitors();
+    doc.NmeaWatch().DetachAllMonitors();
     doc.SetNmeaPort("/dev/other");
     int opened = 0, closed = 0;
     bool openFails = true;
@@ -389,7 +388,7 @@ TEST_F(LogbookNmeaTest, MonitorOnTheLogbooksPortIsAttachedAndOpenedOnce) {
                                   if (openFails) return nullptr;
                                   own = std::make_unique<nmea::CNmeaMonDoc>(std::make_unique<platform::FakeNmeaPort>());
                                   own->SetPortName(port);
-                                  own->OnOpenDocument("own");
+                                  (void)own->OnOpenDocument("own");
                                   return own.get();
                               },
                               [&](nmea::CNmeaMonDoc* m) {
@@ -397,15 +396,15 @@ TEST_F(LogbookNmeaTest, MonitorOnTheLogbooksPortIsAttachedAndOpenedOnce) {
                                   m->OnCloseDocument();
                               }});
     // A monitor that cannot be made is tried once, on the logbook's source.
-    EXPECT_EQ(doc.AttachToNmeaMonitor(), nullptr);
-    EXPECT_EQ(doc.AttachToNmeaMonitor(), nullptr);
+    EXPECT_EQ(doc.NmeaWatch().AttachToNmeaMonitor(), nullptr);
+    EXPECT_EQ(doc.NmeaWatch().AttachToNmeaMonitor(), nullptr);
     EXPECT_EQ(opened, 1);
     // Choosing the source again allows one more try: the monitor is opened on it,
     // attached, not opened twice, and closed with the logbook.
     openFails = false;
     doc.SetNmeaPort("/dev/other");
-    EXPECT_NE(doc.AttachToNmeaMonitor(), nullptr);
-    EXPECT_NE(doc.AttachToNmeaMonitor(), nullptr);
+    EXPECT_NE(doc.NmeaWatch().AttachToNmeaMonitor(), nullptr);
+    EXPECT_NE(doc.NmeaWatch().AttachToNmeaMonitor(), nullptr);
     EXPECT_EQ(opened, 2);
     EXPECT_EQ(sources, (std::vector<std::string>{"/dev/other", "/dev/other"}));
     ASSERT_NE(own, nullptr);
@@ -413,7 +412,7 @@ TEST_F(LogbookNmeaTest, MonitorOnTheLogbooksPortIsAttachedAndOpenedOnce) {
     EXPECT_EQ(monitor->GetObservers().size(), 0u);
     doc.OnCloseDocument();
     EXPECT_EQ(closed, 1);
-    EXPECT_TRUE(doc.GetMonitors().empty());
+    EXPECT_TRUE(doc.NmeaWatch().GetMonitors().empty());
 }
 
 TEST_F(LogbookNmeaTest, ChosenSourcesAreKeptAndRestoredAtTheNextOpening) {
@@ -421,13 +420,13 @@ TEST_F(LogbookNmeaTest, ChosenSourcesAreKeptAndRestoredAtTheNextOpening) {
     auto make = [](const std::string& source) {
         auto m = std::make_unique<nmea::CNmeaMonDoc>(std::make_unique<platform::FakeNmeaPort>());
         m->SetPortName(source);
-        m->OnOpenDocument("test");
+        (void)m->OnOpenDocument("test");
         return m;
     };
     auto replay = make("file:///var/log/boat/sunday.log");
     auto wind = make("udp://:10110");
-    doc.ChooseNmeaMonitors({wind.get(), replay.get()});
-    EXPECT_EQ(doc.GetMonitors(), (std::vector<nmea::CNmeaMonDoc*>{wind.get(), replay.get()}));
+    doc.NmeaWatch().ChooseNmeaMonitors({wind.get(), replay.get()});
+    EXPECT_EQ(doc.NmeaWatch().GetMonitors(), (std::vector<nmea::CNmeaMonDoc*>{wind.get(), replay.get()}));
     EXPECT_TRUE(monitor->GetObservers().empty());
     EXPECT_EQ(wind->GetObservers().size(), 1u);
     // Kept in the logbook's settings row at once, the last one also as the default source.
@@ -436,7 +435,7 @@ TEST_F(LogbookNmeaTest, ChosenSourcesAreKeptAndRestoredAtTheNextOpening) {
     app->Settings().SetDefaultPort("/dev/ttyTEST");
 
     doc.OnCloseDocument();
-    doc.DetachAllMonitors();  // as its destruction does
+    doc.NmeaWatch().DetachAllMonitors();  // as its destruction does
     wind->OnCloseDocument();
     wind.reset();
     std::vector<std::string> opened;
@@ -451,19 +450,19 @@ TEST_F(LogbookNmeaTest, ChosenSourcesAreKeptAndRestoredAtTheNextOpening) {
     // source, and opens the one that is no longer open.
     logbook::CLogbookDoc next;
     ASSERT_TRUE(next.OnNewDocument());
-    EXPECT_EQ(next.GetNmeaSources(), (std::vector<std::string>{"udp://:10110", "file:///var/log/boat/sunday.log"}));
-    nmea::CNmeaMonDoc* first = next.AttachToNmeaMonitor();
+    EXPECT_EQ(next.NmeaWatch().GetNmeaSources(), (std::vector<std::string>{"udp://:10110", "file:///var/log/boat/sunday.log"}));
+    nmea::CNmeaMonDoc* first = next.NmeaWatch().AttachToNmeaMonitor();
     EXPECT_EQ(first, own.get());
     EXPECT_EQ(opened, std::vector<std::string>{"udp://:10110"});
-    EXPECT_EQ(next.GetMonitors(), (std::vector<nmea::CNmeaMonDoc*>{own.get(), replay.get()}));
+    EXPECT_EQ(next.NmeaWatch().GetMonitors(), (std::vector<nmea::CNmeaMonDoc*>{own.get(), replay.get()}));
     EXPECT_TRUE(monitor->GetObservers().empty());
 
     // No monitor chosen: the logbook takes no data, and the next one goes back to the default source.
-    next.ChooseNmeaMonitors({});
-    EXPECT_TRUE(next.GetMonitors().empty());
+    next.NmeaWatch().ChooseNmeaMonitors({});
+    EXPECT_TRUE(next.NmeaWatch().GetMonitors().empty());
     EXPECT_TRUE(replay->GetObservers().empty());
     EXPECT_TRUE(Query("SELECT NmeaPort FROM Settings").IsNull());
-    EXPECT_TRUE(next.GetNmeaSources().empty());
+    EXPECT_TRUE(next.NmeaWatch().GetNmeaSources().empty());
     next.OnCloseDocument();
 }
 
@@ -473,7 +472,7 @@ TEST_F(LogbookNmeaTest, RecordedLogWritesEntriesAndTrack) {
     doc.GetConnection()->Execute("UPDATE Tage SET Datum = '2018-08-20 12:00:00'");
     doc.GetConnection()->Execute("UPDATE Eintraege SET Position = ?", {CPosition::FromDegrees(52.85, 5.31).GetText(5)});
     doc.GetEntriesReadOnly()->Requery();
-    doc.SetAutoEntryInterval(1);
+    doc.NmeaWatch().SetAutoEntryInterval(1);
     app->Settings().SetTracking(true);
     std::ifstream in(std::string(BRISVAL_TEST_DATA_DIR) + "/nmea/bundg_zeus_9.log", std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -489,6 +488,53 @@ TEST_F(LogbookNmeaTest, RecordedLogWritesEntriesAndTrack) {
     EXPECT_GT(TrackPoints(), 8);
     EXPECT_LT(TrackPoints(), 20);
     EXPECT_EQ(Query("SELECT substr(Zeit, 1, 15) FROM Eintraege WHERE Benutzer = 'SYSTEM'").AsText(), "2018-08-20 09:4");
+    // What a skipper would have written from the instruments, rounded as the input page rounds:
+    // the compass course (HDG) with the true course following from it and the variation,
+    // the true wind (MWV), the speed through the water (VHW).
+    const auto col = [&](const char* column) {
+        return Query(std::string("SELECT ") + column + " FROM Eintraege WHERE Benutzer = 'SYSTEM'");
+    };
+    ASSERT_FALSE(col("MgK").IsNull());
+    ASSERT_FALSE(col("Mw").IsNull());
+    ASSERT_FALSE(col("RwK").IsNull());
+    const double mgk = col("MgK").AsDouble(), mw = col("Mw").AsDouble(), rwk = col("RwK").AsDouble();
+    EXPECT_GT(mgk, 200);
+    EXPECT_LT(mgk, 260);
+    EXPECT_EQ(mgk, std::round(mgk));
+    EXPECT_NEAR(mw * 10, std::round(mw * 10), 1e-9) << mw;  // one decimal, as on a skipper's entry
+    EXPECT_GT(mw, 0.5);  // easterly in the Netherlands in 2018
+    EXPECT_LT(mw, 3.5);
+    EXPECT_NEAR(rwk, mgk + mw, 0.5 + 1e-9);
+    EXPECT_TRUE(col("Dev").IsNull());  // the HDG sends none
+    EXPECT_EQ(Query("SELECT Wind GLOB '0[89][0-9]/01[0-9]kn' FROM Eintraege WHERE Benutzer = 'SYSTEM'").AsInt(), 1)
+        << col("Wind").AsText();
+    EXPECT_NEAR(col("FdW").AsDouble(), 6.6, 0.61);
+    EXPECT_NEAR(col("FueG").AsDouble(), 5.6, 0.61);
+    EXPECT_TRUE(col("Luftdruck").IsNull());  // its XDR has no barometer reading
+}
+
+// Fixes without speed or course (GLL only): the rule gets no values, not zeros,
+// so a last entry at 6 kn and 90 degrees is no change and no entry is written.
+TEST_F(LogbookNmeaTest, FixesWithoutSpeedOrCourseAreNoChange) {
+    Open(6, 90);
+    const CSystemTime t0(2026, 6, 1, 10, 20, 0);
+    for (int s = 0; s <= 300; s += 5) {
+        const CSystemTime t = t0 + s;
+        clock.Advance(t - clock.now);
+        const CPosition p = East(1000 + s * 3.0);
+        const double lat = p.GetLatitudeDeg(), lon = p.GetLongitudeDeg();
+        char body[120];
+        std::snprintf(body, sizeof body, "GPGLL,%02d%07.4f,N,%03d%07.4f,E,%02d%02d%02d,A,A", static_cast<int>(lat),
+                      (lat - std::floor(lat)) * 60.0, static_cast<int>(lon), (lon - std::floor(lon)) * 60.0,
+                      t.GetHour(), t.GetMinute(), static_cast<int>(t.GetSecond()));
+        port->Feed(nmea::MakeSentence(body) + "\r\n");
+        const nmea::NmeaSnapshot now = doc.NmeaWatch().Snapshot();
+        ASSERT_TRUE(now.position);
+        ASSERT_FALSE(now.sog);
+        ASSERT_FALSE(now.cog);
+        EXPECT_EQ(doc.NmeaWatch().GetAverageSteps(), 0);
+    }
+    EXPECT_EQ(Entries(), 0);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "faultyvfs.h"
 #include "logbook/logbookfields.h"
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 
 namespace {
@@ -136,4 +138,24 @@ TEST_F(SaveFaultTest, AFullDiskRefusesTheEntryAndTheNextSaveWorks) {
     EXPECT_EQ(Query("SELECT Bemerkungen FROM Eintraege WHERE ID = 1").AsText(), "eins, spaeter");
     EXPECT_EQ(Query("SELECT count(*) FROM History WHERE Aktuell = 1").AsInt(), 1);
     doc.OnCloseDocument();
+}
+
+// A logbook that cannot be opened says why to whoever opened it, and shows nothing itself:
+// the window that asked tells the skipper once.
+TEST_F(SaveFaultTest, AFailedOpeningIsReturnedNotShown) {
+    {
+        std::ofstream text(logbookPath);
+        text << "Kurs 270, Wind W 4, alles gut\n";
+    }
+    logbook::CLogbookDoc doc;
+    const logbook::OpResult opened = doc.OpenConnection();
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(opened.refusal, logbook::Refusal::Database);
+    EXPECT_EQ(opened.messageId, 30784);
+    ASSERT_EQ(opened.messageArgs.size(), 1u);
+    EXPECT_FALSE(opened.detail.empty());
+    EXPECT_EQ(opened.messageArgs[0], opened.detail);
+    EXPECT_FALSE(doc.IsOpen());
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_TRUE(ui.shownTexts.empty());
 }

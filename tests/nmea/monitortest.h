@@ -42,7 +42,7 @@ protected:
         ports.push_back(p.get());
         monitors.push_back(std::make_unique<nmea::CNmeaMonDoc>(std::move(p)));
         monitors.back()->SetPortName(portName);
-        if (open) monitors.back()->OnOpenDocument("NmeaMon");
+        if (open) (void)monitors.back()->OnOpenDocument("NmeaMon");
         return monitors.back().get();
     }
 

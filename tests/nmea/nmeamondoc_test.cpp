@@ -128,6 +128,53 @@ TEST_F(MonitorTest, WindAccessorsOfTheLogbook) {
     }
 }
 
+// The logbook's typed reading: unrounded numbers, signed east-positive angles, and
+// "no value" as an empty optional, never 0.
+TEST_F(MonitorTest, SnapshotGivesTypedValuesAndNothingWithoutAFix) {
+    const nmea::NmeaSnapshot none = monitor->GetSnapshot();
+    EXPECT_FALSE(none.position || none.fixTime || none.sog || none.cog || none.trueHeading || none.sensorHeading ||
+                 none.deviation || none.variation || none.waterSpeed || none.trueWindAngle || none.windSpeedKnots ||
+                 none.pressureHpa);
+
+    // A receiver without a fix: a void RMC with empty fields, a GGA of quality 0.
+    Feed({"$GPRMC,085038.00,V,,,,,,,010626,,,N", "$GPGGA,085037.00,0000.0000,N,00000.0000,E,0,00,,,M,,M,,"});
+    const nmea::NmeaSnapshot noFix = monitor->GetSnapshot();
+    EXPECT_FALSE(noFix.position);
+    EXPECT_FALSE(noFix.fixTime);
+    EXPECT_FALSE(noFix.sog);
+    EXPECT_FALSE(noFix.cog);
+
+    Feed({"$GPRMC,085038.00,A,5355.17281,N,02730.03900,E,5.43,233.4,010626,3.5,W,A", "$SDHDG,229.8,2.5,W,1.3,E",
+          "$IIVHW,,T,,M,06.27,N,11.61,K", "$WIMWV,96.6,T,18.52,K,A", "$IIXDR,P,1.0132,B,BARO"});
+    const nmea::NmeaSnapshot s = monitor->GetSnapshot();
+    ASSERT_TRUE(s.position && s.fixTime);
+    std::string text;
+    ASSERT_TRUE(monitor->GetOsPosition(text));
+    EXPECT_EQ(s.position->GetText(), text);
+    EXPECT_TRUE(s.position->GetValid());
+    EXPECT_EQ(s.fixTime->ToIsoText(), "2026-06-01 08:50:38");
+    EXPECT_EQ(s.sog, 5.43);
+    EXPECT_EQ(s.cog, 233.4);
+    EXPECT_FALSE(s.trueHeading);
+    EXPECT_EQ(s.sensorHeading, 229.8);
+    EXPECT_EQ(s.deviation, -2.5);
+    EXPECT_EQ(s.variation, 1.3);  // the HDG's before the RMC's 3.5 W
+    EXPECT_EQ(s.waterSpeed, 6.27);
+    EXPECT_EQ(s.trueWindAngle, 96.6);
+    ASSERT_TRUE(s.windSpeedKnots);
+    EXPECT_NEAR(*s.windSpeedKnots, 10.0, 0.001);
+    ASSERT_TRUE(s.pressureHpa);
+    EXPECT_NEAR(*s.pressureHpa, 1013.2, 1e-9);
+
+    // Items another monitor has fill the gaps, and only those.
+    nmea::NmeaSnapshot merged = noFix;
+    merged.FillFrom(s);
+    EXPECT_EQ(merged.sog, 5.43);
+    merged.sog = 1.0;
+    merged.FillFrom(s);
+    EXPECT_EQ(merged.sog, 1.0);
+}
+
 TEST_F(MonitorTest, DataOlderThanTenSecondsIsAbsent) {
     Feed({"$HEHDT,244.67,T", "$GPRMC,085038.00,A,5355.17281,N,02730.03900,E,5.4,233.4,010626,3.5,W,A"});
     clock.monotonicMs += 9999;
@@ -252,23 +299,28 @@ TEST_F(MonitorTest, OpeningUsesTheBaudRateSettingAndReportsAFailedPort) {
     ports.back()->openSucceeds = false;
     ports.back()->lastError = "COM1 is not a serial port name of this system (try /dev/ttyUSB0)";
     base::SetLogLevel(1);
-    EXPECT_TRUE(second->OnOpenDocument("NmeaMon"));
+    // The monitor stays registered and says why, to the window that opens it; it shows nothing itself.
+    const base::OpResult opened = second->OnOpenDocument("NmeaMon");
+    EXPECT_FALSE(opened);
     EXPECT_FALSE(second->IsPortOpen());
     EXPECT_EQ(second->GetMonitorNumber(), 2);
-    ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].id, 30774);
-    EXPECT_EQ(ui.messages[0].args,
+    EXPECT_EQ(opened.messageId, 30774);
+    EXPECT_EQ(opened.messageArgs,
               (std::vector<std::string>{"COM1", "COM1 is not a serial port name of this system (try /dev/ttyUSB0)"}));
+    EXPECT_TRUE(ui.messages.empty());
     const std::string log = ReadFile(app->Paths().GetLogPath());
     EXPECT_NE(log.find("Call PortOpen for Port: COM1\n"), std::string::npos);
     EXPECT_NE(log.find("Open port COM1 failed!\n    Error Info: COM1 is not a serial port name of this system "
                        "(try /dev/ttyUSB0)\n    GetLastError: 2\n"),
               std::string::npos);
 
-    auto* third = NewMonitor("tcp://localhost:10110");
+    auto* third = NewMonitor("tcp://localhost:10110", false);
+    const base::OpResult shared = third->OnOpenDocument("NmeaMon");
     EXPECT_EQ(ports.back()->baudRate, 9600);
     EXPECT_TRUE(third->IsPortOpen());
-    EXPECT_TRUE(ui.HasMessage(32801));  // attached to another program
+    EXPECT_TRUE(shared);
+    EXPECT_EQ(shared.messageId, 32801);  // attached to another program
+    EXPECT_TRUE(ui.messages.empty());
 }
 
 TEST_F(MonitorTest, ClosingReleasesPortAndNumberAndTellsObserversInOrder) {

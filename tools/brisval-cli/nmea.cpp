@@ -17,6 +17,7 @@
 
 #include "app/brisvalapp.h"
 #include "logbook/logbookdoc.h"
+#include "logbook/logbooknmeawatch.h"
 #include "nmea/nmeamondoc.h"
 #include "nmea/nmeaobserver.h"
 #include "nmea/recordedlog.h"
@@ -99,8 +100,8 @@ int Replay(const Args& args) {
         Error("CLI_NO_ACTIVE_TRIP", {dataDir});
         return 1;
     }
-    if (interval >= 0) doc.SetAutoEntryInterval(interval);
-    doc.SetAutoEntryPersistent(persistent);
+    if (interval >= 0) doc.NmeaWatch().SetAutoEntryInterval(interval);
+    doc.NmeaWatch().SetAutoEntryPersistent(persistent);
     auto conn = doc.GetConnection();
     const auto count = [&](const char* sql) { return conn->QueryValue(sql).AsInt(); };
     const long long entriesBefore = count("SELECT count(*) FROM Eintraege");
@@ -109,14 +110,14 @@ int Replay(const Args& args) {
     const int toldBefore = session.ui.Told();
     nmea::CNmeaMonDoc monitor(std::make_unique<platform::HandFedPort>());
     monitor.SetPortName("file://" + path);
-    monitor.OnOpenDocument("replay");
-    doc.AttachMonitor(&monitor);
+    (void)monitor.OnOpenDocument("replay");
+    doc.NmeaWatch().AttachMonitor(&monitor);
     nmea::CStreamTime streamTime;
     for (const std::string& line : sentences) {
         if (const double gap = streamTime.Advance(line); gap > 0.0) clock.Advance(gap);
         monitor.OnNmeaSentence(line);
     }
-    doc.DetachAllMonitors();
+    doc.NmeaWatch().DetachAllMonitors();
     monitor.OnCloseDocument();
     const long long entries = count("SELECT count(*) FROM Eintraege") - entriesBefore;
     const long long track = (conn->TableExists("Track") ? count("SELECT count(*) FROM Track") : 0) - trackBefore;
@@ -226,7 +227,7 @@ int DecodeLive(const std::string& source, double seconds, bool json) {
     monitor.SetPortName(source);
     Counter counter;
     monitor.AddObserver(&counter);
-    monitor.OnOpenDocument("decode");
+    (void)monitor.OnOpenDocument("decode");
     if (!monitor.IsPortOpen()) {
         std::cerr << "brisval-cli: cannot read " << source << ": " << monitor.GetPortError() << "\n";
         monitor.OnCloseDocument();
@@ -281,7 +282,7 @@ int Decode(const Args& args) {
     auto port = std::make_unique<platform::HandFedPort>();
     nmea::CNmeaMonDoc monitor(std::move(port));
     monitor.SetPortName("file://" + path);
-    monitor.OnOpenDocument("decode");
+    (void)monitor.OnOpenDocument("decode");
 
     Counter counter;
     monitor.AddObserver(&counter);

@@ -20,6 +20,7 @@
 #include "db/connection.h"
 #include "logbook/compactcommand.h"
 #include "logbook/logbookdoc.h"
+#include "logbook/logbooknmeawatch.h"
 #include "logbook/logbookhints.h"
 #include "logbook/openingpulse.h"
 #include "nmea/nmeamondoc.h"
@@ -306,7 +307,7 @@ void CBrisvalQtApp::OpenLogbook() {
     }
     // Once open, the logbook finds the monitors on the sources its settings row
     // keeps (the default source when none was chosen) and opens those missing.
-    doc->AttachToNmeaMonitor();
+    doc->NmeaWatch().AttachToNmeaMonitor();
     m_logbook = std::move(doc);
     if (logbookWindowFactory && m_frame) {
         m_logbookWindow = logbookWindowFactory(*m_logbook, *m_frame->MdiArea());
@@ -386,8 +387,10 @@ nmea::CNmeaMonDoc* CBrisvalQtApp::OpenMonitor(const std::string& source, const s
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const std::string documentName = qtTrId("NMEAMON_DOCNAME").toStdString();
-    doc->OnOpenDocument(documentName);
+    const base::OpResult opened = doc->OnOpenDocument(documentName);
     QApplication::restoreOverrideCursor();
+    // Why the port did not open, or that it is shared with another program.
+    if (opened.messageId) m_ui.ShowMessage(opened.messageId, opened.messageArgs);
     if (closeWithoutPort && !doc->IsPortOpen()) {
         // The monitor has said why (30774); a window without data would only
         // look like a monitor.
@@ -425,14 +428,18 @@ void CBrisvalQtApp::NewNmeaMonitor() {
     nmea::CNmeaMonDoc* monitor =
         OpenMonitor(dialog.PortName().toStdString(), dialog.TemplateName().toStdString(), true);
     // A logbook that takes no NMEA data yet is offered the new monitor.
-    if (!monitor || !m_logbook || !m_logbook->IsOpen() || !m_logbook->GetMonitors().empty()) return;
+    if (!monitor || !m_logbook || !m_logbook->IsOpen() || !m_logbook->NmeaWatch().GetMonitors().empty()) return;
     const QString question = qtTrId("LBM_ATTACH_NEW_MONITOR").arg(QString::fromStdString(monitor->GetPortName()));
     if (!m_ui.AskYesNoText(question.toStdString())) return;
     // The window may have gone while the question was open.
     const std::vector<nmea::CNmeaMonDoc*> open = Monitors();
     if (std::find(open.begin(), open.end(), monitor) == open.end() || !m_logbook) return;
+<<<<<<< HEAD
     m_logbook->ChooseNmeaMonitors({monitor});
+=======
+    m_logbook->NmeaWatch().ChooseNmeaMonitors({monitor});
     m_logbook->UpdateAllViews(nullptr, {logbook::LogbookChange::RefreshGrid});
+>>>>>>> i28a
     if (m_frame) m_frame->HideNotice();  // the logbook has its source now
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/brisvalapp.h"
 #include "logbook/logbookdoc.h"
+#include "logbook/logbooknmeawatch.h"
 #include "platform/ui.h"
 #include "ui/controls/extedit.h"
 #include "ui/controls/extlistbox.h"
@@ -161,9 +162,9 @@ bool CDlgSettingsLogbook::OnApply() {
     s.SetAutoEintraegePersistent(!m_ask->isChecked());
     logbook::CLogbookDoc* doc = m_context.logbook ? m_context.logbook() : nullptr;
     if (doc) {
-        doc->SetCogThreshold(cog);
-        doc->SetSogThreshold(sog);
-        doc->SetMinMovementNm(minMovement);
+        doc->NmeaWatch().SetCogThreshold(cog);
+        doc->NmeaWatch().SetSogThreshold(sog);
+        doc->NmeaWatch().SetMinMovementNm(minMovement);
     }
     s.SetMinSignificantCogChange(cog);
     s.SetMinSignificantSogChange(sog);

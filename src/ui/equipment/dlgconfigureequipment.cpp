@@ -151,8 +151,11 @@ bool CDlgConfigureEquipment::ChangeCategoryId(std::int64_t oldId, std::int64_t n
     for (std::int64_t id : {newId, oldId}) {
         if (!m_doc.HasEquipmentInCheckCategory(id)) continue;
         if (!ui || !ui->AskYesNo(30051, {std::to_string(id)})) return false;
-        if (!m_doc.DeleteEquipmentOfCheckCategory(id)) {
-            ui->ShowMessage(30052, {std::to_string(id)});
+        if (const equipment::OpResult r = m_doc.DeleteEquipmentOfCheckCategory(id); !r) {
+            // One box: what stays as it was, and why.
+            std::string text = ui->FormatMessage(30052, {std::to_string(id)});
+            if (r.messageId) text += "\n\n" + ui->FormatMessage(r.messageId, r.messageArgs);
+            ui->ShowText(text);
             return false;
         }
     }

@@ -3,6 +3,7 @@
 #include "app/brisvalapp.h"
 #include "lbcommon.h"
 #include "logbook/logbookdoc.h"
+#include "logbook/logbooknmeawatch.h"
 #include "nmea/nmeamondoc.h"
 #include "ui/controls/extedit.h"
 
@@ -29,19 +30,19 @@ CDlgLbNmeaPort::CDlgLbNmeaPort(logbook::CLogbookDoc& doc, QWidget* parent)
       m_cog(new uicontrols::CNumEdit(this, 0, 1.0, 360.0)), m_sog(new uicontrols::CNumEdit(this, 1, 0.0, 20.0)) {
     setWindowTitle(Tr("LB_NMEA_TITLE"));
     m_monitors->setSelectionMode(QAbstractItemView::MultiSelection);
-    const std::vector<nmea::CNmeaMonDoc*> observed = m_doc.GetMonitors();
+    const std::vector<nmea::CNmeaMonDoc*> observed = m_doc.NmeaWatch().GetMonitors();
     for (nmea::CNmeaMonDoc* monitor : app::GetApp().GetNmeaMonDocManager().GetMonitors()) {
         auto* item = new QListWidgetItem(QString::fromStdString(monitor->GetPortName()), m_monitors);
         item->setData(Qt::UserRole, QVariant::fromValue(static_cast<void*>(monitor)));
         item->setSelected(std::find(observed.begin(), observed.end(), monitor) != observed.end());
     }
     for (int id = 30790; id <= 30794; ++id) m_mode->addItem(Msg(id));
-    const int mode = m_doc.GetAutoEntryInterval();
+    const int mode = m_doc.NmeaWatch().GetAutoEntryInterval();
     m_mode->setCurrentIndex(std::clamp(mode, 0, 4));
     m_auto->setChecked(mode != 0);
-    m_ask->setChecked(!m_doc.GetAutoEntryPersistent());
-    m_cog->SetValue(Threshold(m_doc.GetCogThreshold()));
-    m_sog->SetValue(Threshold(m_doc.GetSogThreshold()));
+    m_ask->setChecked(!m_doc.NmeaWatch().GetAutoEntryPersistent());
+    m_cog->SetValue(Threshold(m_doc.NmeaWatch().GetCogThreshold()));
+    m_sog->SetValue(Threshold(m_doc.NmeaWatch().GetSogThreshold()));
     OnAutoToggled(m_auto->isChecked());
 
     auto* form = new QFormLayout;
@@ -77,12 +78,12 @@ void CDlgLbNmeaPort::accept() {
         if (!item->isSelected() || std::find(open.begin(), open.end(), monitor) == open.end()) continue;
         chosen.push_back(monitor);
     }
-    m_doc.ChooseNmeaMonitors(chosen);
+    m_doc.NmeaWatch().ChooseNmeaMonitors(chosen);
     // Without the box, automatic entries are off.
-    m_doc.SetAutoEntryInterval(m_auto->isChecked() ? m_mode->currentIndex() : 0);
-    m_doc.SetAutoEntryPersistent(!m_ask->isChecked());
-    m_doc.SetCogThreshold(m_cog->GetValue().value_or(-1.0));
-    m_doc.SetSogThreshold(m_sog->GetValue().value_or(-1.0));
+    m_doc.NmeaWatch().SetAutoEntryInterval(m_auto->isChecked() ? m_mode->currentIndex() : 0);
+    m_doc.NmeaWatch().SetAutoEntryPersistent(!m_ask->isChecked());
+    m_doc.NmeaWatch().SetCogThreshold(m_cog->GetValue().value_or(-1.0));
+    m_doc.NmeaWatch().SetSogThreshold(m_sog->GetValue().value_or(-1.0));
     QDialog::accept();
 }
 

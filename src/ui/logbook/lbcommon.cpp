@@ -124,7 +124,8 @@ void ShowRefusal(const logbook::OpResult& result) {
     switch (result.refusal) {
         case Refusal::None: return;
         case Refusal::Database:
-            if (!result.detail.empty()) ui->ShowText(result.detail);
+            if (result.messageId) ui->ShowMessage(result.messageId, result.messageArgs);
+            else if (!result.detail.empty()) ui->ShowText(result.detail);
             return;
         case Refusal::ReservedTime: ui->ShowMessage(30867); return;
         case Refusal::NotOpen: ui->ShowText(Tr("DOC_NOT_OPEN").toStdString()); return;

@@ -6,6 +6,7 @@
 #include "dlglbnmeaport.h"
 #include "lbcommon.h"
 #include "logbook/logbookdoc.h"
+#include "logbook/logbooknmeawatch.h"
 #include "lbpagenautik.h"
 #include "nmea/nmeamondoc.h"
 #include "platform/ui.h"
@@ -23,7 +24,7 @@ namespace {
 
 // The first attached monitor that has the value.
 bool FirstValue(logbook::CLogbookDoc& doc, bool (nmea::CNmeaMonDoc::*get)(std::string&) const, std::string& text) {
-    for (nmea::CNmeaMonDoc* monitor : doc.GetMonitors()) {
+    for (nmea::CNmeaMonDoc* monitor : doc.NmeaWatch().GetMonitors()) {
         if (monitor && (monitor->*get)(text)) return true;
     }
     return false;
@@ -36,9 +37,9 @@ CLogbookInputView::NmeaValues CLogbookInputView::TakeNmeaValues() {
     // Without a fix the entry starts at the computer's clock, ship's time: an
     // entry is never begun without a time.
     outside::CSystemTime now;
-    m_doc.GetTimeForNewEntry(now);
+    m_doc.NmeaWatch().GetTimeForNewEntry(now);
     values.time = now;
-    for (nmea::CNmeaMonDoc* monitor : m_doc.GetMonitors()) {
+    for (nmea::CNmeaMonDoc* monitor : m_doc.NmeaWatch().GetMonitors()) {
         outside::CSystemTime utc;
         if (monitor && monitor->GetFixTime(utc)) {
             values.timeOfFix = true;
@@ -81,7 +82,7 @@ void CLogbookInputView::OnEntryDue() {
     if (m_editing || m_proposal) return;
     // The due time is that of the fix that made the entry due.
     outside::CSystemTime due;
-    m_doc.GetTimeForNewEntry(due);
+    m_doc.NmeaWatch().GetTimeForNewEntry(due);
     const outside::CSystemTime slot(due.GetYear(), due.GetMonth(), due.GetDay(), due.GetHour(), due.GetMinute());
     // Every fix within the due minute asks again; the skipper is asked once.
     if (m_proposedSlot && *m_proposedSlot == slot) return;
@@ -113,11 +114,11 @@ void CLogbookInputView::ConfirmAutoEntry() {
 }
 
 void CLogbookInputView::ShowAutoEntryModeNow() {
-    if (showAutoEntryMode) showAutoEntryMode(m_doc.GetAutoEntryInterval(), m_doc.GetAutoEntryPersistent());
+    if (showAutoEntryMode) showAutoEntryMode(m_doc.NmeaWatch().GetAutoEntryInterval(), m_doc.NmeaWatch().GetAutoEntryPersistent());
 }
 
 void CLogbookInputView::SetAutoEntryModeOff() {
-    m_doc.SetAutoEntryInterval(0);
+    m_doc.NmeaWatch().SetAutoEntryInterval(0);
     ShowAutoEntryModeNow();
 }
 
@@ -125,7 +126,7 @@ void CLogbookInputView::OnNmeaPort() {
     CDlgLbNmeaPort dialog(m_doc, this);
     if (ExecDialog(dialog) != QDialog::Accepted) return;
     ShowAutoEntryModeNow();
-    m_doc.UpdateAllViews(this, {logbook::LogbookChange::RefreshGrid});
+    emit gridRefreshWanted();
 }
 
 }  // namespace uilogbook

@@ -67,12 +67,12 @@ void CLBPageBild::ChoosePicture() {
                                             "Image Files (*.png *.bmp *.jpg *.gif);;All files (*)");
     if (!chosen || !QFileInfo::exists(QString::fromStdString(*chosen))) return;
     SetPath(QString::fromStdString(*chosen));
-    m_doc.UpdateAllViews(nullptr, {logbook::LogbookChange::EditAndSave});
+    emit pictureChanged();
 }
 
 void CLBPageBild::RemovePicture() {
     SetPath(QString());
-    m_doc.UpdateAllViews(nullptr, {logbook::LogbookChange::EditAndSave});
+    emit pictureChanged();
 }
 
 void CLBPageBild::DoLoad(db::Recordset& entries) {

@@ -1,5 +1,6 @@
 // CLBPageBild: the picture of an entry. The record keeps only the picture's
-// path; choosing or removing a picture saves the entry at once (hint 206), so
+// path; choosing or removing a picture saves the entry at once (the input view
+// answers pictureChanged), so
 // the page never reports a modification.
 #pragma once
 
@@ -32,6 +33,10 @@ public:
     void RemovePicture();
     QPushButton* ChooseButton() const { return m_choose; }
     QPushButton* RemoveButton() const { return m_remove; }
+
+signals:
+    // The picture was chosen or removed: the entry is to be saved with it now.
+    void pictureChanged();
 
 protected:
     void DoLoad(db::Recordset& entries) override;

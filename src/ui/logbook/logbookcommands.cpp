@@ -1,6 +1,7 @@
 #include "logbookcommands.h"
 
 #include "logbook/logbookdoc.h"
+#include "logbook/logbooknmeawatch.h"
 #include "logbookframe.h"
 #include "logbookinputview.h"
 #include "ui/app/commandids.h"
@@ -61,11 +62,11 @@ void CLogbookCommands::Update() {
         if (QAction* a = m_main->Action(id)) a->setEnabled(view->IsCommandEnabled(id));
     }
     const logbook::CLogbookDoc& doc = view->Document();
-    const int mode = doc.GetAutoEntryInterval();
+    const int mode = doc.NmeaWatch().GetAutoEntryInterval();
     for (int id = uiapp::ID_AUTO_ENTRIES_OFF; id <= uiapp::ID_AUTO_ENTRIES_EVEN_HOUR; ++id) {
         if (QAction* a = m_main->Action(id)) a->setChecked(id - uiapp::ID_AUTO_ENTRIES_OFF == mode);
     }
-    if (QAction* a = m_main->Action(uiapp::ID_AUTO_ENTRIES_PROPOSE)) a->setChecked(!doc.GetAutoEntryPersistent());
+    if (QAction* a = m_main->Action(uiapp::ID_AUTO_ENTRIES_PROPOSE)) a->setChecked(!doc.NmeaWatch().GetAutoEntryPersistent());
 }
 
 }  // namespace uilogbook

@@ -29,7 +29,7 @@ CLogbookFrame::CLogbookFrame(logbook::CLogbookDoc& doc, platform::Sound* sound, 
     m_splitter->setChildrenCollapsible(false);
     m_list->setMinimumHeight(100);
     m_input->setMinimumHeight(100);
-    m_input->SetListView(m_list);
+    ConnectLogbookPanes(*m_list, *m_input);
     m_active = m_input;
 
     m_list->InitialUpdate();
@@ -41,6 +41,14 @@ CLogbookFrame::CLogbookFrame(logbook::CLogbookDoc& doc, platform::Sound* sound, 
     connect(qApp, &QApplication::focusChanged, this, &CLogbookFrame::OnFocusChanged);
     // Entries may have come meanwhile (automatic entries, another window's work).
     connect(this, &QMdiSubWindow::aboutToActivate, m_list, &CLogbookListView::RefreshGrid);
+}
+
+void ConnectLogbookPanes(CLogbookListView& list, CLogbookInputView& input) {
+    QObject::connect(&list, &CLogbookListView::entryChosen, &input, &CLogbookInputView::OnEntryChosen);
+    QObject::connect(&list, &CLogbookListView::editWanted, &input, &CLogbookInputView::EditFromList);
+    QObject::connect(&input, &CLogbookInputView::gridRefreshWanted, &list, &CLogbookListView::RefreshGrid);
+    QObject::connect(&input, &CLogbookInputView::rowChangesIgnored, &list, &CLogbookListView::SetIgnoreRowChanges);
+    QObject::connect(&input, &CLogbookInputView::gridEnabledWanted, &list, &CLogbookListView::SetGridEnabled);
 }
 
 CLogbookFrame::~CLogbookFrame() {

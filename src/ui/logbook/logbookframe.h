@@ -64,6 +64,9 @@ private:
     QPointer<uidb::CDBView> m_active;
 };
 
+// The panes talk to each other directly: the list's choice and double click reach the input
+// view, and the input view's wishes for the list (refresh, ignore row moves, enable) reach the list.
+void ConnectLogbookPanes(CLogbookListView& list, CLogbookInputView& input);
 // Creates the logbook window in an MDI area and shows it.
 CLogbookFrame* OpenLogbookWindow(logbook::CLogbookDoc& doc, QMdiArea& area, platform::Sound* sound);
 // Makes the program open its logbook in this window and run the logbook's dialogs through its hook.

@@ -13,7 +13,11 @@
 #include "lbpagemaschine.h"
 #include "lbpagenautik.h"
 #include "logbook/logbookdoc.h"
+<<<<<<< HEAD
+=======
+#include "logbook/logbooknmeawatch.h"
 #include "logbooklistview.h"
+>>>>>>> i28a
 #include "platform/sound.h"
 #include "platform/ui.h"
 #include "ui/controls/extedit.h"
@@ -88,12 +92,12 @@ bool CLogbookInputView::OnSave() {
     }
     logbook::EntryFields fields;
     for (CLBTabPage* page : Pages()) page->Collect(fields);
-    m_doc.UpdateAllViews(this, {logbook::LogbookChange::IgnoreRowChanges});
+    emit rowChangesIgnored(true);
     // The entry the pages show, whatever the dialogs and lists have made current meanwhile.
     const logbook::OpResult saved = m_doc.SaveEntry(m_newEntry ? 0 : m_shownEntry, fields);
     if (!saved) {
         ShowRefusal(saved);
-        m_doc.UpdateAllViews(this, {logbook::LogbookChange::WatchRowChanges});
+        emit rowChangesIgnored(false);
         return false;
     }
     m_editing = false;
@@ -101,7 +105,7 @@ bool CLogbookInputView::OnSave() {
     LoadCurrentEntry();
     SetViewingButtons();
     LockPages(true);
-    m_doc.UpdateAllViews(this, {logbook::LogbookChange::WatchRowChanges});
+    emit rowChangesIgnored(false);
     m_doc.SetLockFlag(m_recording);
     m_record->setEnabled(CanRecord() && !m_playing);
     return true;
@@ -111,7 +115,7 @@ void CLogbookInputView::OnCancel() {
     // Nothing to drop in the logbook: a refused save leaves no pending row. Back to the trip and day of the stored entry that is shown again.
     m_doc.SyncDayAndTrip();
     LoadPages();
-    m_doc.UpdateAllViews(this, {logbook::LogbookChange::WatchRowChanges});
+    emit rowChangesIgnored(false);
     m_record->setEnabled(CanRecord() && !m_playing);
     m_editing = false;
     CLBTabPage::ClearProblem();
@@ -164,7 +168,7 @@ void CLogbookInputView::OnRecord() {
         m_play->setEnabled(false);
         m_delete->setEnabled(false);
         m_new->setEnabled(false);
-        if (m_list) m_list->SetGridEnabled(false);
+        emit gridEnabledWanted(false);
         m_slider->setValue(0);
         m_record->setText(Msg(30511));
         m_recording = m_sound->StartRecording(150);
@@ -200,7 +204,7 @@ void CLogbookInputView::OnRecordingFinished() {
     if (!m_save->isEnabled()) {
         m_delete->setEnabled(true);
         m_new->setEnabled(true);
-        if (m_list) m_list->SetGridEnabled(true);
+        emit gridEnabledWanted(true);
     }
     m_record->setText(Msg(30512));
     // While an entry is edited the lock stays: automatic entries must still wait.
@@ -235,7 +239,7 @@ void CLogbookInputView::OnTrips() {
     // While editing, the pages keep the entry being edited and what was typed.
     if (ExecDialog(dialog) == QDialog::Accepted && !m_editing && dialog.SelectedTrip() > 0) {
         m_doc.SetCurrentTrip(dialog.SelectedTrip());
-        m_doc.UpdateAllViews(this, {logbook::LogbookChange::RefreshGrid});
+        emit gridRefreshWanted();
     }
     if (!m_editing) LoadCurrentEntry();
     m_nautik->ShowTripAndDay();
@@ -246,7 +250,7 @@ void CLogbookInputView::OnDays() {
     CDlgLbTage dialog(m_doc, CDlgLbTage::Mode::Browse, m_doc.DayOfEntry(m_shownEntry), this);
     if (ExecDialog(dialog) == QDialog::Accepted && !m_editing && dialog.SelectedDay() > 0) {
         m_doc.SelectDayAndEntry(dialog.SelectedDay());
-        m_doc.UpdateAllViews(this, {logbook::LogbookChange::RefreshGrid});
+        emit gridRefreshWanted();
     }
     // While editing, the pages keep what the user typed.
     if (!m_editing) LoadCurrentEntry();
@@ -287,7 +291,7 @@ void CLogbookInputView::OnFind() {
     const int id = dialog.SelectedEntryId();
     if (id == 0) return;
     m_doc.SelectEntry(id);
-    m_doc.UpdateAllViews(this, {logbook::LogbookChange::RefreshGrid});
+    emit gridRefreshWanted();
     LoadCurrentEntry();
 }
 
@@ -322,11 +326,11 @@ bool CLogbookInputView::HandleCommand(int id) {
         case 32827: OnPrint(); return true;
         case 40022:
             // Kept for this session only; the settings pages keep the default.
-            m_doc.SetAutoEntryPersistent(!m_doc.GetAutoEntryPersistent());
+            m_doc.NmeaWatch().SetAutoEntryPersistent(!m_doc.NmeaWatch().GetAutoEntryPersistent());
             ShowAutoEntryModeNow();
             return true;
         default:
-            m_doc.SetAutoEntryInterval(id - 40017);
+            m_doc.NmeaWatch().SetAutoEntryInterval(id - 40017);
             ShowAutoEntryModeNow();
             return true;
     }

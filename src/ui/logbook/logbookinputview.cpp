@@ -9,7 +9,6 @@
 #include "lbpagemaschine.h"
 #include "lbpagenautik.h"
 #include "logbook/logbookdoc.h"
-#include "logbooklistview.h"
 #include "platform/sound.h"
 #include "platform/ui.h"
 #include "logbook/columns.h"
@@ -155,6 +154,7 @@ void CLogbookInputView::InitialUpdate() {
             GoToTab((m_tabs->currentIndex() + (forward ? 1 : n - 1)) % n, forward);
         });
     }
+    connect(m_bild, &CLBPageBild::pictureChanged, this, &CLogbookInputView::EditAndSave);
     m_nautik->isNewEntry = [this] { return m_newEntry && m_editing; };
     m_nautik->chooseDay = [this] { return ChooseDay(); };
 
@@ -179,14 +179,14 @@ void CLogbookInputView::SetViewingButtons() {
     const bool trip = HasActiveTrip();
     m_endTrip->setEnabled(trip);
     m_day->setEnabled(trip);
-    if (m_list) m_list->SetGridEnabled(!m_recording);
+    emit gridEnabledWanted(!m_recording);
 }
 
 void CLogbookInputView::SetEditingButtons() {
     m_save->setEnabled(true);
     m_cancel->setEnabled(true);
     for (QPushButton* b : {m_new, m_edit, m_delete, m_endTrip, m_day}) b->setEnabled(false);
-    if (m_list) m_list->SetGridEnabled(false);
+    emit gridEnabledWanted(false);
 }
 
 void CLogbookInputView::LockPages(bool locked) {
@@ -232,20 +232,34 @@ void CLogbookInputView::LoadCurrentEntry() {
         LoadPages();
         m_newEntry = false;
     }
-    if (m_list) m_list->RefreshGrid();
+    emit gridRefreshWanted();
+}
+
+void CLogbookInputView::OnEntryChosen(int) {
+    if (!m_editing) LoadCurrentEntry();
+}
+
+void CLogbookInputView::EditFromList() {
+    if (m_edit->isEnabled()) OnEdit();
+}
+
+void CLogbookInputView::EditAndSave() {
+    if (!m_edit->isEnabled()) return;
+    OnEdit();
+    OnSave();
 }
 
 void CLogbookInputView::Reposition(logbook::LogbookChange) {
     using logbook::LogbookChange;
     try {
         // The document has made the entry written, or the one after the deleted rows, current.
-        m_doc.UpdateAllViews(this, {LogbookChange::IgnoreRowChanges});
+        emit rowChangesIgnored(true);
         m_doc.SelectEntry(m_doc.GetCurrentEntry());
         if (!m_editing) LoadCurrentEntry();
-        m_doc.UpdateAllViews(this, {LogbookChange::WatchRowChanges});
+        emit rowChangesIgnored(false);
     } catch (...) {
         base::Log(Msg(30786, {QString::fromStdString(CurrentErrorText())}).toStdString() + "\n", 1);
-        m_doc.UpdateAllViews(this, {LogbookChange::WatchRowChanges});
+        emit rowChangesIgnored(false);
     }
     const bool trip = HasActiveTrip();
     m_endTrip->setEnabled(trip && !m_editing);
@@ -263,23 +277,10 @@ void CLogbookInputView::OnUpdate(const logbook::LogbookHint& hint) {
         case LogbookChange::ColoursChanged:
             for (CLBTabPage* page : Pages()) page->RefreshColours();
             break;
-        case LogbookChange::RefreshGrid:
-        case LogbookChange::IgnoreRowChanges:
-        case LogbookChange::WatchRowChanges: break;
         case LogbookChange::TripSaved:
         case LogbookChange::DaySaved:
             // The page shows the trip's and the day's figures beside the entry.
             m_nautik->ShowTripAndDay();
-            break;
-        case LogbookChange::LoadCurrentEntry: LoadCurrentEntry(); break;
-        case LogbookChange::StartEdit:
-            if (m_edit->isEnabled()) OnEdit();
-            break;
-        case LogbookChange::EditAndSave:
-            if (m_edit->isEnabled()) {
-                OnEdit();
-                OnSave();
-            }
             break;
         case LogbookChange::EntryStored:
         case LogbookChange::EntryDeleted:

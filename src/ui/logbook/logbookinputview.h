@@ -36,7 +36,6 @@ class CLBPageNautik;
 class CLBPageMaschine;
 class CLBPageWetter;
 class CLBPageBild;
-class CLogbookListView;
 
 class CLogbookInputView : public uidb::CDBView, public logbook::ILogbookView {
     Q_OBJECT
@@ -45,7 +44,6 @@ public:
     CLogbookInputView(logbook::CLogbookDoc& doc, platform::Sound* sound, QWidget* parent = nullptr);
     ~CLogbookInputView() override;
 
-    void SetListView(CLogbookListView* list) { m_list = list; }
     void InitialUpdate();
     // The least size that shows the pages and buttons (known after the first update).
     QSize MeasuredSize() const { return m_measured; }
@@ -86,8 +84,24 @@ public:
 
     void OnUpdate(const logbook::LogbookHint& hint) override;
 
-private:
+    // Shows the document's current entry (not while an entry is being edited: the pages keep it).
     void LoadCurrentEntry();
+    // The list's choice of an entry; during an edit the pages keep the entry being edited.
+    void OnEntryChosen(int id);
+    // A double click in the list: edit the shown entry, when Edit is possible now.
+    void EditFromList();
+    // A page changed the stored entry by itself (a picture chosen or removed): edit and save at once.
+    void EditAndSave();
+
+signals:
+    // The list should read the entries again and select the current one.
+    void gridRefreshWanted();
+    // While true the list's row moves do not choose an entry.
+    void rowChangesIgnored(bool ignored);
+    // The list takes clicks only while no entry is edited and no voice note recorded.
+    void gridEnabledWanted(bool enabled);
+
+private:
     void LoadPages();
     void Reposition(logbook::LogbookChange change);
     // The latest NMEA values for a new entry, each when a monitor has it.
@@ -129,7 +143,6 @@ private:
 
     logbook::CLogbookDoc& m_doc;
     platform::Sound* m_sound;
-    CLogbookListView* m_list = nullptr;
     QTabWidget* m_tabs;
     CLBPageNautik* m_nautik;
     CLBPageMaschine* m_maschine;

@@ -51,7 +51,7 @@ CLogbookListView::CLogbookListView(logbook::CLogbookDoc& doc, QWidget* parent)
     box->setContentsMargins(5, 5, 5, 5);
     box->addWidget(m_entries);
     connect(m_entries, &uidb::CDataGrid::rowChanged, this, &CLogbookListView::OnRowChange);
-    connect(m_entries, &uidb::CDataGrid::rowDoubleClicked, this, [this] { m_doc.UpdateAllViews(this, {logbook::LogbookChange::StartEdit}); });
+    connect(m_entries, &uidb::CDataGrid::rowDoubleClicked, this, &CLogbookListView::editWanted);
     connect(m_entries, &uidb::CDataGrid::beforeOpenChild, this, &CLogbookListView::OnOpenHistory);
     connect(m_entries, &uidb::CDataGrid::columnResized, this, [](int column, int width) {
         // The options block holds the widths of the first 30 columns only.
@@ -172,13 +172,14 @@ void CLogbookListView::SetGridEnabled(bool enabled) { m_entries->setEnabled(enab
 
 void CLogbookListView::OnRowChange(int row) {
     base::Log("Enter OnRowColChange eventhandler\n", 2);
-    if (m_ignoreRowChange || m_doc.IsBusy()) return;
+    // A grid switched off (an edit or a recording in hand) chooses nothing, whatever moved its row.
+    if (m_ignoreRowChange || m_doc.IsBusy() || !m_entries->isEnabled()) return;
     try {
         // The document moves its own cursor to the entry of the row.
         const int id = static_cast<int>(m_entries->Model()->ValueAt(row, col::ID).AsInt(0));
         if (id <= 0) return;
         m_doc.SelectEntry(id);
-        m_doc.UpdateAllViews(this, {logbook::LogbookChange::LoadCurrentEntry, id});
+        emit entryChosen(id);
     } catch (...) {
         base::Log(Msg(30798, {QStringLiteral("DeleteCurrentEntry"), QString::fromStdString(CurrentErrorText())})
                      .toStdString(),
@@ -203,10 +204,7 @@ void CLogbookListView::OnOpenHistory(int row) {
 void CLogbookListView::OnUpdate(const logbook::LogbookHint& hint) {
     using logbook::LogbookChange;
     switch (hint.change) {
-        case LogbookChange::EntryStored:
-        case LogbookChange::RefreshGrid: RefreshGrid(); break;
-        case LogbookChange::IgnoreRowChanges: m_ignoreRowChange = true; break;
-        case LogbookChange::WatchRowChanges: m_ignoreRowChange = false; break;
+        case LogbookChange::EntryStored: RefreshGrid(); break;
         // The input view moves the current entry after a deletion and asks for a refresh.
         case LogbookChange::EntryDeleted:
         case LogbookChange::DayDeleted:
@@ -215,10 +213,7 @@ void CLogbookListView::OnUpdate(const logbook::LogbookHint& hint) {
         case LogbookChange::DaySaved:
         case LogbookChange::FillFromNmea:
         case LogbookChange::ConfirmAutoEntry:
-        case LogbookChange::ColoursChanged:
-        case LogbookChange::LoadCurrentEntry:
-        case LogbookChange::StartEdit:
-        case LogbookChange::EditAndSave: break;
+        case LogbookChange::ColoursChanged: break;
     }
 }
 

@@ -4,7 +4,7 @@
 // entry opened with the "+" of its row shows its earlier versions in a child
 // grid directly below it.
 //
-// Row changes are ignored between the hints IgnoreRowChanges and WatchRowChanges, while the document is
+// Row changes are ignored while the input view asks so (SetIgnoreRowChanges), while the document is
 // busy, and when there are no entries. Only entries that have earlier versions
 // carry the "+". Up, Down, Page Up and Page Down anywhere in the view move the
 // entry grid while it is enabled.
@@ -36,6 +36,8 @@ public:
     // New snapshot of the entries, current entry selected.
     void RefreshGrid();
     void SetGridEnabled(bool enabled);
+    // While the input view stores or repositions, the grid's own row moves are not the skipper's choice.
+    void SetIgnoreRowChanges(bool ignore) { m_ignoreRowChange = ignore; }
     void OnCloseRequest() override;
     void ReloadGridLayouts() override;
 
@@ -44,6 +46,12 @@ public:
     bool IgnoresRowChanges() const { return m_ignoreRowChange; }
 
     void OnUpdate(const logbook::LogbookHint& hint) override;
+
+signals:
+    // The skipper picked this entry in the grid; the document has made it current.
+    void entryChosen(int id);
+    // A double click on a row: edit that entry.
+    void editWanted();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

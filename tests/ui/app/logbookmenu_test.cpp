@@ -3,6 +3,7 @@
 // source dialog attaching a replayed log, kept over a restart; a new monitor
 // offered to a logbook that takes no NMEA data.
 #include "logbook/logbookdoc.h"
+#include "logbook/logbooknmeawatch.h"
 #include "nmea/nmeamondoc.h"
 #include "ui/app/brisvalqtapp.h"
 #include "ui/app/commandids.h"
@@ -153,8 +154,8 @@ TEST_F(LogbookMenuTest, MenuFollowsTheLogbookWindowAndItsModes) {
                          Row{ID_AUTO_ENTRIES_PROPOSE, 0, false, ""}, Row{ID_AUTO_ENTRIES_HALF, 2, false, "Auto:1/2 | S"}}) {
         SCOPED_TRACE(r.command);
         Action(r.command)->trigger();
-        EXPECT_EQ(Logbook()->GetAutoEntryInterval(), r.mode);
-        EXPECT_EQ(Logbook()->GetAutoEntryPersistent(), r.persistent);
+        EXPECT_EQ(Logbook()->NmeaWatch().GetAutoEntryInterval(), r.mode);
+        EXPECT_EQ(Logbook()->NmeaWatch().GetAutoEntryPersistent(), r.persistent);
         EXPECT_EQ(Main()->AutoEntryText(), QString::fromLatin1(r.indicator));
         for (int id = ID_AUTO_ENTRIES_OFF; id <= ID_AUTO_ENTRIES_EVEN_HOUR; ++id) {
             EXPECT_EQ(Action(id)->isChecked(), id - ID_AUTO_ENTRIES_OFF == r.mode) << id;
@@ -191,7 +192,7 @@ TEST_F(LogbookMenuTest, MenuFollowsTheLogbookWindowAndItsModes) {
         return trip->result();
     };
     Window()->InputView()->OnNew();
-    EXPECT_EQ(Logbook()->GetAutoEntryInterval(), 0);
+    EXPECT_EQ(Logbook()->NmeaWatch().GetAutoEntryInterval(), 0);
     EXPECT_TRUE(Action(ID_AUTO_ENTRIES_OFF)->isChecked());
     EXPECT_EQ(Main()->AutoEntryText(), QString());
     Window()->InputView()->OnCancel();
@@ -205,7 +206,7 @@ TEST_F(LogbookMenuTest, SourceDialogAttachesAReplayAndTheChoiceSurvivesARestart)
     Start();
     nmea::CNmeaMonDoc* first = MonitorOn("file://" + Log());
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(Logbook()->GetMonitors(), std::vector<nmea::CNmeaMonDoc*>{first});  // the default source
+    EXPECT_EQ(Logbook()->NmeaWatch().GetMonitors(), std::vector<nmea::CNmeaMonDoc*>{first});  // the default source
     nmea::CNmeaMonDoc* chosen = app->OpenMonitor(replay, "instruments");
     ASSERT_NE(chosen, nullptr);
     Area()->setActiveSubWindow(Window());
@@ -228,10 +229,10 @@ TEST_F(LogbookMenuTest, SourceDialogAttachesAReplayAndTheChoiceSurvivesARestart)
     };
     Action(ID_LOGBOOK_NMEA_SOURCE)->trigger();
     ASSERT_EQ(dialogs, std::vector<QString>{QStringLiteral("uilogbook::CDlgLbNmeaPort")});
-    EXPECT_EQ(Logbook()->GetMonitors(), std::vector<nmea::CNmeaMonDoc*>{chosen});
+    EXPECT_EQ(Logbook()->NmeaWatch().GetMonitors(), std::vector<nmea::CNmeaMonDoc*>{chosen});
     EXPECT_TRUE(first->GetObservers().empty());
-    EXPECT_EQ(Logbook()->GetAutoEntryInterval(), 3);
-    EXPECT_TRUE(Logbook()->GetAutoEntryPersistent());
+    EXPECT_EQ(Logbook()->NmeaWatch().GetAutoEntryInterval(), 3);
+    EXPECT_TRUE(Logbook()->NmeaWatch().GetAutoEntryPersistent());
     EXPECT_EQ(Main()->AutoEntryText(), QStringLiteral("Auto:1"));
     EXPECT_TRUE(Action(ID_AUTO_ENTRIES_HOUR)->isChecked());
 
@@ -266,7 +267,7 @@ TEST_F(LogbookMenuTest, SourceDialogAttachesAReplayAndTheChoiceSurvivesARestart)
     Start();
     ASSERT_EQ(app->Monitors().size(), 1u);
     EXPECT_EQ(app->Monitors()[0]->GetPortName(), replay);
-    EXPECT_EQ(Logbook()->GetMonitors(), app->Monitors());
+    EXPECT_EQ(Logbook()->NmeaWatch().GetMonitors(), app->Monitors());
     EXPECT_TRUE(boxes.empty());
 }
 
@@ -281,7 +282,7 @@ TEST_F(LogbookMenuTest, NewMonitorIsOfferedToALogbookWithoutSource) {
         return source->result();
     };
     Action(ID_LOGBOOK_NMEA_SOURCE)->trigger();
-    ASSERT_TRUE(Logbook()->GetMonitors().empty());
+    ASSERT_TRUE(Logbook()->NmeaWatch().GetMonitors().empty());
 
     answer = [this](QDialog& d) {
         auto* monitor = qobject_cast<uinmea::CDlgNewNmeaMon*>(&d);
@@ -295,16 +296,16 @@ TEST_F(LogbookMenuTest, NewMonitorIsOfferedToALogbookWithoutSource) {
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_TRUE(boxes[0].contains(QString::fromStdString(replay))) << boxes[0].toStdString();
     EXPECT_EQ(app->Monitors().size(), 2u);
-    EXPECT_TRUE(Logbook()->GetMonitors().empty());
+    EXPECT_TRUE(Logbook()->NmeaWatch().GetMonitors().empty());
     // Yes: attached and kept.
     answerYes = true;
     app->OnCommand(ID_NEW_NMEA_MONITOR);
     ASSERT_EQ(boxes.size(), 2u);
     ASSERT_EQ(app->Monitors().size(), 3u);
-    EXPECT_EQ(Logbook()->GetMonitors(), std::vector<nmea::CNmeaMonDoc*>{app->Monitors().back()});
-    EXPECT_EQ(Logbook()->GetNmeaSources(), std::vector<std::string>{replay});
+    EXPECT_EQ(Logbook()->NmeaWatch().GetMonitors(), std::vector<nmea::CNmeaMonDoc*>{app->Monitors().back()});
+    EXPECT_EQ(Logbook()->NmeaWatch().GetNmeaSources(), std::vector<std::string>{replay});
     // With a source the logbook is not asked again.
     app->OnCommand(ID_NEW_NMEA_MONITOR);
     EXPECT_EQ(boxes.size(), 2u);
-    EXPECT_EQ(Logbook()->GetMonitors().size(), 1u);
+    EXPECT_EQ(Logbook()->NmeaWatch().GetMonitors().size(), 1u);
 }

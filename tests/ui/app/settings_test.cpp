@@ -4,6 +4,7 @@
 #include "astro/astroline.h"
 #include "astro/astrotypes.h"
 #include "logbook/logbookdoc.h"
+#include "logbook/logbooknmeawatch.h"
 #include "nmea/nmeamondoc.h"
 #include "platform/fakes/fakes.h"
 #include "ui/app/brisvalqtapp.h"
@@ -195,8 +196,8 @@ TEST_F(SettingsTest, OnlyTheShipsNameReopensNothing) {
     Start("file://" + Log());
     logbook::CLogbookDoc* before = app->Logbook();
     ASSERT_NE(before, nullptr);
-    ASSERT_EQ(before->GetMonitors().size(), 1u);
-    before->SetAveragingPeriod(123.0);  // a mark that a reopened logbook would not carry
+    ASSERT_EQ(before->NmeaWatch().GetMonitors().size(), 1u);
+    before->NmeaWatch().SetAveragingPeriod(123.0);  // a mark that a reopened logbook would not carry
     const std::size_t monitors = app->Monitors().size();
     WithSheet([](CSettingsSheet& sheet) {
         sheet.General()->ShipsName()->setText(QStringLiteral("Seeschwalbe"));
@@ -204,15 +205,15 @@ TEST_F(SettingsTest, OnlyTheShipsNameReopensNothing) {
     });
     EXPECT_EQ(Settings().GetDefaultShipsName(), "Seeschwalbe");
     ASSERT_NE(app->Logbook(), nullptr);
-    EXPECT_EQ(app->Logbook()->GetAveragingPeriod(), 123.0);
+    EXPECT_EQ(app->Logbook()->NmeaWatch().GetAveragingPeriod(), 123.0);
     EXPECT_EQ(app->Monitors().size(), monitors);
     EXPECT_TRUE(boxes.empty());
 }
 
 TEST_F(SettingsTest, ChangedBaudRateWithAnOpenConnectionReopensTheLogbook) {
     Start("file://" + Log());
-    ASSERT_EQ(app->Logbook()->GetMonitors().size(), 1u);
-    app->Logbook()->SetAveragingPeriod(123.0);
+    ASSERT_EQ(app->Logbook()->NmeaWatch().GetMonitors().size(), 1u);
+    app->Logbook()->NmeaWatch().SetAveragingPeriod(123.0);
     WithSheet([](CSettingsSheet& sheet) {
         QComboBox* baud = sheet.General()->BaudCombo();
         EXPECT_GE(baud->findText(QStringLiteral("38400")), 0);
@@ -222,8 +223,8 @@ TEST_F(SettingsTest, ChangedBaudRateWithAnOpenConnectionReopensTheLogbook) {
     });
     EXPECT_EQ(Settings().GetBaudrate(), "38400");
     ASSERT_NE(app->Logbook(), nullptr);
-    EXPECT_NE(app->Logbook()->GetAveragingPeriod(), 123.0);
-    ASSERT_EQ(app->Logbook()->GetMonitors().size(), 1u);  // attached again
+    EXPECT_NE(app->Logbook()->NmeaWatch().GetAveragingPeriod(), 123.0);
+    ASSERT_EQ(app->Logbook()->NmeaWatch().GetMonitors().size(), 1u);  // attached again
     EXPECT_EQ(app->Monitors().size(), 1u);
 }
 
@@ -341,8 +342,8 @@ TEST_F(SettingsTest, ThresholdThatDoesNotReadKeepsTheSheetOnIt) {
     });
     EXPECT_EQ(Settings().GetMinSignificantCogChange(), 25.0);
     EXPECT_EQ(Settings().GetMinSignificantSogChange(), 3.5);
-    EXPECT_EQ(app->Logbook()->GetCogThreshold(), 25.0);
-    EXPECT_EQ(app->Logbook()->GetSogThreshold(), 3.5);
+    EXPECT_EQ(app->Logbook()->NmeaWatch().GetCogThreshold(), 25.0);
+    EXPECT_EQ(app->Logbook()->NmeaWatch().GetSogThreshold(), 3.5);
 }
 
 TEST_F(SettingsTest, AnEmptiedThresholdIsRefusedAndTheStoredOneKept) {
@@ -368,7 +369,7 @@ TEST_F(SettingsTest, AnEmptiedThresholdIsRefusedAndTheStoredOneKept) {
         });
     }
     EXPECT_EQ(Settings().GetMinSignificantCogChange(), 25.0);
-    EXPECT_EQ(app->Logbook()->GetCogThreshold(), 25.0);
+    EXPECT_EQ(app->Logbook()->NmeaWatch().GetCogThreshold(), 25.0);
 }
 
 TEST_F(SettingsTest, NewDataFolderGetsALogbookButAnExistingOneIsNeverOverwritten) {

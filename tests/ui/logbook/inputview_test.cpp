@@ -22,9 +22,11 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "outside/geomag.h"
+#include "logbook/logbooknmeawatch.h"
 
 #include <cmath>
 
@@ -109,7 +111,7 @@ TEST_F(InputViewTest, NewEntryAt2359IsRefusedAnEditAt2359Accepted) {
 
     // The entry at 23:59 is edited and saved: accepted, and its old version goes to the history.
     doc->SelectEntry(11);
-    doc->UpdateAllViews(nullptr, {logbook::LogbookChange::LoadCurrentEntry});
+    view->LoadCurrentEntry();
     view->OnEdit();
     ASSERT_TRUE(view->IsEditing());
     EXPECT_FALSE(view->IsNewEntry());
@@ -170,9 +172,10 @@ TEST_F(InputViewTest, EngineRemarksAreKeptWhileAnEngineValueIsInvalid) {
 TEST_F(InputViewTest, EnterWithoutAnEditDoesNothingEscCancels) {
     Open(kTrip);
     frame->show();
+    QSignalSpy saveStarted(view, &uilogbook::CLogbookInputView::rowChangesIgnored);
     QTest::keyClick(Nautik(1012), Qt::Key_Return);
     EXPECT_FALSE(view->IsEditing());
-    EXPECT_EQ(recorder.Count(204), 0);
+    EXPECT_EQ(saveStarted.count(), 0);
     EXPECT_EQ(Field(10, "Bearbeitet").AsInt(), 0);
 
     view->OnEdit();
@@ -319,10 +322,17 @@ TEST_F(InputViewTest, ProposalShowsTheDueValuesOnceAndNeverBlocksTheMonitor) {
     platform::FakeNmeaPort* port = owned.get();
     nmea::CNmeaMonDoc monitor(std::move(owned));
     monitor.SetPortName("/dev/ttyTEST");
-    monitor.OnOpenDocument("test");
+<<<<<<< HEAD
+    (void)monitor.OnOpenDocument("test");
     doc->ChooseNmeaMonitors({&monitor});
     doc->SetAutoEntryInterval(1);
     doc->SetAutoEntryPersistent(false);
+=======
+    monitor.OnOpenDocument("test");
+    doc->NmeaWatch().ChooseNmeaMonitors({&monitor});
+    doc->NmeaWatch().SetAutoEntryInterval(1);
+    doc->NmeaWatch().SetAutoEntryPersistent(false);
+>>>>>>> i28a
     const std::string wind = nmea::MakeSentence("WIMWV,45.0,T,12.0,N,A") + "\r\n";
     const outside::CSystemTime due(2024, 6, 1, 10, 15, 0);  // UTC; 12:15 ship's time
     clock.now = due + 7200.0;
@@ -372,7 +382,7 @@ TEST_F(InputViewTest, ProposalShowsTheDueValuesOnceAndNeverBlocksTheMonitor) {
     EXPECT_EQ(Query("SELECT COUNT(*) FROM Eintraege").AsInt(), 1);
     EXPECT_EQ(Query("SELECT COUNT(*) FROM Eintraege WHERE Zeit IS NULL").AsInt(), 0);
     view->OnCancel();
-    doc->DetachAllMonitors();
+    doc->NmeaWatch().DetachAllMonitors();
     monitor.OnCloseDocument();
 }
 
@@ -461,7 +471,7 @@ TEST_F(EntryTrustTest, EditingNeverMovesADayIntoAnotherTrip) {
 
     // An entry of the old trip is edited: its day stays in trip 1, trip 2 stays active.
     doc->SelectEntry(10);
-    doc->UpdateAllViews(nullptr, {logbook::LogbookChange::LoadCurrentEntry});
+    view->LoadCurrentEntry();
     view->OnEdit();
     view->Nautik()->Remarks()->setPlainText(QStringLiteral("korrigiert"));
     ASSERT_TRUE(view->OnSave());
@@ -520,7 +530,7 @@ TEST_F(EntryTrustTest, NoEntryWithoutTimeDateAndDay) {
 TEST_F(EntryTrustTest, ChoosingADayWhileEditingKeepsTheEditedEntry) {
     Open(kTwoTrips);
     doc->SelectEntry(12);
-    doc->UpdateAllViews(nullptr, {logbook::LogbookChange::LoadCurrentEntry});
+    view->LoadCurrentEntry();
     view->OnEdit();
     Nautik(1001)->setText(QString());
     view->Nautik()->Remarks()->setPlainText(QStringLiteral("Datum aus dem Tag"));
@@ -554,7 +564,7 @@ TEST_F(EntryTrustTest, TimesKeepTheZoneTheyWereWrittenIn) {
     frame = uilogbook::OpenLogbookWindow(*doc, *area, &sound);
     view = frame->InputView();
     doc->SelectEntry(summer);
-    doc->UpdateAllViews(nullptr, {logbook::LogbookChange::LoadCurrentEntry});
+    view->LoadCurrentEntry();
     EXPECT_EQ(view->Nautik()->ZoneLabel()->text(), QStringLiteral("(UTC+2)"));
     EXPECT_EQ(ListTime(summer), QStringLiteral("01.07.2024 09:00 (UTC+2)"));
     EXPECT_EQ(ListTime(12), QStringLiteral("01.06.2024 15:00"));

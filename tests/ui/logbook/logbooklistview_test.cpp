@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QHeaderView>
+#include <QSignalSpy>
 #include <QTest>
 
 using uidb::CDataGrid;
@@ -71,29 +72,35 @@ TEST_F(ListViewTest, RowChangeMakesTheEntryCurrentUnlessIgnored) {
     OpenLogbook(kEntries);
     auto view = MakeView();
     CDataGrid& grid = *view->EntriesGrid();
+    QSignalSpy chosen(view.get(), &uilogbook::CLogbookListView::entryChosen);
+    QSignalSpy edit(view.get(), &uilogbook::CLogbookListView::editWanted);
     grid.selectRow(2);
     EXPECT_EQ(doc->GetCurrentEntry(), 12);
-    EXPECT_EQ(recorder.Count(202), 1);
+    ASSERT_EQ(chosen.count(), 1);
+    EXPECT_EQ(chosen.at(0).at(0).toInt(), 12);
 
-    doc->UpdateAllViews(nullptr, {logbook::LogbookChange::IgnoreRowChanges});
+    view->SetIgnoreRowChanges(true);
     grid.selectRow(0);
     EXPECT_EQ(doc->GetCurrentEntry(), 12);
-    EXPECT_EQ(recorder.Count(202), 1);
-    doc->UpdateAllViews(nullptr, {logbook::LogbookChange::WatchRowChanges});
+    EXPECT_EQ(chosen.count(), 1);
+    view->SetIgnoreRowChanges(false);
     grid.selectRow(1);
     EXPECT_EQ(doc->GetCurrentEntry(), 11);
-    EXPECT_EQ(recorder.Count(202), 2);
+    EXPECT_EQ(chosen.count(), 2);
 
     emit grid.rowDoubleClicked(0);
-    EXPECT_EQ(recorder.Count(203), 1);
+    EXPECT_EQ(edit.count(), 1);
+    // Pane to pane, not through the document.
+    EXPECT_TRUE(recorder.hints.empty());
 }
 
 TEST_F(ListViewTest, EmptyLogbookIgnoresRowChanges) {
     OpenLogbook("");
     auto view = MakeView();
     EXPECT_EQ(view->EntriesGrid()->Model()->rowCount(), 0);
+    QSignalSpy chosen(view.get(), &uilogbook::CLogbookListView::entryChosen);
     emit view->EntriesGrid()->rowChanged(0);
-    EXPECT_EQ(recorder.Count(202), 0);
+    EXPECT_EQ(chosen.count(), 0);
     EXPECT_EQ(doc->GetCurrentEntry(), 0);
 }
 
@@ -145,7 +152,7 @@ TEST_F(ListViewTest, PlusOnlyBeforeEntriesWithAHistory) {
     // Editing entry 12 gives it a history: the refreshed list marks it.
     doc->GetConnection()->Execute(
         "INSERT INTO History (Aktuell, Tag, Zeit, Eintragszeit) VALUES (12, 1, '2024-06-01 14:30:00', '2024-06-01 15:00:00')");
-    doc->UpdateAllViews(nullptr, {logbook::LogbookChange::RefreshGrid});
+    view->RefreshGrid();
     EXPECT_EQ(marker(2), QStringLiteral("+"));
     EXPECT_EQ(marker(1), QString());
 }

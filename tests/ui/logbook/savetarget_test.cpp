@@ -3,8 +3,11 @@
 // Every row is checked in the file.
 #include "lbuitestfixture.h"
 
+#include "faultyvfs.h"
 #include "platform/fakes/fakes.h"
 #include "ui/db/datagrid.h"
+#include "ui/db/recordsetmodel.h"
+#include "ui/logbook/logbooklistview.h"
 #include "ui/logbook/dlglbreise.h"
 #include "ui/logbook/dlglbtage.h"
 #include "ui/logbook/lbpagebild.h"
@@ -60,7 +63,7 @@ protected:
     QString Remark() { return view->Nautik()->Remarks()->toPlainText(); }
     void Show(int id) {
         doc->SelectEntry(id);
-        doc->UpdateAllViews(nullptr, {logbook::LogbookChange::LoadCurrentEntry});
+        view->LoadCurrentEntry();
         ASSERT_EQ(Remark().toStdString(), Entry(id).remark);
     }
     void EditRemark(const char* text) {
@@ -140,6 +143,43 @@ TEST_F(SaveTargetTest, DaysPickedDuringAnEditDoNotChangeTheTarget) {
     ExpectUntouched({3, 5, 8}, before);
 }
 
+// Edit entry 5, then a click into the list (the grid is off, but a row move
+// may still reach it), then Save: the list's choice waits, entry 5 is written.
+TEST_F(SaveTargetTest, ListClickDuringAnEditDoesNotChangeTheTarget) {
+    const auto before = Snapshot();
+    EditRemark("fuenf, nach Klick");
+    uidb::CDataGrid* grid = frame->ListView()->EntriesGrid();
+    EXPECT_FALSE(grid->isEnabled());
+    const int rowOfOne = grid->Model()->RowOfId(1);
+    ASSERT_GE(rowOfOne, 0);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(rowOfOne, 1)).center());
+    grid->selectRow(rowOfOne);
+    EXPECT_EQ(Remark(), QStringLiteral("fuenf, nach Klick"));  // the typed text stays
+    ASSERT_TRUE(view->OnSave());
+    EXPECT_EQ(Entry(5), (Row{"2024-06-02 16:00:00", "fuenf, nach Klick", 2}));
+    ExpectUntouched({1, 3, 8}, before);
+}
+
+// Edit entry 5, F10, pick the other trip, OK, Save: entry 5 is written and stays in its trip.
+TEST_F(SaveTargetTest, TripsPickedDuringAnEditDoNotChangeTheTarget) {
+    const auto before = Snapshot();
+    EditRemark("fuenf, nach Reisen");
+    answerDialog = [](QDialog& d) {
+        auto* trips = qobject_cast<uilogbook::CDlgLbReise*>(&d);
+        if (!trips) return int(QDialog::Rejected);
+        trips->show();
+        QTest::keyClick(trips->Grid(), Qt::Key_Down);
+        d.accept();
+        return d.result();
+    };
+    ASSERT_TRUE(view->HandleCommand(40007));
+    EXPECT_EQ(Remark(), QStringLiteral("fuenf, nach Reisen"));
+    ASSERT_TRUE(view->OnSave());
+    EXPECT_EQ(Entry(5), (Row{"2024-06-02 16:00:00", "fuenf, nach Reisen", 2}));
+    ExpectUntouched({1, 3, 8}, before);
+    EXPECT_EQ(Count("SELECT count(*) FROM Eintraege"), 4);
+}
+
 // A picture chosen for the shown entry after Day moved the days: saved into that entry.
 TEST_F(SaveTargetTest, PictureIsStoredWithTheShownEntry) {
     const auto before = Snapshot();
@@ -191,4 +231,35 @@ TEST_F(SaveTargetTest, ReDatedEntryStaysInItsTrip) {
     EXPECT_EQ(Count("SELECT Reise FROM Tage WHERE ID = " + std::to_string(moved.day)), 2);
     EXPECT_EQ(doc->GetActiveTrip(), 1);
     EXPECT_EQ(Count("SELECT count(*) FROM Tage WHERE Reise = 1"), 2);
+}
+
+// A save that the disk refuses at any point: the skipper is told once, the
+// entry stays in hand, and nothing of it is stored.
+class SaveFailureTest : public SaveTargetTest {
+protected:
+    support::FaultyVfs vfs;  // before the logbook opens: its connection writes through it
+};
+
+TEST_F(SaveFailureTest, AFailedSaveShowsOneMessageAndStoresNothing) {
+    const auto before = Snapshot();
+    bool through = false;
+    for (int allowed = 0; allowed < 40 && !through; ++allowed) {
+        if (!view->IsEditing()) EditRemark("fuenf, auf voller Platte");
+        ui.messages.clear();
+        ui.shownTexts.clear();
+        vfs.FailAfter(allowed);
+        through = view->OnSave();
+        const int failures = vfs.Failures();
+        vfs.Heal();
+        if (through) break;
+        EXPECT_GT(failures, 0) << allowed;
+        EXPECT_EQ(ui.messages.size() + ui.shownTexts.size(), 1u) << "writes allowed: " << allowed;
+        EXPECT_TRUE(view->IsEditing()) << allowed;
+        EXPECT_EQ(Entry(5), before.at(5)) << allowed;
+        EXPECT_EQ(Count("SELECT count(*) FROM History"), 0) << allowed;
+    }
+    ASSERT_TRUE(through);
+    EXPECT_EQ(Entry(5).remark, "fuenf, auf voller Platte");
+    EXPECT_EQ(Count("SELECT count(*) FROM History WHERE Aktuell = 5"), 1);
+    ExpectUntouched({1, 3, 8}, before);
 }

@@ -169,7 +169,7 @@ TEST_F(GpsdDaemon, AMonitorOnGpsfakeShowsTheLogsLastPosition) {
 
     nmea::CNmeaMonDoc monitor(std::make_unique<uiplatform::QtNmeaPort>());
     monitor.SetPortName("gpsd://127.0.0.1:" + std::to_string(daemonPort));
-    monitor.OnOpenDocument("NmeaMon");
+    (void)monitor.OnOpenDocument("NmeaMon");
     ASSERT_TRUE(monitor.IsPortOpen()) << monitor.GetPortError();
 
     // ac12.log ends at 20.628838333 N, 87.068070000 W (expected-last-fix.tsv).

@@ -233,7 +233,7 @@ TEST_F(QtNmeaPortMonitor, TcpSourceFeedsAMonitorAndComesBackAfterADrop) {
     auto owned = std::make_unique<uiplatform::QtNmeaPort>();
     nmea::CNmeaMonDoc monitor(std::move(owned));
     monitor.SetPortName("tcp://127.0.0.1:" + std::to_string(server.serverPort()));
-    monitor.OnOpenDocument("NmeaMon");
+    (void)monitor.OnOpenDocument("NmeaMon");
     ASSERT_TRUE(monitor.IsPortOpen()) << monitor.GetPortError();
     ASSERT_TRUE(WaitFor([&] { return clients.size() == 1; }, 3000));
 
@@ -298,7 +298,7 @@ TEST_F(QtNmeaPortMonitor, ATcpFloodIsDroppedAndCountedWithinBoundedMemory) {
     FloodServer server(block);
     ASSERT_GT(server.Port(), 0);
     monitor.SetPortName("tcp://127.0.0.1:" + std::to_string(server.Port()));
-    monitor.OnOpenDocument("NmeaMon");
+    (void)monitor.OnOpenDocument("NmeaMon");
     ASSERT_TRUE(monitor.IsPortOpen()) << monitor.GetPortError();
 
     // A few seconds of flood; the event loop runs as the program's would.

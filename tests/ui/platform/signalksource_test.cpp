@@ -178,7 +178,7 @@ Seen DecodedFromTheFile() {
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     nmea::CNmeaMonDoc monitor(std::make_unique<platform::HandFedPort>());
     monitor.SetPortName(std::string("file://") + kLog);
-    monitor.OnOpenDocument("file");
+    (void)monitor.OnOpenDocument("file");
     Recorder r;
     monitor.AddObserver(&r);
     for (const std::string& line : nmea::SplitRecording(bytes)) monitor.OnNmeaSentence(line);
@@ -194,7 +194,7 @@ TEST_F(SignalKServer, ItemsEqualThoseOfTheSameLogAsAFileAndAStoppedServerIsFound
     monitor.SetPortName(Source());
     Recorder live;
     monitor.AddObserver(&live);
-    monitor.OnOpenDocument("NmeaMon");
+    (void)monitor.OnOpenDocument("NmeaMon");
     ASSERT_TRUE(monitor.IsPortOpen()) << monitor.GetPortError();
     // Some 25 rounds of the log's instruments.
     EXPECT_TRUE(WaitFor([&] { return monitor.GetFixCount() >= 25; }, 30000)) << ServerLog();
@@ -338,7 +338,7 @@ TEST_F(SignalKServer, AServerThatLetsNoOneInUnknownGrantsATokenThatIsKept) {
     ASSERT_FALSE(tokens.empty());
     nmea::CNmeaMonDoc monitor(std::make_unique<uiplatform::QtNmeaPort>());
     monitor.SetPortName(Source());
-    monitor.OnOpenDocument("NmeaMon");
+    (void)monitor.OnOpenDocument("NmeaMon");
     ASSERT_TRUE(monitor.IsPortOpen()) << monitor.GetPortError();
     const auto said = [&](const char* id) {
         return std::any_of(ui.statusTexts.begin(), ui.statusTexts.end(),
@@ -379,7 +379,7 @@ TEST_F(SignalKServer, AServerThatLetsNoOneInUnknownGrantsATokenThatIsKept) {
     ui.statusTexts.clear();
     nmea::CNmeaMonDoc again(std::make_unique<uiplatform::QtNmeaPort>());
     again.SetPortName(Source());
-    again.OnOpenDocument("NmeaMon");
+    (void)again.OnOpenDocument("NmeaMon");
     EXPECT_TRUE(WaitFor([&] { return again.GetFixCount() >= 3; }, 20000)) << ServerLog();
     EXPECT_FALSE(said("NMEA_SOURCE_ACCESS_ASKED"));
     again.OnCloseDocument();

@@ -1,4 +1,4 @@
-// CLogbookDoc as NMEA observer: automatic entries and the track.
+// CLogbookNmeaWatch: automatic entries and the track.
 //
 // The decision rule (see OnNmeaData) runs on each new fix of an attached
 // monitor whose time, or the computer's, moved on by kMinDecisionGapMs since
@@ -11,8 +11,9 @@
 //   an entry is written (steps back to 0); its state lives only in memory.
 // - The update guard keeps nested calls (from message boxes) from writing, and
 //   the lock flag keeps automatic entries away while the user edits.
-// - NMEA values come from the first attached monitor that has them, as the
-//   texts the monitor formats under the process locale, read back the same way.
+// - NMEA values come typed from the first attached monitor that has them.
+#include "logbooknmeawatch.h"
+
 #include "logbookdoc.h"
 
 #include "base/errors.h"
@@ -53,7 +54,14 @@ std::int64_t MinuteNumber(const CSystemTime& t) { return static_cast<std::int64_
 
 }  // namespace
 
-void CLogbookDoc::ReadAutoEntrySettings() {
+CLogbookNmeaWatch::CLogbookNmeaWatch(CLogbookDoc& doc) : m_doc(doc) {
+    m_averaging.start = doc.GetCreationTime();
+    ReadSettings();
+}
+
+CLogbookNmeaWatch::~CLogbookNmeaWatch() { DetachAllMonitors(); }
+
+void CLogbookNmeaWatch::ReadSettings() {
     if (!base::Application()) return;
     const base::CSettings& s = base::GetApplication().Settings();
     SetAutoEntryInterval(s.GetAutoEintraegeIntervall());
@@ -63,7 +71,7 @@ void CLogbookDoc::ReadAutoEntrySettings() {
     m_cogThreshold = s.GetMinSignificantCogChange();
     m_averagingPeriod = s.GetLogAveragingPeriod();
     m_averaging.start = detail::Now();
-    m_autoSettingsRead = true;
+    m_settingsRead = true;
 }
 
 // ---- Monitors ----
@@ -84,7 +92,7 @@ constexpr char kSourceSeparator = '\n';
 
 }  // namespace
 
-void CLogbookDoc::AttachMonitor(CNmeaMonDoc* monitor) {
+void CLogbookNmeaWatch::AttachMonitor(CNmeaMonDoc* monitor) {
     if (!monitor) return;
     m_monitors.push_back(monitor);
     monitor->AddObserver(this);
@@ -94,28 +102,36 @@ void CLogbookDoc::AttachMonitor(CNmeaMonDoc* monitor) {
     m_decidedFixTime.reset();
 }
 
-void CLogbookDoc::DetachMonitor(CNmeaMonDoc* monitor) {
+void CLogbookNmeaWatch::DetachMonitor(CNmeaMonDoc* monitor) {
     if (!monitor) return;
     monitor->RemoveObserver(this);
     Erase(m_monitors, monitor);
-    if (m_ownMonitor == monitor) m_ownMonitor = nullptr;
     Erase(m_openedMonitors, monitor);
 }
 
-void CLogbookDoc::DetachAllMonitors() {
+void CLogbookNmeaWatch::DetachAllMonitors() {
     while (!m_monitors.empty()) DetachMonitor(m_monitors.front());
 }
 
-void CLogbookDoc::OnNmeaMonitorClosing(CNmeaMonDoc* monitor) {
+void CLogbookNmeaWatch::OnNmeaMonitorClosing(CNmeaMonDoc* monitor) {
     Erase(m_monitors, monitor);
-    if (m_ownMonitor == monitor) m_ownMonitor = nullptr;
     Erase(m_openedMonitors, monitor);
 }
 
-std::vector<std::string> CLogbookDoc::GetNmeaSources() {
+void CLogbookNmeaWatch::CloseOwnMonitors() {
+    // Monitors the user opened stay.
+    const std::vector<CNmeaMonDoc*> opened = m_openedMonitors;
+    for (CNmeaMonDoc* own : opened) {
+        DetachMonitor(own);
+        nmea::CNmeaMonDocManager* monitors = nmea::CNmeaMonDocManager::Current();
+        if (monitors && monitors->GetMonitorHooks().close) monitors->GetMonitorHooks().close(own);
+    }
+}
+
+std::vector<std::string> CLogbookNmeaWatch::GetNmeaSources() {
     std::vector<std::string> sources;
-    if (!m_isOpen) return sources;
-    const std::string text = GetNmeaPort();
+    if (!m_doc.IsOpen()) return sources;
+    const std::string text = m_doc.GetNmeaPort();
     std::size_t begin = 0;
     while (begin <= text.size()) {
         std::size_t end = text.find(kSourceSeparator, begin);
@@ -126,7 +142,7 @@ std::vector<std::string> CLogbookDoc::GetNmeaSources() {
     return sources;
 }
 
-CNmeaMonDoc* CLogbookDoc::AttachToNmeaMonitor() {
+CNmeaMonDoc* CLogbookNmeaWatch::AttachToNmeaMonitor() {
     if (!base::Application()) return nullptr;
     base::IApplication& a = base::GetApplication();
     std::vector<std::string> sources = GetNmeaSources();
@@ -147,7 +163,6 @@ CNmeaMonDoc* CLogbookDoc::AttachToNmeaMonitor() {
             if (!Contains(m_monitors, m)) AttachMonitor(m);
             if (!first) first = m;
         }
-        if (first) m_ownMonitor = first;
         return first;
     };
     // Missing sources get a monitor first, so the monitors are attached in the order of the sources.
@@ -172,7 +187,7 @@ CNmeaMonDoc* CLogbookDoc::AttachToNmeaMonitor() {
     return found;
 }
 
-void CLogbookDoc::ChooseNmeaMonitors(const std::vector<CNmeaMonDoc*>& chosen) {
+void CLogbookNmeaWatch::ChooseNmeaMonitors(const std::vector<CNmeaMonDoc*>& chosen) {
     // A monitor the logbook opened for itself and that stays chosen still closes with the logbook.
     const std::vector<CNmeaMonDoc*> opened = m_openedMonitors;
     DetachAllMonitors();
@@ -184,73 +199,51 @@ void CLogbookDoc::ChooseNmeaMonitors(const std::vector<CNmeaMonDoc*>& chosen) {
         if (!sources.empty()) sources += kSourceSeparator;
         sources += m->GetPortName();
     }
-    m_ownMonitor = m_monitors.empty() ? nullptr : m_monitors.front();
-    SetNmeaPort(sources);
+    m_doc.SetNmeaPort(sources);
     try {
-        if (m_settings) m_settings->Update();
+        if (const auto settings = m_doc.GetSettingsRecordset()) settings->Update();
     } catch (...) {
-        Trace("SetNmeaPort");
+        base::Log("Exception while keeping the NMEA sources\n", 1);
     }
     // The last source chosen is also the default of the next new monitor.
     if (!m_monitors.empty() && base::Application())
         base::GetApplication().Settings().SetDefaultPort(m_monitors.back()->GetPortName());
 }
 
-bool CLogbookDoc::MonitorText(CNmeaMonDoc::Formatter item, std::string& text) const {
-    for (const CNmeaMonDoc* m : m_monitors) {
-        if ((m->*item)(text)) return true;
-    }
-    return false;
+nmea::NmeaSnapshot CLogbookNmeaWatch::Snapshot() const {
+    nmea::NmeaSnapshot merged;
+    for (const CNmeaMonDoc* m : m_monitors) merged.FillFrom(m->GetSnapshot());
+    return merged;
 }
 
-std::optional<double> CLogbookDoc::MonitorNumber(CNmeaMonDoc::Formatter item) const {
-    std::string text;
-    if (!MonitorText(item, text)) return std::nullopt;
-    char* end = nullptr;
-    const double v = std::strtod(text.c_str(), &end);
-    if (end == text.c_str() || !std::isfinite(v)) return std::nullopt;
-    return v;
+namespace {
+
+// Ship's time of a fix, else the computer's time.
+CSystemTime EntryTime(const std::optional<CSystemTime>& fixTime) {
+    if (fixTime) return *fixTime + base::GetApplication().GetShipTimeZoneOffsetMinutes() * 60.0;
+    return detail::Now();
 }
 
-bool CLogbookDoc::MonitorPosition(CPosition& position) const {
-    std::string text;
-    if (!MonitorText(&CNmeaMonDoc::GetOsPosition, text)) return false;
-    CPosition p;
-    if (!p.SetByText(text)) return false;
-    p.SetValid(true);
-    position = p;
-    return true;
-}
+}  // namespace
 
-bool CLogbookDoc::GetTimeForNewEntry(CSystemTime& time) {
-    for (const CNmeaMonDoc* m : m_monitors) {
-        CSystemTime fix(0.0);
-        if (m->GetFixTime(fix)) {
-            time = fix + base::GetApplication().GetShipTimeZoneOffsetMinutes() * 60.0;
-            return true;
-        }
-    }
-    time = detail::Now();
+bool CLogbookNmeaWatch::GetTimeForNewEntry(CSystemTime& time) const {
+    time = EntryTime(Snapshot().fixTime);
     return true;
 }
 
 // ---- The decision rule ----
 
-void CLogbookDoc::OnNmeaData(CNmeaMonDoc*) {
-    if (!m_isOpen) return;
+void CLogbookNmeaWatch::OnNmeaData(CNmeaMonDoc*) {
+    if (!m_doc.IsOpen()) return;
     // At sea the notifications are the steadiest clock a running backup gets.
-    m_autoBackup.Poll();
+    m_doc.PollAutomaticBackup();
     std::uint64_t fixes = 0;
     for (const CNmeaMonDoc* m : m_monitors) fixes += m->GetFixCount();
     if (fixes == m_decidedFixes) return;
     const std::int64_t nowMs = base::GetClock()->MonotonicMs();
-    std::optional<CSystemTime> fixTime;
-    for (const CNmeaMonDoc* m : m_monitors) {
-        if (CSystemTime t(0.0); m->GetFixTime(t)) {
-            fixTime = t;
-            break;
-        }
-    }
+    // One reading of the monitors serves the whole decision and the track.
+    const nmea::NmeaSnapshot now = Snapshot();
+    const std::optional<CSystemTime>& fixTime = now.fixTime;
     const bool clockMoved = !m_decidedAtMs || nowMs < *m_decidedAtMs || nowMs - *m_decidedAtMs >= kMinDecisionGapMs;
     const bool fixMoved = fixTime && (!m_decidedFixTime || std::fabs(*fixTime - *m_decidedFixTime) * 1000.0 >=
                                                                static_cast<double>(kMinDecisionGapMs));
@@ -261,25 +254,22 @@ void CLogbookDoc::OnNmeaData(CNmeaMonDoc*) {
 
     const AutoEntrySettings rule = AutoEntryRule();
     AutoEntrySample sample;
-    GetTimeForNewEntry(sample.now);
+    sample.now = EntryTime(fixTime);
     sample.computerNow = detail::Now();
     // The trip under way alone: another trip's entries on the same day say nothing about it.
-    const int trip = GetActiveTrip();
-    const TripLastEntry last = GetLastEntryOfTrip(trip);
+    const int trip = m_doc.GetActiveTrip();
+    const CLogbookDoc::TripLastEntry last = m_doc.GetLastEntryOfTrip(trip);
     sample.lastEntry = last.time;
     // Nothing else is read while the rule cannot go on.
     if (IsQuietPeriod(rule, sample.now, sample.lastEntry)) return;
     sample.activeTrip = trip != 0;
-    CPosition gps;
-    bool haveGps = false;
     if (sample.activeTrip && rule.interval != 0) {
-        sample.sog = MonitorNumber(&CNmeaMonDoc::GetSoG);
-        sample.cog = MonitorNumber(&CNmeaMonDoc::GetTrackDegreesTrue);
-        haveGps = MonitorPosition(gps);
+        sample.sog = now.sog;
+        sample.cog = now.cog;
         CPosition logged;
-        if (GetLastPositionOfTrip(trip, sample.now, logged) && haveGps) {
+        if (now.position && m_doc.GetLastPositionOfTrip(trip, sample.now, logged)) {
             double bearing = 0.0, rangeToGps = 0.0;
-            logged.GetBearingRange(gps, bearing, rangeToGps);
+            logged.GetBearingRange(*now.position, bearing, rangeToGps);
             sample.moved = rangeToGps >= m_minMovementMetres;
         }
         sample.lastSog = last.sog;
@@ -307,19 +297,20 @@ void CLogbookDoc::OnNmeaData(CNmeaMonDoc*) {
     case AutoEntryAction::Stop:  // handled above
     case AutoEntryAction::None: break;
     }
+    if (sample.activeTrip && rule.interval != 0) RecordTrack(now);
+}
 
+void CLogbookNmeaWatch::RecordTrack(const nmea::NmeaSnapshot& now) {
+    if (!now.position) return;
     const base::CSettings& settings = base::GetApplication().Settings();
     const outside::IniFile::OneLook look(settings.File());
-    if (settings.GetTracking() && haveGps && m_trackRecorder.IsDue(gps, settings.GetMinMovement4Tracking())) {
-        CPosition current;
-        if (MonitorPosition(current)) {
-            AddTrackPoint(current);
-            m_trackRecorder.Recorded(current);
-        }
+    if (settings.GetTracking() && m_trackRecorder.IsDue(*now.position, settings.GetMinMovement4Tracking())) {
+        m_doc.AddTrackPoint(*now.position);
+        m_trackRecorder.Recorded(*now.position);
     }
 }
 
-AutoEntrySettings CLogbookDoc::AutoEntryRule() const {
+AutoEntrySettings CLogbookNmeaWatch::AutoEntryRule() const {
     AutoEntrySettings s;
     s.interval = m_autoInterval;
     s.persistent = m_autoPersistent;
@@ -329,7 +320,7 @@ AutoEntrySettings CLogbookDoc::AutoEntryRule() const {
     return s;
 }
 
-void CLogbookDoc::LogAutoEntryDecision(const AutoEntrySample& sample, const AveragingState& before,
+void CLogbookNmeaWatch::LogAutoEntryDecision(const AutoEntrySample& sample, const AveragingState& before,
                                        const AutoEntryDecision& decision) {
     // The log shows 0 for a quantity without two values to compare.
     const double deltaCog = sample.lastCog && sample.cog ? AngleDifference(*sample.lastCog, *sample.cog) : 0.0;
@@ -364,10 +355,9 @@ void CLogbookDoc::LogAutoEntryDecision(const AutoEntrySample& sample, const Aver
                  3);
 }
 
-bool CLogbookDoc::UpdateFromNmea(bool write, bool notify) {
+bool CLogbookNmeaWatch::UpdateFromNmea(bool write, bool notify) {
     base::Log(Printf("Info: Entered UpdateFromNmea, persistent = %d, autoupdate= %d\n", write ? 1 : 0, notify ? 1 : 0), 1);
-    std::string position;
-    if (!MonitorText(&CNmeaMonDoc::GetOsPosition, position)) {
+    if (!Snapshot().position) {
         base::Log("Warning: Exit UpdateFromNmea bc. no Os position\n", 1);
         return false;
     }
@@ -377,22 +367,24 @@ bool CLogbookDoc::UpdateFromNmea(bool write, bool notify) {
     }
     // The entry's day follows from its time (made in the active trip when missing), so a
     // trip started moments ago gets its first entry without one written by hand.
-    if (GetActiveTrip() == 0) {
+    if (m_doc.GetActiveTrip() == 0) {
         base::Log("Warning: Exit UpdateFromNmea bc. no current day or trip\n", 1);
         return false;
     }
     m_updateGuard = true;
     try {
-        if (m_locked) {
+        if (m_doc.IsLocked()) {
             base::Log("Warning: Exit UpdateFromNmea bc. db locked\n", 1);
             m_updateGuard = false;
             return false;
         }
         if (!write) {
-            UpdateAllViews(nullptr, {LogbookChange::ConfirmAutoEntry});
+            m_doc.UpdateAllViews(nullptr, {LogbookChange::ConfirmAutoEntry});
         } else {
+            const std::optional<EntryFields> fields = AutomaticEntryFields();
+            if (!fields) throw base::FrameworkError("no position", -1);
             // The same operation as the skipper's: every rule of an entry applies.
-            const OpResult saved = WriteEntry(0, AutomaticEntryFields(), "SYSTEM", Origin::Automatic);
+            const OpResult saved = m_doc.WriteEntry(0, *fields, "SYSTEM", CLogbookDoc::Origin::Automatic);
             if (!saved) {
                 // Said, not only logged: the window turns a full disk into one notice, a script's exit status fails.
                 if (platform::Ui* ui = detail::GetUi()) ui->ShowText(saved.detail);
@@ -409,49 +401,46 @@ bool CLogbookDoc::UpdateFromNmea(bool write, bool notify) {
     return true;
 }
 
-EntryFields CLogbookDoc::AutomaticEntryFields() {
-    EntryFields f;
-    CSystemTime t;
-    GetTimeForNewEntry(t);
-    f.time = t;
-    CPosition p;
-    if (MonitorPosition(p)) {
-        double variation = 0.0;
-        if (GetMagneticVariation(p, t, variation) == 0) f.variation = variation;
-    }
-    if (std::string text; MonitorText(&CNmeaMonDoc::GetOsPosition, text)) f.position = text;
-    f.sog = MonitorNumber(&CNmeaMonDoc::GetSoG);
-    f.cog = MonitorNumber(&CNmeaMonDoc::GetTrackDegreesTrue);
-    f.trueCourse = MonitorNumber(&CNmeaMonDoc::GetTrueHdg);
-    std::string angle, speed;
-    if (MonitorText(&CNmeaMonDoc::GetTrueWindAngle, angle)) {
-        f.wind = angle;
-        if (MonitorText(&CNmeaMonDoc::GetWindSpeedKnots, speed)) *f.wind += "/" + speed + "kn";
-    }
-    return f;
+namespace {
+
+// As the input pages keep a number: so many decimals.
+std::optional<double> Rounded(const std::optional<double>& v, int decimals) {
+    if (!v || !std::isfinite(*v)) return std::nullopt;
+    const double scale = std::pow(10.0, decimals);
+    return std::round(*v * scale) / scale;
 }
 
-void CLogbookDoc::AddTrackPoint(const CPosition& position) {
-    if (!m_isOpen || !m_tracking || !m_hasTrack) return;
-    double lat = 0.0, lon = 0.0;
-    position.GetLatLong(lat, lon);
-    if (!position.GetValid() || !std::isfinite(lat) || !std::isfinite(lon)) return;
-    try {
-        // The point's time is the fix's, as an entry's is: a replay or a wrong computer
-        // clock must not put the track beside its entries.
-        CSystemTime when;
-        GetTimeForNewEntry(when);
-        // Only into a trip that exists: a point of no trip, or of a deleted one, would show in no list.
-        m_connection->Execute(
-            "INSERT INTO Track (Zeit, Reise, Latitude, Longitude) SELECT ?, ID, ?, ? FROM Reisen WHERE ID = ?",
-            {db::Value(when), lat, lon, GetActiveTrip()});
-    } catch (...) {
-        Trace("AddTrackPoint");
-        // A track that stops must say why when the disk is full; other failures of a point stay in the log.
-        const base::ErrorInfo info = base::ClassifyException(std::current_exception(), nullptr);
-        if (info.text.find("disk is full") != std::string::npos)
-            if (platform::Ui* ui = detail::GetUi()) ui->ShowText(info.text);
+std::string Whole(double v) {
+    return Printf("%03.0f", v);
+}
+
+}  // namespace
+
+std::optional<EntryFields> CLogbookNmeaWatch::AutomaticEntryFields() const {
+    const nmea::NmeaSnapshot now = Snapshot();
+    if (!now.position) return std::nullopt;
+    EntryFields f;
+    const CSystemTime t = EntryTime(now.fixTime);
+    f.time = t;
+    f.position = now.position->GetText();
+    // The model's variation, as a skipper's entry takes it; the instruments' when the model has none.
+    double variation = 0.0;
+    if (m_doc.GetMagneticVariation(*now.position, t, variation) == 0) f.variation = Rounded(variation, 1);
+    else f.variation = Rounded(now.variation, 1);
+    f.sog = Rounded(now.sog, 2);
+    f.cog = Rounded(now.cog, 0);
+    f.stw = Rounded(now.waterSpeed, 2);
+    // The heading is the course steered: true from a gyro, by compass (with its deviation) otherwise.
+    // An empty one of the two follows from the other when the entry is written.
+    f.trueCourse = Rounded(now.trueHeading, 0);
+    f.magneticCourse = Rounded(now.sensorHeading, 0);
+    f.deviation = Rounded(now.deviation, 1);
+    if (const auto hpa = Rounded(now.pressureHpa, 0); hpa && *hpa >= 850.0 && *hpa <= 1150.0) f.pressure = hpa;
+    if (now.trueWindAngle) {
+        f.wind = Whole(*now.trueWindAngle);
+        if (now.windSpeedKnots) *f.wind += "/" + Whole(*now.windSpeedKnots) + "kn";
     }
+    return f;
 }
 
 }  // namespace logbook
