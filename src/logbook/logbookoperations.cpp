@@ -7,6 +7,7 @@
 #include "base/errors.h"
 #include "courses.h"
 #include "logbookinternal.h"
+#include "logbook/logbooknmeawatch.h"
 #include "rowwrite.h"
 #include "logbook/columns.h"
 
