@@ -1351,6 +1351,18 @@ Leave it changes nothing and does not open the logbook.</translation>
         <source>No day&apos;s run: no entry with a position 24 hours before the end of the day (to project it, also with course and speed). The first day of a trip has no day&apos;s run.</source>
         <translation>No day&apos;s run: no entry with a position 24 hours before the end of the day (to project it, also with course and speed). The first day of a trip has no day&apos;s run.</translation>
     </message>
+    <message id="ENT_ETMAL_FROM_LOG">
+        <source>Day&apos;s run from the log readings of the day&apos;s entries.</source>
+        <translation>Day&apos;s run from the log readings of the day&apos;s entries.</translation>
+    </message>
+    <message id="ENT_ETMAL_FROM_TRACK">
+        <source>Day&apos;s run from the track: the day&apos;s entries carry no log reading.</source>
+        <translation>Day&apos;s run from the track: the day&apos;s entries carry no log reading.</translation>
+    </message>
+    <message id="ENT_ETMAL_FROM_POSITIONS">
+        <source>Day&apos;s run from the positions of the day&apos;s entries (no log reading, no track).</source>
+        <translation>Day&apos;s run from the positions of the day&apos;s entries (no log reading, no track).</translation>
+    </message>
     <message id="ENT_ETMAL_FAILED">
         <source>No day&apos;s run: %1</source>
         <translation>No day&apos;s run: %1</translation>
@@ -3866,6 +3878,7 @@ Exit status: 0 done, 1 failed, 2 unreadable arguments.
     <message id="GRID_WAYPOINTS">
         <source>Waypoints</source>
         <translation>Waypoints</translation>
+    </message>
     <message id="MENU_WATCHES">
         <source>&amp;Watches</source>
         <translation>&amp;Watches</translation>

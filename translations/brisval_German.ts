@@ -1351,6 +1351,18 @@ So lassen ändert nichts und öffnet das Logbuch nicht.</translation>
         <source>No day&apos;s run: no entry with a position 24 hours before the end of the day (to project it, also with course and speed). The first day of a trip has no day&apos;s run.</source>
         <translation>Kein Etmal: 24 Stunden vor dem Ende des Tages gibt es keinen Eintrag mit Position (zum Koppeln auch mit Kurs und Fahrt). Der erste Tag einer Reise hat kein Etmal.</translation>
     </message>
+    <message id="ENT_ETMAL_FROM_LOG">
+        <source>Day&apos;s run from the log readings of the day&apos;s entries.</source>
+        <translation>Etmal aus den Logge-Ständen der Einträge des Tages.</translation>
+    </message>
+    <message id="ENT_ETMAL_FROM_TRACK">
+        <source>Day&apos;s run from the track: the day&apos;s entries carry no log reading.</source>
+        <translation>Etmal aus dem Track: die Einträge des Tages haben keinen Logge-Stand.</translation>
+    </message>
+    <message id="ENT_ETMAL_FROM_POSITIONS">
+        <source>Day&apos;s run from the positions of the day&apos;s entries (no log reading, no track).</source>
+        <translation>Etmal aus den Positionen der Einträge des Tages (kein Logge-Stand, kein Track).</translation>
+    </message>
     <message id="ENT_ETMAL_FAILED">
         <source>No day&apos;s run: %1</source>
         <translation>Kein Etmal: %1</translation>
@@ -3876,6 +3888,7 @@ Rückgabewert: 0 erledigt, 1 fehlgeschlagen, 2 unlesbare Argumente.
     <message id="GRID_WAYPOINTS">
         <source>Waypoints</source>
         <translation>Wegpunkte</translation>
+    </message>
     <message id="MENU_WATCHES">
         <source>&amp;Watches</source>
         <translation>&amp;Wachen</translation>

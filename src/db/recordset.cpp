@@ -43,6 +43,9 @@ void Recordset::Open(std::shared_ptr<Connection> conn, const std::string& table,
     m_table = table;
     m_readOnly = options.readOnly;
     m_sortName = options.sort;
+    m_zoneFor = options.zone.empty() ? std::string() : options.sort;
+    m_zoneName = options.zone;
+    m_zoneCol = -1;
     m_filter = Filter();
     m_filterActive = false;
     m_built = false;
@@ -109,19 +112,36 @@ Recordset::Key Recordset::KeyOfValue(std::int64_t rowid, const Value& v, bool pr
     return k;
 }
 
+namespace {
+
+std::int16_t ZoneMinutes(const Value& v) {
+    if (v.GetKind() != Value::Kind::Int && v.GetKind() != Value::Kind::Real) return 0;
+    const std::int64_t m = v.AsInt(0);
+    return m < -1440 || m > 1440 ? 0 : static_cast<std::int16_t>(m);
+}
+
+}  // namespace
+
+void Recordset::FindZoneColumn() {
+    m_zoneCol = !m_zoneName.empty() && m_sortCol >= 0 && m_sortName == m_zoneFor ? m_layout->Find(m_zoneName) : -1;
+}
+
 Recordset::Key Recordset::KeyOf(const Row& row, bool probe) {
     if (m_sortCol < 0) {
         Key k;
         k.rowid = row.rowid;
         return k;
     }
-    return KeyOfValue(row.rowid, row.values[static_cast<size_t>(m_sortCol)], probe);
+    Key k = KeyOfValue(row.rowid, row.values[static_cast<size_t>(m_sortCol)], probe);
+    if (m_zoneCol >= 0 && k.kind == Key::Time) k.zone = ZoneMinutes(row.values[static_cast<size_t>(m_zoneCol)]);
+    return k;
 }
 
 int Recordset::CompareKeys(const Key& a, const Key& b) const {
     // Times and numbers of one kind, as the sort columns mostly hold: no ranking needed.
     if (a.kind == b.kind && (a.kind == Key::Time || a.kind == Key::Int)) {
-        const int c = a.kind == Key::Time ? Cmp(a.u.d, b.u.d) : Cmp(a.u.i, b.u.i);
+        // Times written in different zones compare as the instants they are.
+        const int c = a.kind == Key::Time ? Cmp(a.u.d - a.zone * 60.0, b.u.d - b.zone * 60.0) : Cmp(a.u.i, b.u.i);
         return c != 0 ? c : Cmp(a.rowid, b.rowid);
     }
     auto rank = [](Key::Kind k) { return k == Key::Null ? 0 : k == Key::Int || k == Key::Real ? 1 : k == Key::Time ? 2 : 3; };
@@ -142,7 +162,7 @@ int Recordset::CompareKeys(const Key& a, const Key& b) const {
                 c = Cmp(x, y);
             }
             break;
-        case 2: c = Cmp(a.u.d, b.u.d); break;
+        case 2: c = Cmp(a.u.d - a.zone * 60.0, b.u.d - b.zone * 60.0); break;
         default: {
             const Value& x = a.other == kProbe ? m_probe : (*m_others)[a.other];
             const Value& y = b.other == kProbe ? m_probe : (*m_others)[b.other];
@@ -160,6 +180,7 @@ Recordset::Keys Recordset::QueryKeys(const Filter* filter) {
     const ColumnType type = m_sortCol >= 0 ? m_layout->columns[static_cast<size_t>(m_sortCol)].type : ColumnType::Other;
     const std::string sortCol = m_sortCol >= 0 ? QuoteIdent(m_layout->columns[static_cast<size_t>(m_sortCol)].name) : "";
     if (m_sortCol >= 0) sql += ", " + (type == ColumnType::Blob ? "length(" + sortCol + ")" : sortCol);
+    if (m_sortCol >= 0 && m_zoneCol >= 0) sql += ", " + QuoteIdent(m_layout->columns[static_cast<size_t>(m_zoneCol)].name);
     sql += " FROM " + QuoteIdent(m_store->Table());
     std::string where;
     if (!m_store->Where().IsEmpty()) where = m_store->Where().ToSql(params);
@@ -188,7 +209,9 @@ Recordset::Keys Recordset::QueryKeys(const Filter* filter) {
             }
             Value v = st.Column(1, type);
             if (type == ColumnType::Blob && !v.IsNull()) v = Value::DeferredBlob(v.AsInt());
-            keys.push_back(KeyOfValue(rowid, v, false));
+            Key k = KeyOfValue(rowid, v, false);
+            if (m_zoneCol >= 0 && k.kind == Key::Time) k.zone = ZoneMinutes(st.Column(2));
+            keys.push_back(k);
         }
         st.Reset();
     } catch (...) {
@@ -219,18 +242,20 @@ void Recordset::Rebuild() {
     m_layout = m_store->GetLayout();
     m_sortCol = m_sortName.empty() ? -1 : m_layout->Find(m_sortName);
     if (!m_sortName.empty() && m_sortCol < 0) throw base::SourcedError("Recordset", "no such column: " + m_sortName, 3265);
+    FindZoneColumn();
     m_generation = m_store->Generation();
     m_version = m_store->Version();
     m_places.clear();
     // Record sets opened together on one table and sort column read the order once.
     RowStore::SharedOrder& shared = m_store->Order();
-    if (shared.keys && shared.sortCol == m_sortCol && shared.generation == m_generation && shared.version == m_version) {
+    if (shared.keys && shared.sortCol == m_sortCol && shared.zoneCol == m_zoneCol && shared.generation == m_generation &&
+        shared.version == m_version) {
         m_rows = CopyKeys(*std::static_pointer_cast<const Keys>(shared.keys));
         m_others = std::static_pointer_cast<std::vector<Value>>(shared.others);
     } else {
         m_others = std::make_shared<std::vector<Value>>();
         m_rows = QueryKeys(nullptr);
-        shared = {m_sortCol, m_generation, m_version, std::make_shared<const Keys>(CopyKeys(m_rows)), m_others};
+        shared = {m_sortCol, m_zoneCol, m_generation, m_version, std::make_shared<const Keys>(CopyKeys(m_rows)), m_others};
     }
     m_built = true;
     m_current.reset();
@@ -533,6 +558,7 @@ void Recordset::SetSort(const std::string& column) {
     if (!m_built) return;
     const std::int64_t id = HasCurrent() ? CurrentRow().rowid : 0;
     m_sortCol = column.empty() ? -1 : m_layout->Find(column);
+    FindZoneColumn();
     m_places.clear();
     if (m_readOnly) {
         // The snapshot's rows, ordered anew by the values they had.
@@ -837,6 +863,9 @@ std::shared_ptr<Recordset> Recordset::Clone(bool readOnly) const {
     c->m_version = m_version;
     c->m_sortName = m_sortName;
     c->m_sortCol = m_sortCol;
+    c->m_zoneFor = m_zoneFor;
+    c->m_zoneName = m_zoneName;
+    c->m_zoneCol = m_zoneCol;
     c->m_filter = m_filter;
     c->m_filterActive = m_filterActive;
     c->m_rows = m_rows;

@@ -41,6 +41,10 @@ public:
         // The rows are read at the first access that needs them (tables only appended to).
         bool lazy = false;
         std::string sort;  // column name; empty: rowid order
+        // With sort on a time column: the column that holds each row's zone (minutes
+        // east of UTC, NULL as 0). While that column is the sort, rows are in the order
+        // of their instants, not of their clock times.
+        std::string zone;
         Filter where;      // the rows of the table that belong to the record set
     };
     enum class EditMode { None, Edit, Add };
@@ -120,6 +124,7 @@ private:
         } u{0};
         std::uint32_t other = 0;  // Other: index into m_others
         Kind kind = Null;
+        std::int16_t zone = 0;  // Time: minutes east of UTC the time was written in (fits the padding)
     };
     using Keys = std::vector<Key>;
     const Keys& View() const { return m_filterActive ? m_view : m_rows; }
@@ -168,6 +173,9 @@ private:
     std::uint64_t m_version = 0;
     std::string m_sortName;
     int m_sortCol = -1;
+    std::string m_zoneFor, m_zoneName;  // the sort column whose times have zones, and their column
+    int m_zoneCol = -1;                 // while m_zoneFor is the sort: the zone column
+    void FindZoneColumn();
     Filter m_filter;
     bool m_filterActive = false;
     Keys m_rows;  // the record set's rows in sort order

@@ -101,6 +101,7 @@ public:
     // the same one (the keys are the record sets' own type); dropped at a change.
     struct SharedOrder {
         int sortCol = -2;
+        int zoneCol = -2;
         std::uint64_t generation = 0;
         std::uint64_t version = 0;
         std::shared_ptr<const void> keys;

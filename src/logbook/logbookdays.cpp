@@ -144,12 +144,112 @@ bool CLogbookDoc::DeadReckon(const CSystemTime& when, CPosition& position, bool 
     }
 }
 
+namespace {
+
+// While it lives, the read-only entries show one trip's entries only.
+class TripEntriesScope {
+public:
+    TripEntriesScope(db::Recordset& entries, db::Connection& conn, int trip) : m_entries(entries) {
+        if (trip <= 0) return;
+        std::vector<Filter> days;
+        db::Statement s(conn, "SELECT ID FROM Tage WHERE Reise = ?");
+        s.Bind(1, Value(trip));
+        while (s.Step()) days.push_back(Filter::eq(col::Tag, s.Column(0)));
+        // A trip without days has no entries: a filter no row meets.
+        if (days.empty()) days.push_back(Filter::eq(col::ID, Value(-1)));
+        m_entries.SetFilter(Filter::anyOf(std::move(days)));
+        m_active = true;
+    }
+    ~TripEntriesScope() {
+        if (!m_active) return;
+        try {
+            m_entries.SetFilter(Filter());
+        } catch (...) {
+            base::LogContextError("The entries' filter could not be cleared after a day's run",
+                                  base::ClassifyException(std::current_exception(), detail::GetUi()));
+        }
+    }
+    TripEntriesScope(const TripEntriesScope&) = delete;
+    TripEntriesScope& operator=(const TripEntriesScope&) = delete;
+
+private:
+    db::Recordset& m_entries;
+    bool m_active = false;
+};
+
+}  // namespace
+
+std::optional<double> CLogbookDoc::LogDistance(int trip, const CSystemTime& from, const CSystemTime& to) {
+    // The reading at or before from opens the span (a trip's first day: its first reading);
+    // a log that was reset starts counting again.
+    std::vector<double> readings;
+    db::Statement s(*m_connection,
+                    "SELECT Zeit, Logge FROM Eintraege WHERE Tag IN (SELECT ID FROM Tage WHERE Reise = ?) "
+                    "AND Logge IS NOT NULL AND Zeit IS NOT NULL ORDER BY Zeit, ID");
+    s.Bind(1, Value(trip));
+    while (s.Step()) {
+        const CSystemTime t = s.Column(0).AsTime();
+        if (!to.IsNoTime() && t > to) break;
+        if (!from.IsNoTime() && !(t > from)) readings.clear();
+        readings.push_back(s.Column(1).AsDouble());
+    }
+    if (readings.size() < 2) return std::nullopt;
+    double nm = 0.0;
+    for (std::size_t i = 1; i < readings.size(); ++i)
+        if (readings[i] > readings[i - 1]) nm += readings[i] - readings[i - 1];
+    return nm;
+}
+
+std::optional<double> CLogbookDoc::TrackDistance(int trip, const CSystemTime& from, const CSystemTime& to) {
+    if (!m_hasTrack) return std::nullopt;
+    std::string sql = "SELECT Latitude, Longitude FROM Track WHERE Reise = ?";
+    std::vector<Value> params{Value(trip)};
+    if (!from.IsNoTime()) sql += " AND Zeit >= ?", params.emplace_back(from);
+    if (!to.IsNoTime()) sql += " AND Zeit <= ?", params.emplace_back(to);
+    db::Statement s(*m_connection, sql + " ORDER BY Zeit, rowid");
+    s.BindAll(params);
+    std::optional<CPosition> previous;
+    double nm = 0.0;
+    int points = 0;
+    while (s.Step()) {
+        if (s.Column(0).IsNull() || s.Column(1).IsNull()) continue;
+        CPosition p(s.Column(0).AsDouble(), s.Column(1).AsDouble());
+        p.SetValid(true);
+        if (previous) nm += RangeNm(*previous, p);
+        previous = p;
+        ++points;
+    }
+    if (points < 2) return std::nullopt;
+    return nm;
+}
+
 bool CLogbookDoc::CalcEtmal(const CSystemTime& end, CPosition& endPosition, double& result, bool projectStart,
-                            bool projectEnd) {
+                            bool projectEnd, int trip) {
     result = 0.0;
     m_etmalProblem = EtmalProblem::Failed;
+    m_etmalSource = EtmalSource::Positions;
     try {
         const CSystemTime start = end - detail::kSecondsPerDay;
+        TripEntriesScope only(*m_entriesRO, *m_connection, trip);
+        if (trip > 0) {
+            // Entries written by hand carry the log; a trip logged by the GPS alone has its track.
+            std::optional<double> run = LogDistance(trip, start, end);
+            m_etmalSource = EtmalSource::Log;
+            if (!run) {
+                run = TrackDistance(trip, start, end);
+                m_etmalSource = EtmalSource::Track;
+            }
+            if (run) {
+                if (!endPosition.GetValid()) {
+                    CPosition e;
+                    if (DeadReckon(end, e, projectEnd)) endPosition = e;
+                }
+                result = *run;
+                m_etmalProblem = EtmalProblem::None;
+                return true;
+            }
+            m_etmalSource = EtmalSource::Positions;
+        }
         CPosition e;
         if (endPosition.GetValid()) {
             e = endPosition;
@@ -160,24 +260,30 @@ bool CLogbookDoc::CalcEtmal(const CSystemTime& end, CPosition& endPosition, doub
             }
             endPosition = e;
         }
+        // Without a position a day before, the run counts from the first one logged
+        // since (the first day of a trip, a day sail).
         CPosition begin;
-        if (!DeadReckon(start, begin, projectStart)) {
-            m_etmalProblem = EtmalProblem::NoStartPosition;
-            return false;
-        }
+        const bool haveBegin = DeadReckon(start, begin, projectStart);
 
         db::Recordset& rs = *m_entriesRO;
         rs.MoveLast();
         while (!rs.IsBOF() && rs.HasCurrent() && rs.GetField(col::Zeit).AsTime() > end) rs.MovePrevious();
         double sum = 0.0;
+        int legs = 0;
         for (; !rs.IsBOF() && rs.HasCurrent(); rs.MovePrevious()) {
             if (!(rs.GetField(col::Zeit).AsTime() > start)) break;
             CPosition p;
             if (!RowPosition(rs, p)) continue;
             sum += RangeNm(p, e);
             e = p;
+            ++legs;
         }
-        sum += RangeNm(begin, e);
+        if (haveBegin) {
+            sum += RangeNm(begin, e);
+        } else if (legs == 0) {
+            m_etmalProblem = EtmalProblem::NoStartPosition;
+            return false;
+        }
         result = sum;
         m_etmalProblem = EtmalProblem::None;
         return true;
@@ -213,6 +319,44 @@ CSystemTime CLogbookDoc::GetLastEntryTime() {
         OperationError("Retrieving last Sog");
         return CSystemTime::NoTime();
     }
+}
+
+CLogbookDoc::TripLastEntry CLogbookDoc::GetLastEntryOfTrip(int trip) {
+    TripLastEntry last;
+    try {
+        db::Statement s(*m_connection,
+                        "SELECT Zeit, FueG, KueG FROM Eintraege WHERE Tag IN (SELECT ID FROM Tage WHERE Reise = ?) "
+                        "AND Zeit IS NOT NULL ORDER BY Zeit DESC, ID DESC LIMIT 1");
+        s.Bind(1, Value(trip));
+        if (s.Step()) {
+            last.time = s.Column(0).AsTime();
+            if (!s.Column(1).IsNull()) last.sog = s.Column(1).AsDouble();
+            if (!s.Column(2).IsNull()) last.cog = s.Column(2).AsDouble();
+        }
+    } catch (...) {
+        OperationError("Retrieving last Sog");
+    }
+    return last;
+}
+
+bool CLogbookDoc::GetLastPositionOfTrip(int trip, const CSystemTime& when, CPosition& position) {
+    try {
+        db::Statement s(*m_connection,
+                        "SELECT Position FROM Eintraege WHERE Tag IN (SELECT ID FROM Tage WHERE Reise = ?) "
+                        "AND Zeit <= ? AND Position IS NOT NULL ORDER BY Zeit DESC, ID DESC");
+        s.Bind(1, Value(trip));
+        s.Bind(2, Value(when));
+        while (s.Step()) {
+            CPosition p;
+            if (!p.SetByText(s.Column(0).AsText())) continue;
+            p.SetValid(true);
+            position = p;
+            return true;
+        }
+    } catch (...) {
+        OperationError("Determine dead reckoned position");
+    }
+    return false;
 }
 
 int CLogbookDoc::GetMagneticVariation(const CPosition& position, const CSystemTime& when, double& variation) {

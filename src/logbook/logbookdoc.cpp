@@ -131,10 +131,15 @@ void CLogbookDoc::OpenRecordsets() {
     base::Log("Setting Cursor Location of Entries table\n", 1);
     base::Log("Setting Update Criteria Prop of Entries table\n", 1);
     base::Log("Opening Entries table\n", 1);
+    // Entries written in different zones stand in the order they were written in,
+    // not by their clock times (a logbook without zones keeps the order of its times).
+    Opt byInstant = opt(false, col::Zeit);
+    byInstant.zone = col::ZeitOffset;
     m_entries = make();
-    m_entries->Open(m_connection, tables::Eintraege, opt(false, col::Zeit));
+    m_entries->Open(m_connection, tables::Eintraege, byInstant);
+    byInstant.readOnly = true;
     m_entriesRO = make();
-    m_entriesRO->Open(m_connection, tables::Eintraege, opt(true, col::Zeit));
+    m_entriesRO->Open(m_connection, tables::Eintraege, byInstant);
     m_daysRO = make();
     m_daysRO->Open(m_connection, tables::Tage, opt(true, col::Datum));
     base::Log("Opening History table\n", 1);

@@ -47,6 +47,8 @@ namespace logbook {
 struct EntryCriteria {
     outside::CSystemTime from{0.0};
     outside::CSystemTime to{0.0};
+    // to names a date: entries up to the end of that day are found, not only those at 00:00.
+    bool toWholeDay = false;
     std::string fullText;  // alternatives separated by '|', matched against the remarks
     std::string sea;
     std::string wind;
@@ -203,15 +205,36 @@ public:
     outside::CSystemTime GetDayEndTime(int dayId);
     int FindEntry(const outside::CSystemTime& from, const outside::CSystemTime& to);
     bool DeadReckon(const outside::CSystemTime& when, outside::CPosition& position, bool project);
+    // The day's run up to end. With a trip, only that trip's data count, and the run
+    // is taken, in this order, from the log readings of its entries, from its track,
+    // or from the legs between the positions of its entries; a trip's first day
+    // counts from its first reading. Without a trip (0), from the legs over all entries.
     bool CalcEtmal(const outside::CSystemTime& end, outside::CPosition& endPosition, double& result, bool projectStart,
-                   bool projectEnd);
+                   bool projectEnd, int trip = 0);
     // Why the last CalcEtmal gave no run.
     enum class EtmalProblem { None, NoEndPosition, NoStartPosition, Failed };
     EtmalProblem GetEtmalProblem() const { return m_etmalProblem; }
+    // Where the last run came from.
+    enum class EtmalSource { Positions, Log, Track };
+    EtmalSource GetEtmalSource() const { return m_etmalSource; }
+    // A trip's distance without days' runs: the rises of its log readings, else the
+    // length of its track between from and to (either may be "no time"); empty when neither has two readings.
+    std::optional<double> LogDistance(int trip, const outside::CSystemTime& from, const outside::CSystemTime& to);
+    std::optional<double> TrackDistance(int trip, const outside::CSystemTime& from, const outside::CSystemTime& to);
     // FueG and KueG of the last entry in time order; empty when it has none or they cannot be read.
     std::optional<double> GetLastSog();
     std::optional<double> GetLastCog();
     outside::CSystemTime GetLastEntryTime();
+    // The last entry of one trip in time order; automatic entries decide on the trip
+    // under way alone, so an earlier trip's entries (a replay of the same day) cannot
+    // silence them.
+    struct TripLastEntry {
+        outside::CSystemTime time = outside::CSystemTime::NoTime();
+        std::optional<double> sog, cog;
+    };
+    TripLastEntry GetLastEntryOfTrip(int trip);
+    // The last position logged in the trip at or before when; false when there is none.
+    bool GetLastPositionOfTrip(int trip, const outside::CSystemTime& when, outside::CPosition& position);
     // 0 with the variation (degrees, east positive); 1 for a declination beyond 90 degrees
     // (the variation holds it); kGeoMagFailed when the model cannot be read or computed.
     static constexpr int kGeoMagFailed = 100;
@@ -277,8 +300,8 @@ private:
     // Track points were keyed by their local time, so a repeated hour (the end of
     // summer time) lost its points; the key goes, the time keeps an index.
     void AllowRepeatedTrackTimes();
-    // Inside a transaction: the day row of a time's calendar date, made in trip
-    // (0: none) when there is none.
+    // Inside a transaction: the day of trip (0: no trip) on a time's calendar date,
+    // made when there is none; a day without a trip may be taken.
     int FindOrMakeDay(const outside::CSystemTime& entryTime, int trip);
     // Inside a transaction: copies the entries matching "where" into the history.
     void ArchiveEntries(const std::string& where, const std::vector<db::Value>& params);
@@ -317,6 +340,7 @@ private:
     bool m_hasTextIndex = false;  // the remarks' full-text table answers searches
     bool m_hasTrack = false;      // the logbook has its "Track" table
     EtmalProblem m_etmalProblem = EtmalProblem::None;
+    EtmalSource m_etmalSource = EtmalSource::Positions;
     bool m_locked = true;
     bool m_busy = false;
     bool m_tracking = true;

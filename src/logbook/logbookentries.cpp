@@ -70,9 +70,13 @@ void CLogbookDoc::ArchiveEntries(const std::string& where, const std::vector<Val
 int CLogbookDoc::FindOrMakeDay(const outside::CSystemTime& entryTime, int trip) {
     // The day of an entry is the calendar date of its own time, in the zone it was written in.
     const outside::CSystemTime date = detail::DateOf(entryTime);
+    // A day belongs to one trip: a second trip on the same date gets a day of its own,
+    // and an entry outside any trip never lands in a trip's day. A day without a trip
+    // is taken (it joins the trip) before a new one is made.
     const Value found = m_connection->QueryValue(
-        "SELECT ID FROM Tage WHERE Datum >= ? AND Datum < ? ORDER BY Datum, ID LIMIT 1",
-        {Value(date), Value(date + detail::kSecondsPerDay)});
+        "SELECT ID FROM Tage WHERE Datum >= ? AND Datum < ? AND (Reise IS NULL OR Reise = ?) "
+        "ORDER BY Reise IS NULL, Datum, ID LIMIT 1",
+        {Value(date), Value(date + detail::kSecondsPerDay), trip > 0 ? Value(trip) : Value()});
     if (!found.IsNull()) return IdOf(found);
     outside::CSystemTime reference = date;
     reference.SetTime(detail::EndOfDayHour(), 0, 0.0);

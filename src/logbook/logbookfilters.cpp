@@ -65,7 +65,12 @@ Filter CLogbookDoc::BuildEntryFilter(const EntryCriteria& criteria) {
     // The texts first: they rule out most rows, and the time is then not looked at.
     // A time left open bounds nothing on its side.
     if (!criteria.from.IsNoTime()) parts.push_back(Filter::ge(col::Zeit, Value(criteria.from)));
-    if (!criteria.to.IsNoTime()) parts.push_back(Filter::le(col::Zeit, Value(criteria.to)));
+    if (!criteria.to.IsNoTime()) {
+        if (criteria.toWholeDay)
+            parts.push_back(Filter::lt(col::Zeit, Value(detail::DateOf(criteria.to) + detail::kSecondsPerDay)));
+        else
+            parts.push_back(Filter::le(col::Zeit, Value(criteria.to)));
+    }
     return Filter::allOf(std::move(parts));
 }
 

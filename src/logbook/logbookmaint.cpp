@@ -36,10 +36,23 @@ void CLogbookDoc::WriteTripTotals(int tripId) {
     // A day without a run (the first of a trip, a harbour day not closed) would
     // pull the average down as if the boat had stood still.
     const Value sum = m_connection->QueryValue("SELECT COALESCE(sum(Etmal), 0) FROM Tage WHERE Reise = ?", {tripId});
-    const Value average =
+    Value average =
         m_connection->QueryValue("SELECT avg(Etmal) FROM Tage WHERE Reise = ? AND Etmal IS NOT NULL", {tripId});
+    double total = sum.AsDouble(0.0);
+    if (average.IsNull()) {
+        // No day was closed with a run (a day sail): the log readings tell the distance,
+        // and where the entries carry none, the track does.
+        const outside::CSystemTime open = outside::CSystemTime::NoTime();
+        std::optional<double> distance = LogDistance(tripId, open, open);
+        if (!distance) distance = TrackDistance(tripId, open, open);
+        if (distance) {
+            total = *distance;
+            const Value days = m_connection->QueryValue("SELECT count(*) FROM Tage WHERE Reise = ?", {tripId});
+            if (days.AsInt(0) > 0) average = Value(total / static_cast<double>(days.AsInt()));
+        }
+    }
     detail::RowWrite row(*m_connection, tables::Reisen);
-    row.Set(col::GesamtStrecke, Value(sum.AsDouble(0.0)));
+    row.Set(col::GesamtStrecke, Value(total));
     row.Set(col::Durchschnitts_Etmal, average.IsNull() ? Value() : Value(average.AsDouble()));
     row.Update(tripId);
 }

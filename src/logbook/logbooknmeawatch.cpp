@@ -50,6 +50,8 @@ bool Detailed() { return base::GetLogLevel() >= 3; }
 // Receivers give at most 10 to 20 fixes a second; more is a flood.
 constexpr std::int64_t kMinDecisionGapMs = 100;
 
+std::int64_t MinuteNumber(const CSystemTime& t) { return static_cast<std::int64_t>(std::floor(t.GetTime() / 60.0)); }
+
 }  // namespace
 
 CLogbookNmeaWatch::CLogbookNmeaWatch(CLogbookDoc& doc) : m_doc(doc) {
@@ -254,21 +256,24 @@ void CLogbookNmeaWatch::OnNmeaData(CNmeaMonDoc*) {
     AutoEntrySample sample;
     sample.now = EntryTime(fixTime);
     sample.computerNow = detail::Now();
-    sample.lastEntry = m_doc.GetLastEntryTime();
+    // The trip under way alone: another trip's entries on the same day say nothing about it.
+    const int trip = m_doc.GetActiveTrip();
+    const CLogbookDoc::TripLastEntry last = m_doc.GetLastEntryOfTrip(trip);
+    sample.lastEntry = last.time;
     // Nothing else is read while the rule cannot go on.
     if (IsQuietPeriod(rule, sample.now, sample.lastEntry)) return;
-    sample.activeTrip = m_doc.GetActiveTrip() != 0;
+    sample.activeTrip = trip != 0;
     if (sample.activeTrip && rule.interval != 0) {
         sample.sog = now.sog;
         sample.cog = now.cog;
         CPosition logged;
-        if (now.position && m_doc.DeadReckon(sample.now, logged, false)) {
+        if (now.position && m_doc.GetLastPositionOfTrip(trip, sample.now, logged)) {
             double bearing = 0.0, rangeToGps = 0.0;
             logged.GetBearingRange(*now.position, bearing, rangeToGps);
             sample.moved = rangeToGps >= m_minMovementMetres;
         }
-        sample.lastSog = m_doc.GetLastSog();
-        sample.lastCog = m_doc.GetLastCog();
+        sample.lastSog = last.sog;
+        sample.lastCog = last.cog;
     }
 
     const AveragingState before = m_averaging;
@@ -280,8 +285,15 @@ void CLogbookNmeaWatch::OnNmeaData(CNmeaMonDoc*) {
     case AutoEntryAction::WriteChange:
         UpdateFromNmea(true, true);
         return;
-    case AutoEntryAction::WriteInterval: UpdateFromNmea(true, true); break;
-    case AutoEntryAction::ProposeInterval: UpdateFromNmea(false, true); break;
+    case AutoEntryAction::WriteInterval:
+        // The skipper was asked about this minute's entry already and may have said no:
+        // proposals switched off meanwhile must not write it behind his back.
+        if (m_proposedMinute != MinuteNumber(sample.now)) UpdateFromNmea(true, true);
+        break;
+    case AutoEntryAction::ProposeInterval:
+        m_proposedMinute = MinuteNumber(sample.now);
+        UpdateFromNmea(false, true);
+        break;
     case AutoEntryAction::Stop:  // handled above
     case AutoEntryAction::None: break;
     }

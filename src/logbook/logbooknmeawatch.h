@@ -61,6 +61,8 @@ public:
     nmea::NmeaSnapshot Snapshot() const;
     // The fix time of the first monitor that has one, in ship's time; else the computer's time.
     bool GetTimeForNewEntry(outside::CSystemTime& time) const;
+    // A new trip's track begins with its first fix, wherever the last trip's ended.
+    void ResetTrack() { m_trackRecorder.Reset(); }
     // The entry a skipper would write from what the monitors show now, rounded
     // as the input pages round; empty when they give no position.
     std::optional<EntryFields> AutomaticEntryFields() const;
@@ -106,6 +108,8 @@ private:
     double m_averagingPeriod = 120.0;
     AveragingState m_averaging;
     bool m_updateGuard = false;
+    // The minute whose interval entry was last proposed to the skipper.
+    std::optional<std::int64_t> m_proposedMinute;
     CTrackRecorder m_trackRecorder;
 };
 

@@ -7,6 +7,7 @@
 #include "base/errors.h"
 #include "courses.h"
 #include "logbookinternal.h"
+#include "logbook/logbooknmeawatch.h"
 #include "rowwrite.h"
 #include "logbook/columns.h"
 
@@ -87,7 +88,10 @@ OpResult CLogbookDoc::WriteTrip(int tripId, const TripFields& fields) {
         const base::CSettings& settings = base::GetApplication().Settings();
         if (settings.GetDefaultShipsName().empty()) settings.SetDefaultShipsName(fields.shipsName);
     }
-    if (start) SelectTrip(id);
+    if (start) {
+        SelectTrip(id);
+        if (m_nmeaWatch) m_nmeaWatch->ResetTrack();
+    }
     SetTitle();  // a trip started or renamed under way names the window
     UpdateAllViews(nullptr, {LogbookChange::TripSaved, id, std::move(written)});
     return OpResult::Done(id);
@@ -223,10 +227,14 @@ void CLogbookDoc::AddTrackPoint(const outside::CPosition& position) {
     position.GetLatLong(lat, lon);
     if (!position.GetValid() || !std::isfinite(lat) || !std::isfinite(lon)) return;
     try {
+        // The point's time is the fix's, as an entry's is: a replay or a wrong computer
+        // clock must not put the track beside its entries.
+        outside::CSystemTime when = detail::Now();
+        if (m_nmeaWatch) m_nmeaWatch->GetTimeForNewEntry(when);
         // Only into a trip that exists: a point of no trip, or of a deleted one, would show in no list.
         m_connection->Execute(
             "INSERT INTO Track (Zeit, Reise, Latitude, Longitude) SELECT ?, ID, ?, ? FROM Reisen WHERE ID = ?",
-            {db::Value(detail::Now()), lat, lon, GetActiveTrip()});
+            {db::Value(when), lat, lon, GetActiveTrip()});
     } catch (...) {
         Trace("AddTrackPoint");
         // A track that stops must say why when the disk is full; other failures of a point stay in the log.

@@ -71,6 +71,11 @@ std::optional<ShipSeconds> ParseShipTime(std::string_view s) {
 
 std::int64_t ShipDay(ShipSeconds t) { return (t >= 0 ? t : t - 86399) / 86400; }
 
+std::string EntryOrderSql(bool zones) {
+    return zones ? "Zeit IS NULL, datetime(Zeit, (-coalesce(ZeitOffset, 0)) || ' minutes'), Zeit, ID"
+                 : "Zeit IS NULL, Zeit, ID";
+}
+
 std::string IsoWithZone(ShipSeconds t, int zoneMinutes) {
     char zone[16];
     const int a = zoneMinutes < 0 ? -zoneMinutes : zoneMinutes;
@@ -108,7 +113,7 @@ std::vector<TripEntry> CTripData::Entries(int trip) {
                     std::string("SELECT ID, Tag, Zeit, ") + (zones ? "ZeitOffset" : "NULL") +
                         ", Position, Logge, KueG, FueG, FdW, RwK, MgK, Motorstunden, Maschine, Segel, Wind, Wetter, "
                         "Bemerkungen, Bearbeitet FROM Eintraege WHERE Tag IN (SELECT ID FROM Tage WHERE Reise = ?) "
-                        "ORDER BY Zeit IS NULL, Zeit, ID");
+                        "ORDER BY " + EntryOrderSql(zones));
     s.Bind(1, db::Value(trip));
     while (s.Step()) {
         TripEntry e;

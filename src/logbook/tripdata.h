@@ -40,6 +40,10 @@ std::string IsoWithZone(ShipSeconds t, int zoneMinutes);
 std::string IsoUtc(ShipSeconds t, int zoneMinutes);
 // Days since 1970-01-01 of a ship time: the ship's calendar day it falls on.
 std::int64_t ShipDay(ShipSeconds t);
+// ORDER BY terms for entries in the order they were written: by the instant of
+// their time in its zone (no zone: as UTC), entries without a time last. With
+// zones false (a logbook without the column) by their clock times.
+std::string EntryOrderSql(bool zones);
 
 struct TripDay {
     int id = 0;

@@ -231,7 +231,7 @@ TripExportResult WriteCsv(CTripData& data, int trip, const std::string& path, in
     out.Write(header + "\r\n");
     db::Statement rows(c, "SELECT " + select +
                               " FROM Eintraege WHERE Tag IN (SELECT ID FROM Tage WHERE Reise = ?) "
-                              "ORDER BY Zeit IS NULL, Zeit, ID");
+                              "ORDER BY " + EntryOrderSql(zoneColumn >= 0));
     rows.Bind(1, db::Value(trip));
     std::string line;
     while (rows.Step()) {

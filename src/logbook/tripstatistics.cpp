@@ -107,7 +107,9 @@ std::optional<TripStatistics> ComputeTripStatistics(const std::string& logbookPa
             lastHours = e.engineHours;
         }
         if (previous) {
-            const double dt = static_cast<double>(*e.time - *previous->time);
+            // Entries stand in the order of their instants; the time between them is theirs too.
+            const auto instant = [](const TripEntry& x) { return *x.time - 60 * x.zoneMinutes.value_or(0); };
+            const double dt = static_cast<double>(instant(e) - instant(*previous));
             spanSeconds += dt;
             if (previous->engine && *previous->engine > 0) {
                 engineSeconds += dt;

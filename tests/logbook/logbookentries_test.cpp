@@ -81,6 +81,39 @@ TEST_F(LogbookEntriesTest, EntriesBeforeAndAfterMidnightGoToTwoDays) {
     EXPECT_FALSE(doc.IsBusy());
 }
 
+// Two trips on one afternoon: each has its own day of that date, and an entry
+// written outside any trip lands in neither.
+TEST_F(LogbookEntriesTest, ADayBelongsToOneTrip) {
+    Open();
+    const int first = Store({2024, 6, 1, 10, 0, 0}, "Kiel ab");
+    ASSERT_TRUE(doc.EndTrip().Ok());
+    logbook::TripFields second;
+    second.name = "Nachmittag";
+    const logbook::OpResult started = doc.StartTrip(second);
+    ASSERT_TRUE(started.Ok()) << started.detail;
+    const int later = Store({2024, 6, 1, 15, 0, 0}, "Strande ab");
+    const auto dayOf = [&](int id) { return Count("SELECT Tag FROM Eintraege WHERE ID = " + std::to_string(id)); };
+    const auto tripOf = [&](int id) {
+        return Count("SELECT Reise FROM Tage WHERE ID = (SELECT Tag FROM Eintraege WHERE ID = " + std::to_string(id) + ")");
+    };
+    EXPECT_NE(dayOf(first), dayOf(later));
+    EXPECT_EQ(tripOf(first), 1);
+    EXPECT_EQ(tripOf(later), started.id);
+    EXPECT_EQ(Query("SELECT Datum FROM Tage WHERE ID = " + std::to_string(dayOf(later))).AsText(), "2024-06-01 12:00:00");
+    // Editing the morning's entry while the second trip is under way keeps it where it was.
+    ASSERT_TRUE(Edit(first, "Kiel ab, gerefft").Ok());
+    EXPECT_EQ(tripOf(first), 1);
+    EXPECT_EQ(doc.GetLastEntryOfTrip(1).time, CSystemTime(2024, 6, 1, 10, 0, 0));
+    EXPECT_EQ(doc.GetLastEntryOfTrip(started.id).time, CSystemTime(2024, 6, 1, 15, 0, 0));
+
+    ASSERT_TRUE(doc.EndTrip().Ok());
+    const int ashore = Store({2024, 6, 1, 19, 0, 0}, "an Land");
+    EXPECT_NE(dayOf(ashore), dayOf(first));
+    EXPECT_NE(dayOf(ashore), dayOf(later));
+    EXPECT_EQ(Count("SELECT count(*) FROM Tage WHERE Reise IS NULL"), 1);
+    EXPECT_EQ(Count("SELECT count(*) FROM Eintraege WHERE Tag IN (SELECT ID FROM Tage WHERE Reise = 1)"), 1);
+}
+
 TEST_F(LogbookEntriesTest, UpdateEntryStampsTheRowAndTellsTheViews) {
     Open("INSERT INTO Tage (ID, Reise, Datum) VALUES (7, 2, '2024-05-01 12:00:00'), (8, NULL, '2024-05-02 12:00:00');"
          "INSERT INTO Eintraege (ID, Tag, Zeit) VALUES (70, 7, '2024-05-01 10:00:00'), (80, 8, '2024-05-02 10:00:00');");
@@ -377,6 +410,60 @@ TEST_F(LogbookEntriesTest, TripAverageCountsOnlyDaysWithARun) {
     EXPECT_TRUE(Query("SELECT \"Durchschnitts Etmal\" FROM Reisen WHERE ID = 2").IsNull());
 }
 
+// A day sail: one trip with the log read by hand, one the same afternoon logged by
+// the GPS alone (automatic entries, no log reading, a track), and one with positions only.
+// Each day's run counts from the trip's first reading and takes only its own trip's data;
+// ending a trip whose days have no run proposes the distance by the log, else by the track.
+TEST_F(LogbookEntriesTest, ADaySailsRunComesFromTheLogElseTheTrack) {
+    using Source = logbook::CLogbookDoc::EtmalSource;
+    const CPosition a = CPosition::FromDegrees(54.4, 10.2);
+    const CPosition b = a.GetPosition(0.0, 6 * 1852.0);
+    std::string sql = "INSERT INTO Reisen (ID, Reise) VALUES (3, 'Nur Positionen');"
+                      "INSERT INTO Tage (ID, Reise, Datum) VALUES (1, 1, '2024-06-01 20:00:00'), (2, 2, '2024-06-01 20:00:00'),"
+                      " (3, 3, '2024-06-01 20:00:00');"
+                      "INSERT INTO Eintraege (ID, Tag, Zeit, Position, Logge, Benutzer) VALUES "
+                      "(1, 1, '2024-06-01 08:00:00', " + Lit(a.GetText(5)) + ", 1200.0, 'Skipper'),"
+                      "(2, 1, '2024-06-01 10:00:00', NULL, 1212.5, 'Skipper'),"
+                      "(3, 1, '2024-06-01 13:00:00', " + Lit(b.GetText(5)) + ", 1229.0, 'Skipper'),"
+                      "(4, 2, '2024-06-01 15:00:00', " + Lit(b.GetText(5)) + ", NULL, 'SYSTEM'),"
+                      "(5, 2, '2024-06-01 17:00:00', " + Lit(a.GetText(5)) + ", NULL, 'SYSTEM'),"
+                      "(6, 3, '2024-06-01 15:00:00', " + Lit(a.GetText(5)) + ", NULL, 'Skipper'),"
+                      "(7, 3, '2024-06-01 16:00:00', " + Lit(b.GetText(5)) + ", NULL, 'Skipper');";
+    // Trip 2's track: 10 nm due north in 2 hours, a point every 6 minutes.
+    for (int i = 0; i <= 20; ++i) {
+        const CPosition p = a.GetPosition(0.0, i * 0.5 * 1852.0);
+        char row[200];
+        std::snprintf(row, sizeof row, "INSERT INTO Track VALUES ('2024-06-01 %02d:%02d:00', 2, %.12f, %.12f);",
+                      15 + i * 6 / 60, i * 6 % 60, p.GetLatitude(), p.GetLongitude());
+        sql += row;
+    }
+    Open(sql);
+    const CSystemTime evening(2024, 6, 1, 20, 0, 0);
+    const struct {
+        int trip;
+        Source source;
+        double nm;
+    } rows[] = {{1, Source::Log, 29.0}, {2, Source::Track, 10.0}, {3, Source::Positions, 6.0}};
+    for (const auto& r : rows) {
+        CPosition e;
+        double run = -1;
+        ASSERT_TRUE(doc.CalcEtmal(evening, e, run, false, false, r.trip)) << r.trip;
+        EXPECT_EQ(doc.GetEtmalSource(), r.source) << r.trip;
+        EXPECT_NEAR(run, r.nm, 0.01) << r.trip;
+        EXPECT_TRUE(e.GetValid()) << r.trip;
+    }
+    // Up to noon, the log's run of the morning only.
+    CPosition e;
+    double run = -1;
+    ASSERT_TRUE(doc.CalcEtmal({2024, 6, 1, 12, 0, 0}, e, run, false, false, 1));
+    EXPECT_NEAR(run, 12.5, 0.01);
+
+    ASSERT_TRUE(doc.EndTrip().Ok());
+    EXPECT_NEAR(Query("SELECT GesamtStrecke FROM Reisen WHERE ID = 1").AsDouble(), 29.0, 0.01);
+    ASSERT_TRUE(doc.RecalcTripTotals(2));
+    EXPECT_NEAR(Query("SELECT GesamtStrecke FROM Reisen WHERE ID = 2").AsDouble(), 10.0, 0.01);
+}
+
 TEST_F(LogbookEntriesTest, DaysRunSaysWhyItCannotBeComputed) {
     using Problem = logbook::CLogbookDoc::EtmalProblem;
     const std::string at = Lit(CPosition::FromDegrees(54.0, 10.0).GetText(5));
@@ -385,9 +472,11 @@ TEST_F(LogbookEntriesTest, DaysRunSaysWhyItCannotBeComputed) {
          ", 0, 5);");
     CPosition e;
     double run = 0;
-    // The first day of the trip: nothing was logged 24 hours before its end.
-    EXPECT_FALSE(doc.CalcEtmal({2024, 6, 1, 12, 0, 0}, e, run, true, true));
-    EXPECT_EQ(doc.GetEtmalProblem(), Problem::NoStartPosition);
+    // The first day of the trip: nothing was logged 24 hours before its end, so the run
+    // counts from its first reading, dead-reckoned on to the end (4 h at 5 kn).
+    EXPECT_TRUE(doc.CalcEtmal({2024, 6, 1, 12, 0, 0}, e, run, true, true));
+    EXPECT_EQ(doc.GetEtmalProblem(), Problem::None);
+    EXPECT_NEAR(run, 20.0, 0.05);
     // Before the first entry there is no end position either.
     CPosition none;
     EXPECT_FALSE(doc.CalcEtmal({2024, 6, 1, 7, 0, 0}, none, run, true, true));

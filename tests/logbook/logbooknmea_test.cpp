@@ -67,6 +67,18 @@ protected:
         if (!before.empty()) port->Feed(before + "\r\n");
         port->Feed(Rmc(t, p, sog, cog) + "\r\n");
     }
+    // Under way at 6 kn, 090°: quarter-hour entries written, track points every 30 m.
+    void OpenUnderWay() {
+        Open(6, 90);
+        doc.NmeaWatch().SetAutoEntryInterval(1);
+        doc.NmeaWatch().SetAutoEntryPersistent(true);
+        app->Settings().SetTracking(true);
+        app->Settings().SetMinMovement4Tracking(30);
+    }
+    // Two minutes eastwards from t0, a fix every 5 s.
+    void SailQuarterHour(const CSystemTime& t0) {
+        for (int s = 0; s <= 120; s += 5) At(t0 + s, East(926 + s * 10.0), 6.0, 90.0);
+    }
     long long Entries() { return Query("SELECT count(*) FROM Eintraege WHERE Benutzer = 'SYSTEM'").AsInt(); }
     long long TrackPoints() { return Query("SELECT count(*) FROM Track").AsInt(); }
     static CPosition East(double metres) { return kStart.GetPosition(M_PI / 2, metres); }
@@ -178,6 +190,23 @@ TEST_F(LogbookNmeaTest, QuarterHourEntriesPersistentOrProposed) {
     }
 }
 
+// The skipper cancels the proposed 10:15 entry and unticks "Propose interval entries"
+// within that minute: the cancelled entry is not written; the next quarter hour's is.
+TEST_F(LogbookNmeaTest, ACancelledProposalIsNotWrittenWhenProposalsAreSwitchedOff) {
+    Open(5, 90);
+    doc.NmeaWatch().SetAutoEntryInterval(1);
+    doc.NmeaWatch().SetAutoEntryPersistent(false);
+    clock.now = CSystemTime(2026, 6, 1, 10, 14, 0);
+    At(CSystemTime(2026, 6, 1, 10, 15, 0), East(2000), 5, 90);
+    ASSERT_EQ(hints.Count(logbook::LogbookChange::ConfirmAutoEntry), 1);
+    doc.NmeaWatch().SetAutoEntryPersistent(true);
+    At(CSystemTime(2026, 6, 1, 10, 15, 20), East(2050), 5, 90);
+    At(CSystemTime(2026, 6, 1, 10, 15, 40), East(2100), 5, 90);
+    EXPECT_EQ(Entries(), 0);
+    At(CSystemTime(2026, 6, 1, 10, 30, 0), East(4000), 5, 90);
+    EXPECT_EQ(Entries(), 1);
+}
+
 TEST_F(LogbookNmeaTest, EvenHoursOnlyAndNothingWhileLocked) {
     Open(5, 90, "2026-06-01 00:30:00");
     doc.NmeaWatch().SetAutoEntryInterval(4);
@@ -257,13 +286,9 @@ TEST_F(LogbookNmeaTest, OldTrackTableOpensWithItsPoints) {
 
 // The trip under way is deleted during a passage: the replay writes no entry, day or track point afterwards.
 TEST_F(LogbookNmeaTest, NothingIsWrittenIntoADeletedTrip) {
-    Open(6, 90);
-    doc.NmeaWatch().SetAutoEntryInterval(1);
-    doc.NmeaWatch().SetAutoEntryPersistent(true);
-    app->Settings().SetTracking(true);
-    app->Settings().SetMinMovement4Tracking(30);
+    OpenUnderWay();
     const CSystemTime t0(2026, 6, 1, 10, 14, 0);
-    for (int s = 0; s <= 120; s += 5) At(t0 + s, East(926 + s * 10.0), 6.0, 90.0);
+    SailQuarterHour(t0);
     ASSERT_GT(Entries(), 0);  // the quarter-hour entry
     ASSERT_GT(TrackPoints(), 0);
     ASSERT_TRUE(doc.DeleteTrip(1).Ok()) << doc.GetLastError();
@@ -274,6 +299,37 @@ TEST_F(LogbookNmeaTest, NothingIsWrittenIntoADeletedTrip) {
     EXPECT_EQ(Query("SELECT count(*) FROM Eintraege").AsInt(), 0);
     EXPECT_EQ(Query("SELECT count(*) FROM Tage").AsInt(), 0);
     EXPECT_EQ(TrackPoints(), 0);
+}
+
+// A second trip sails the same waters again the same day (a replay of the same
+// log): it writes its own entries, day and track, although the first trip's
+// entries are later than its fixes; track points carry the fix's time.
+TEST_F(LogbookNmeaTest, ASecondTripOnTheSameDayGetsItsOwnEntriesDayAndTrack) {
+    OpenUnderWay();
+    const CSystemTime t0(2026, 6, 1, 10, 14, 0);
+    const auto sail = [&] { SailQuarterHour(t0); };
+    clock.now = CSystemTime(2026, 6, 1, 16, 0, 0);  // the computer's clock is not the boat's
+    sail();
+    ASSERT_EQ(Entries(), 1);
+    const long long firstPoints = TrackPoints();
+    ASSERT_GT(firstPoints, 0);
+    EXPECT_EQ(Query("SELECT min(Zeit) FROM Track").AsText(), "2026-06-01 10:14:00");
+
+    ASSERT_TRUE(doc.EndTrip().Ok());
+    logbook::TripFields again;
+    again.name = "Nochmal";
+    const logbook::OpResult second = doc.StartTrip(again);
+    ASSERT_TRUE(second.Ok()) << second.detail;
+    clock.now = CSystemTime(2026, 6, 1, 17, 0, 0);
+    sail();
+    EXPECT_EQ(Entries(), 2);
+    const std::string trip2 = std::to_string(second.id);
+    EXPECT_EQ(Query("SELECT count(*) FROM Eintraege WHERE Benutzer = 'SYSTEM' AND Tag IN "
+                    "(SELECT ID FROM Tage WHERE Reise = " + trip2 + ")").AsInt(), 1);
+    EXPECT_EQ(Query("SELECT count(*) FROM Tage WHERE Reise = " + trip2).AsInt(), 1);
+    EXPECT_EQ(Query("SELECT count(*) FROM Eintraege WHERE Tag IN (SELECT ID FROM Tage WHERE Reise = 1)").AsInt(), 2);
+    EXPECT_EQ(Query("SELECT count(*) FROM Track WHERE Reise = 1").AsInt(), firstPoints);
+    EXPECT_EQ(Query("SELECT count(*) FROM Track WHERE Reise = " + trip2).AsInt(), firstPoints);
 }
 
 TEST_F(LogbookNmeaTest, TrackAndEntriesResumeByThemselvesWhenTheDiskHasRoomAgain) {

@@ -5,6 +5,7 @@
 #include "logbooktestfixture.h"
 
 #include "logbook/logbookreport.h"
+#include "logbook/tripdata.h"
 
 #include "runprogram.h"
 
@@ -241,3 +242,45 @@ TEST_F(LogbookReportTest, DatesAndNumbersFollowTheReportsLanguageWhateverTheLoca
     }
     ::unsetenv("LOCPATH");
 }
+
+// Entries written in different zones: 16:29 at UTC-3:30 is 19:59 UTC and comes after
+// 18:30 at UTC. The document's entries, the trip's data (exports, statistics) and the
+// day pages stand in that order, each time with its own zone; the history line prints
+// numbers as the page does, not the single-precision value stored.
+TEST_F(LogbookReportTest, EntriesStandInTheOrderOfTheirInstants) {
+    doc.GetConnection()->Execute(
+        "INSERT INTO Eintraege (ID, Tag, Zeit, ZeitOffset, Bemerkungen, Bearbeitet) VALUES"
+        " (10, 3, '2026-06-02 16:29:00', -210, 'Neufundland', 1), (11, 3, '2026-06-02 18:30:00', 0, 'Greenwich', 0)");
+    doc.GetConnection()->Execute(
+        "INSERT INTO History (Aktuell, Tag, Zeit, FdW, Eintragszeit, Benutzer) VALUES"
+        " (10, 3, '2026-06-02 16:29:00', 5.80000019073486, '2026-06-02 20:00:00', 'Maat');");
+    doc.GetEntries()->Requery();
+    std::vector<int> order;
+    auto entries = doc.GetEntries();
+    for (entries->MoveFirst(); !entries->IsEOF(); entries->MoveNext()) order.push_back(static_cast<int>(entries->GetField("ID").AsInt()));
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 3, 11, 10}));
+    order.clear();
+    auto clone = doc.CloneEntries();
+    for (clone->MoveFirst(); !clone->IsEOF(); clone->MoveNext()) order.push_back(static_cast<int>(clone->GetField("ID").AsInt()));
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 3, 11, 10}));
+
+    logbook::CTripData data(logbook::CLogbookDoc::GetLogbookPath());
+    order.clear();
+    for (const logbook::TripEntry& e : data.Entries(1)) order.push_back(e.id);
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 3, 11, 10}));
+
+    logbook::CLogbookReport r(doc, nullptr, &ui, File("English"), "");
+    const outside::CSystemTime june2(2026, 6, 2);
+    ASSERT_TRUE(r.Prepare("Day pages", report::DateRange::Between(june2, june2)));
+    r.SetOptions({false, true});
+    const std::vector<std::string> t = Export(r);
+    const auto at = [&](const std::string& text) { return std::find(t.begin(), t.end(), text) - t.begin(); };
+    ASSERT_TRUE(Has(t, "18:30 UTC")) << ReadFile(out);
+    ASSERT_TRUE(Has(t, "16:29 UTC\xE2\x88\x92" "3:30")) << ReadFile(out);
+    EXPECT_LT(at("18:30 UTC"), at("16:29 UTC\xE2\x88\x92" "3:30"));
+    EXPECT_LT(at("Greenwich"), at("Neufundland"));
+    const std::string html = ReadFile(out);
+    EXPECT_EQ(html.find("5.80000019073486"), std::string::npos);
+    EXPECT_NE(html.find("5.8 kn"), std::string::npos);
+}
+

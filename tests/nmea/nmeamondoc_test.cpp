@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
 namespace {
 std::string Pos(const char* lat, const char* lon) { return std::string(lat) + " " + lon; }
 }  // namespace
@@ -490,4 +494,24 @@ TEST_F(MonitorTest, ARefusedClockStepIsNotRepeatedWithinTheHour) {
     ASSERT_EQ(clock.clockSets.size(), 2u);
     EXPECT_NEAR(clock.now - start, 3600.0 + 20.0, 1e-3);
     other->OnCloseDocument();
+}
+
+// The shipped instruments templates: a GPS that sends RMC alone fills the time of the
+// fix, and every element of the templates is an item of the monitor.
+TEST_F(MonitorTest, TheInstrumentsTemplatesShowTheFixTimeOfRmc) {
+    Feed({"$GPRMC,085038.00,A,5355.17281,N,02730.03900,E,5.4,233.4,010626,3.5,W,A"});
+    for (const char* language : {"English", "German"}) {
+        std::ifstream in(std::string(BRISVAL_STAGE_DIR) + "/Nmea Templates/" + language + "/instruments.htm");
+        ASSERT_TRUE(in) << language;
+        const std::string page((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::vector<std::string> ids;
+        for (std::size_t at = 0; (at = page.find("id=\"", at)) != std::string::npos;) {
+            at += 4;
+            ids.push_back(page.substr(at, page.find('"', at) - at));
+        }
+        for (const std::string& id : ids) EXPECT_NE(nmea::CNmeaMonDoc::FindFormatter(id), nullptr) << language << " " << id;
+        const bool hasFixTime = std::find(ids.begin(), ids.end(), "UTCOfFix") != ids.end();
+        EXPECT_TRUE(hasFixTime) << language;
+        EXPECT_EQ(Item("UTCOfFix"), "08:50:38");
+    }
 }

@@ -224,7 +224,8 @@ TEST_F(CliLogbookTest, FindListsTheHitsOfTheCriteria) {
         {{"--remarks", "Leinen*|*Wache*"}, "1 2"},
         {{"--wind", "W ?"}, "1 2"},
         {{"--wind", "W*", "--sea", "leicht"}, "2"},
-        {{"--from", "2024-06-01T09:00", "--to", "2024-06-02"}, "2"},
+        {{"--from", "2024-06-01T09:00", "--to", "2024-06-02"}, "2 3"},  // a date ends with its day
+        {{"--to", "2024-06-01"}, "1 2"},
         {{"--from", "2024-06-02"}, "3"},
         {{"--to", "2024-06-01 08:00:00"}, "1"},
         {{"--remarks", "' OR ''='"}, ""},
@@ -294,6 +295,38 @@ TEST_F(CliLogbookTest, TripStartedOnAFreshFolderTakesTheReplaysEntries) {
     EXPECT_NE(err.find("trip 1 ended"), std::string::npos) << err;
     EXPECT_EQ(Scalar(db, "SELECT CurrentTrip FROM Settings"), "");
     EXPECT_EQ(Cli({"logbook", "trip", "end", "--data", data}), 1);
+}
+
+// Two trips on one day from the command line, the same log replayed in each:
+// the second trip has its own day, entries and track, the first keeps its own.
+TEST_F(CliLogbookTest, TwoTripsOnOneDayKeepTheirOwnDaysEntriesAndTracks) {
+    const std::string db = data + "/Logbuch.mdb";
+    const std::string log = std::string(BRISVAL_TEST_DATA_DIR) + "/nmea/bundg_zeus_9.log";
+    const auto ofTrip = [&](const char* what, int trip) {
+        return Scalar(db, std::string("SELECT count(*) FROM ") + what + " WHERE " +
+                              (std::string(what) == "Eintraege" ? "Tag IN (SELECT ID FROM Tage WHERE Reise = "
+                                                                : "(Reise = ") +
+                              std::to_string(trip) + ")");
+    };
+    ASSERT_EQ(Cli({"logbook", "trip", "start", "--data", data, "--name", "Morgens"}), 0);
+    ASSERT_EQ(Cli({"nmea", "replay", log, "--data", data, "--interval", "1", "--persistent"}), 0);
+    const std::string firstEntries = ofTrip("Eintraege", 1), firstTrack = ofTrip("Track", 1);
+    ASSERT_NE(firstEntries, "0");
+    ASSERT_NE(firstTrack, "0");
+    ASSERT_EQ(Cli({"logbook", "trip", "end", "--data", data}), 0);
+    ASSERT_EQ(Cli({"logbook", "trip", "start", "--data", data, "--name", "Nachmittags"}), 0);
+    ASSERT_EQ(Cli({"nmea", "replay", log, "--data", data, "--interval", "1", "--persistent"}), 0);
+    EXPECT_EQ(err.find("0 automatic entries written"), std::string::npos) << err;
+
+    EXPECT_EQ(Scalar(db, "SELECT count(*) FROM Tage WHERE Reise = 2"), "1");
+    EXPECT_EQ(Scalar(db, "SELECT count(DISTINCT Reise) FROM Tage"), "2");
+    EXPECT_EQ(Scalar(db, "SELECT count(DISTINCT date(Datum)) FROM Tage"), "1");
+    EXPECT_EQ(ofTrip("Eintraege", 1), firstEntries);
+    EXPECT_EQ(ofTrip("Track", 1), firstTrack);
+    EXPECT_EQ(ofTrip("Eintraege", 2), firstEntries);
+    EXPECT_EQ(ofTrip("Track", 2), firstTrack);
+    // The track has the fixes' times, beside the entries' own.
+    EXPECT_EQ(Scalar(db, "SELECT count(*) FROM Track WHERE date(Zeit) <> (SELECT date(min(Datum)) FROM Tage)"), "0");
 }
 
 }  // namespace

@@ -3,8 +3,9 @@
 // The criteria are those of the dialog: a time span and patterns for the
 // remarks (alternatives separated by '|'), the sea state and the wind, where
 // '*' and '%' stand for any text and '?' and '_' for one character. The bounds
-// are the exact times given; a date alone means its midnight, as the dialog's
-// date fields do, so "--to 2024-06-02" ends where that day begins.
+// are the times given; a date alone is a whole day, as in the dialog's date
+// fields: "--from 2024-06-02" begins at its midnight, "--to 2024-06-02" ends
+// with that day.
 //
 // Output: one line per hit in time order and a count, or with --json one JSON
 // object per line: {"id", "time" (ship's time in ISO 8601, with the offset it
@@ -90,6 +91,8 @@ int LogbookFind(const Args& args) {
                 return Usage();
             }
             (a == "--from" ? criteria.from : criteria.to) = *t;
+            // A date alone ends with its day; a time ends there.
+            if (a == "--to") criteria.toWholeDay = args[i].size() == 10;
         } else if (a == "--remarks" && hasValue) {
             criteria.fullText = args[++i];
         } else if (a == "--sea" && hasValue) {

@@ -206,6 +206,7 @@ void CDlgLbFindEntries::OnSearch() {
     // A date that cannot be read bounds nothing on its side.
     if (auto from = m_from->GetValue()) criteria.from = *from;
     if (auto to = m_to->GetValue()) criteria.to = *to;
+    criteria.toWholeDay = true;  // the end date is a date: its entries belong to the range
     if (m_remarksBox->isChecked()) criteria.fullText = m_remarks->text().toStdString();
     if (m_seaBox->isChecked()) criteria.sea = m_sea->text().toStdString();
     if (m_windBox->isChecked()) criteria.wind = m_wind->text().toStdString();

@@ -21,6 +21,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <map>
+
 #include <algorithm>
 
 namespace col = logbook::col;
@@ -151,6 +153,7 @@ CDlgLbTage::CDlgLbTage(logbook::CLogbookDoc& doc, Mode mode, int dayId, QWidget*
     connect(m_grid, &uidb::CDataGrid::rowChanged, this, &CDlgLbTage::OnRowChange);
 
     try {
+        m_trip = m_selectedDay > 0 ? m_doc.TripOfDay(m_selectedDay) : 0;
         SetupGrid();
         ShowSelectedRow();
         LoadDay();
@@ -202,10 +205,21 @@ bool CDlgLbTage::eventFilter(QObject* watched, QEvent* event) {
 void CDlgLbTage::SetupGrid() {
     uidb::LoadGridLayout(kViewWord, *m_grid);
     // A snapshot of the days of its own: choosing a row moves no cursor of the document.
-    m_grid->Bind(m_doc.CloneDays());
+    m_grid->Bind(TripDays());
     m_grid->setAccessibleName(qtTrId("GRID_DAYS"));
     m_grid->SetColumnVisible(col::ID, false);
-    m_grid->SetColumnVisible(col::Reise, false);
+    // Each day says its trip by name: two trips may have a day on the same date.
+    m_grid->SetCaption(col::Reise, Msg(30044));
+    m_grid->SetColumnVisible(col::Reise, true);
+    std::map<std::int64_t, QString> tripNames;
+    if (auto trips = m_doc.CloneTrips()) {
+        for (trips->MoveFirst(); !trips->IsEOF(); trips->MoveNext())
+            tripNames[trips->GetField(col::ID).AsInt(0)] = QString::fromStdString(trips->GetField(col::Reise).AsText());
+    }
+    m_grid->Model()->SetFormatter(m_grid->Column(col::Reise), [tripNames](const db::Value& v) {
+        const auto found = v.IsNull() ? tripNames.end() : tripNames.find(v.AsInt(0));
+        return found == tripNames.end() ? QString() : found->second;
+    });
     for (const Heading& h : kHeadings) m_grid->SetCaption(h.field, Msg(h.text));
     m_grid->SetColumnVisible(col::Printed, false);
     m_grid->SetColumnWrap(col::Datum, true);
@@ -226,8 +240,15 @@ void CDlgLbTage::ShowSelectedRow() {
     m_grid->SelectRowQuietly(row);
 }
 
+std::shared_ptr<db::Recordset> CDlgLbTage::TripDays() {
+    auto days = m_doc.CloneDays();
+    // The days of the trip the dialog opened in; a day of no trip shows them all.
+    if (days && m_trip > 0) days->SetFilter(db::Filter::eq(col::Reise, m_trip));
+    return days;
+}
+
 void CDlgLbTage::Reload() {
-    m_grid->Bind(m_doc.CloneDays());
+    m_grid->Bind(TripDays());
     ShowSelectedRow();
 }
 
@@ -322,11 +343,19 @@ void CDlgLbTage::OnEdit() {
 bool CDlgLbTage::CalcEtmalUpTo(const outside::CSystemTime& end) {
     outside::CPosition position;  // invalid: the end position is dead-reckoned
     double result = 0.0;
-    if (!m_doc.CalcEtmal(end, position, result, m_projectStart->isChecked(), m_projectEnd->isChecked())) {
+    // The day's own trip: another trip on the same date is not this day's run.
+    if (!m_doc.CalcEtmal(end, position, result, m_projectStart->isChecked(), m_projectEnd->isChecked(),
+                         m_doc.TripOfDay(m_selectedDay))) {
         ShowEtmalProblem(EtmalProblemText(m_doc));
         return false;
     }
-    ShowEtmalProblem(QString());
+    // Where the figure comes from, so a run from the track is not taken for one by the log.
+    using Source = logbook::CLogbookDoc::EtmalSource;
+    switch (m_doc.GetEtmalSource()) {
+        case Source::Log: ShowEtmalProblem(Tr("ENT_ETMAL_FROM_LOG")); break;
+        case Source::Track: ShowEtmalProblem(Tr("ENT_ETMAL_FROM_TRACK")); break;
+        case Source::Positions: ShowEtmalProblem(Tr("ENT_ETMAL_FROM_POSITIONS")); break;
+    }
     m_etmal->SetValue(result);
     m_position->SetValue(position);
     return true;
@@ -415,7 +444,7 @@ void CDlgLbTage::OnDelete() {
     if (!ui || !ui->AskYesNo(30880)) return;
     const int row = m_grid->Model()->RowOfId(m_selectedDay);
     if (!m_doc.DeleteDay(m_selectedDay)) ui->ShowMessage(30878);
-    m_grid->Bind(m_doc.CloneDays());
+    m_grid->Bind(TripDays());
     // The row that took the deleted one's place, or the last.
     const int rows = m_grid->Model()->rowCount();
     const int next = rows == 0 ? -1 : std::min(std::max(row, 0), rows - 1);

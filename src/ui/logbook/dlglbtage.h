@@ -13,6 +13,8 @@
 #include <QDialog>
 #include <QHash>
 
+#include <memory>
+
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -32,6 +34,10 @@ class CTimeEdit;
 }  // namespace uicontrols
 namespace uidb {
 class CDataGrid;
+}
+
+namespace db {
+class Recordset;
 }
 
 namespace uilogbook {
@@ -99,6 +105,8 @@ private:
     logbook::CLogbookDoc& m_doc;
     Mode m_mode;
     int m_selectedDay;
+    int m_trip = 0;  // the trip whose days are listed; 0: all
+    std::shared_ptr<db::Recordset> TripDays();
     bool m_editing = false;
     bool m_lockAtOpen = false;
     bool m_forwarding = false;

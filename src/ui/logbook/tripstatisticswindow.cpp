@@ -12,6 +12,7 @@
 #include <QDate>
 #include <QDateTimeAxis>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -46,30 +47,95 @@ QDateTime ShipTime(double shipSeconds) {
 }
 
 // A chart of the track keeps one scale on both axes whatever the window's shape.
+//
+// Setting the ranges changes the axis labels, their width the plot area, and
+// that announces itself again, within the same call: a far-off entry made the
+// labels flip between two widths until the stack overflowed. So a fit never
+// runs inside another, and a view refits a bounded number of times per resize.
 class TrackView : public QChartView {
 public:
     TrackView(QChart* chart, QValueAxis* x, QValueAxis* y, QRectF extent, QWidget* parent)
-        : QChartView(chart, parent), m_x(x), m_y(y), m_extent(extent) {
+        : QChartView(chart, parent), m_x(x), m_y(y), m_extent(Sound(extent)) {
         // The plot area is laid out after the view's resize: fit the ranges when it is.
         QObject::connect(chart, &QChart::plotAreaChanged, chart, [this](const QRectF& area) { Fit(area); });
     }
 
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        m_fitsLeft = kFitsPerResize;
+        QChartView::resizeEvent(event);
+    }
+
 private:
+    static constexpr int kFitsPerResize = 4;
+    // The smallest picture: a tenth of a mile, so a single point is drawn at a sensible scale.
+    static constexpr double kMinExtentNm = 0.1;
+
+    static QRectF Sound(QRectF r) {
+        if (!std::isfinite(r.left()) || !std::isfinite(r.top()) || !std::isfinite(r.width()) || !std::isfinite(r.height()))
+            r = QRectF(-1, -1, 2, 2);
+        const QPointF c = r.center();
+        const double w = std::max(r.width(), kMinExtentNm), h = std::max(r.height(), kMinExtentNm);
+        return QRectF(c.x() - w / 2, c.y() - h / 2, w, h);
+    }
+
     void Fit(const QRectF& area) {
-        if (area.width() < 1 || area.height() < 1) return;
-        // Miles per pixel: the larger of the two, with a margin.
-        const double span = std::max({m_extent.width() / area.width(), m_extent.height() / area.height(), 1e-6}) * 1.1;
-        const QPointF c = m_extent.center();
-        m_x->setRange(c.x() - span * area.width() / 2, c.x() + span * area.width() / 2);
-        m_y->setRange(c.y() - span * area.height() / 2, c.y() + span * area.height() / 2);
+        if (m_fitting) return;
+        m_fitting = true;
+        QRectF a = area;
+        // New labels may move the plot area once or twice more; follow it, but not forever.
+        while (m_fitsLeft > 0 && a.width() >= 1 && a.height() >= 1) {
+            --m_fitsLeft;
+            // Miles per pixel: the larger of the two, with a margin.
+            const double span = std::max(m_extent.width() / a.width(), m_extent.height() / a.height()) * 1.1;
+            const QPointF c = m_extent.center();
+            m_x->setRange(c.x() - span * a.width() / 2, c.x() + span * a.width() / 2);
+            m_y->setRange(c.y() - span * a.height() / 2, c.y() + span * a.height() / 2);
+            const QRectF now = chart()->plotArea();
+            if (std::fabs(now.width() - a.width()) < 0.5 && std::fabs(now.height() - a.height()) < 0.5) break;
+            a = now;
+        }
+        m_fitting = false;
     }
 
     QValueAxis* m_x;
     QValueAxis* m_y;
     QRectF m_extent;
+    bool m_fitting = false;
+    int m_fitsLeft = kFitsPerResize;
 };
 
+// Charts draw with a theme of their own, white whatever the program's palette:
+// they take the palette's colours, so the night scheme darkens them too.
+void ColourChart(QChart* chart, const QPalette& palette) {
+    const QColor base = palette.color(QPalette::Base), text = palette.color(QPalette::Text);
+    QColor grid = palette.color(QPalette::Mid);
+    chart->setBackgroundBrush(base);
+    chart->setPlotAreaBackgroundBrush(base);
+    chart->setPlotAreaBackgroundVisible(true);
+    chart->setTitleBrush(text);
+    chart->legend()->setLabelColor(text);
+    for (QAbstractAxis* axis : chart->axes()) {
+        axis->setLabelsBrush(text);
+        axis->setTitleBrush(text);
+        axis->setLinePenColor(text);
+        axis->setGridLineColor(grid);
+    }
+}
+
 }  // namespace
+
+void CTripStatisticsWindow::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) ColourCharts();
+}
+
+void CTripStatisticsWindow::ColourCharts() {
+    for (QChartView* view : findChildren<QChartView*>()) {
+        view->setBackgroundBrush(palette().color(QPalette::Base));
+        ColourChart(view->chart(), palette());
+    }
+}
 
 CTripStatisticsWindow::CTripStatisticsWindow(const std::string& logbookPath, int trip, const QString& tripName,
                                              QWidget* parent)
@@ -287,6 +353,7 @@ void CTripStatisticsWindow::AddCharts(const logbook::TripStatistics& st) {
         const QRectF extent = any ? QRectF(QPointF(left, bottom), QPointF(right, top)) : QRectF(-1, -1, 2, 2);
         m_charts->addTab(ChartPage(new TrackView(chart, x, y, extent, this)), Tr("STAT_CHART_TRACK"));
     }
+    ColourCharts();
 }
 
 }  // namespace uilogbook

@@ -40,7 +40,12 @@ public:
     // Writes the chart of the tab as PNG; false when it could not be written.
     bool SaveChart(int tab, const QString& path);
 
+protected:
+    // A new palette (the night scheme) recolours the charts.
+    void changeEvent(QEvent* event) override;
+
 private:
+    void ColourCharts();
     void Show(const Result& result);
     void AddCharts(const logbook::TripStatistics& st);
     QWidget* ChartPage(QChartView* view);

@@ -3,6 +3,9 @@
 #include "ui/report/reportpainter.h"
 
 #include <QCoreApplication>
+#include <QGraphicsEffect>
+#include <QImage>
+#include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -17,6 +20,47 @@ struct BusyScope {
     ~BusyScope() { m_flag = false; }
     bool& m_flag;
 };
+// The pages of the preview in the colours of a dark palette: paper becomes the
+// window background and ink the text colour, so the night scheme does not light
+// the cabin with a white page. A light palette draws the pages as they print.
+class PaletteEffect : public QGraphicsEffect {
+public:
+    explicit PaletteEffect(QWidget* widget) : QGraphicsEffect(widget), m_widget(widget) {}
+
+protected:
+    void draw(QPainter* painter) override {
+        const QColor paper = m_widget->palette().color(QPalette::Base);
+        if (paper.lightness() >= 128) {
+            drawSource(painter);
+            return;
+        }
+        QPoint offset;
+        const QPixmap source = sourcePixmap(Qt::DeviceCoordinates, &offset, QGraphicsEffect::NoPad);
+        if (source.isNull()) return;
+        QImage image = source.toImage().convertToFormat(QImage::Format_ARGB32);
+        const QColor ink = m_widget->palette().color(QPalette::Text);
+        // Lightness 255 (paper) -> the background, 0 (ink) -> the text colour.
+        QRgb table[256];
+        for (int l = 0; l < 256; ++l) {
+            const double t = l / 255.0;
+            table[l] = qRgb(static_cast<int>(ink.red() + (paper.red() - ink.red()) * t),
+                            static_cast<int>(ink.green() + (paper.green() - ink.green()) * t),
+                            static_cast<int>(ink.blue() + (paper.blue() - ink.blue()) * t));
+        }
+        for (int y = 0; y < image.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int x = 0; x < image.width(); ++x) line[x] = (line[x] & 0xff000000u) | (table[qGray(line[x])] & 0x00ffffffu);
+        }
+        const QTransform world = painter->worldTransform();
+        painter->setWorldTransform(QTransform());
+        painter->drawImage(offset, image);
+        painter->setWorldTransform(world);
+    }
+
+private:
+    QWidget* m_widget;
+};
+
 }  // namespace
 
 QtReportOutput::QtReportOutput(QWidget* parent) : QObject(parent), m_parent(parent) {}
@@ -30,6 +74,7 @@ QPrintPreviewWidget* QtReportOutput::MakePreviewWidget(QWidget* parent) {
     if (m_preview) return m_preview;
     m_previewPrinter = std::make_unique<QPrinter>(QPrinter::ScreenResolution);
     m_preview = new QPrintPreviewWidget(m_previewPrinter.get(), parent);
+    m_preview->setGraphicsEffect(new PaletteEffect(m_preview));
     connect(m_preview, &QPrintPreviewWidget::paintRequested, this, &QtReportOutput::PaintPreview);
     return m_preview;
 }

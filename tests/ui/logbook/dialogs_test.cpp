@@ -96,6 +96,32 @@ TEST_F(DialogsTest, BrowseModeEditsOneDayAndGoesBack) {
               QStringLiteral("02.06.2024 12:00 (UTC+2)"));
 }
 
+// Two trips on one date: the days dialog lists the days of the trip it opens in, each
+// named by its trip, and the day's run is that trip's alone, said to come from the log.
+TEST_F(DialogsTest, TheDaysOfOneTripWithTheirTripsName) {
+    OpenLogbook(std::string(kDays) + R"(
+INSERT INTO Reisen (ID, Reise) VALUES (2, 'Nachmittag');
+INSERT INTO Tage (ID, Reise, Datum) VALUES (4, 2, '2024-06-01 12:00:00');
+INSERT INTO Eintraege (ID, Tag, Zeit, Position, Logge) VALUES
+  (20, 4, '2024-06-01 10:30:00', '54°10.000''N 010°00.000''E', 300.0),
+  (21, 4, '2024-06-01 11:30:00', '54°15.000''N 010°00.000''E', 305.5);
+)");
+    CDlgLbTage dialog(*doc, CDlgLbTage::Mode::Browse, 4);
+    ASSERT_EQ(dialog.Grid()->Model()->rowCount(), 1);
+    EXPECT_TRUE(dialog.Grid()->IsColumnVisible("Reise"));
+    EXPECT_EQ(dialog.Grid()->Model()->DisplayText(0, dialog.Grid()->Column("Reise")), QStringLiteral("Nachmittag"));
+    dialog.OnEdit();
+    dialog.OnCalcEtmal();
+    ASSERT_TRUE(dialog.Etmal()->GetValue());
+    EXPECT_NEAR(*dialog.Etmal()->GetValue(), 5.5, 0.01);
+    EXPECT_EQ(dialog.EtmalProblem(), uilogbook::Tr("ENT_ETMAL_FROM_LOG"));
+    dialog.OnCancel();
+
+    CDlgLbTage first(*doc, CDlgLbTage::Mode::Browse, 1);
+    EXPECT_EQ(first.Grid()->Model()->rowCount(), 3);
+    EXPECT_EQ(first.Grid()->Model()->DisplayText(0, first.Grid()->Column("Reise")), QStringLiteral("Ostsee"));
+}
+
 // Esc while a day is edited from the list gives up the edit and stays in the
 // dialog; Esc while browsing closes it. The grid keys reach the grid from the buttons.
 TEST_F(DialogsTest, EscapeLeavesTheDayEditAndGridKeysReachTheGrid) {

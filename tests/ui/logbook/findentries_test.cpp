@@ -130,14 +130,19 @@ TEST_F(FindEntriesTest, TextsAreSearchedAsPatternsAndNeverAsQuerySyntax) {
     EXPECT_EQ(doc->GetCurrentEntry(), 10);
 }
 
-TEST_F(FindEntriesTest, TheSpanBoundsAreTheExactDatesOfTheEdits) {
+TEST_F(FindEntriesTest, TheEndDateIncludesItsWholeDay) {
     OpenLogbook(kEntries);
     CDlgLbFindEntries d(*doc);
     d.RemarksBox()->setChecked(false);
-    // From 01.06 00:00 to 02.06 00:00: the second day's entries lie after the end.
+    // From 01.06 to 02.06: the second day's entries, at 09:00 and 18:00, are in the span.
     d.ToEdit()->setText(QStringLiteral("02.06.2024"));
     d.OnSearch();
-    EXPECT_EQ(d.HitCount(), 2);
+    EXPECT_EQ(d.HitCount(), 4);
+    // Today to today, as the dialog may open: today's entries are found.
+    d.FromEdit()->setText(QStringLiteral("03.06.2024"));
+    d.ToEdit()->setText(QStringLiteral("03.06.2024"));
+    d.OnSearch();
+    EXPECT_EQ(d.HitCount(), 1);
     d.FromEdit()->setText(QStringLiteral("03.06.2024"));
     d.ToEdit()->setText(QStringLiteral("01.06.2024"));
     d.OnSearch();

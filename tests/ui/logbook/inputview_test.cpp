@@ -513,7 +513,10 @@ TEST_F(EntryTrustTest, NoEntryWithoutTimeDateAndDay) {
     ASSERT_TRUE(view->OnSave());
     const int id = doc->GetCurrentEntry();
     EXPECT_EQ(Field(id, "Zeit").AsText(), "2024-06-01 10:30:00");
-    EXPECT_EQ(Field(id, "Tag").AsInt(), 1);
+    // The date is the chosen day's; the entry is trip 2's, so it gets trip 2's own day of that date.
+    const std::string day = std::to_string(Field(id, "Tag").AsInt());
+    EXPECT_EQ(Query("SELECT Reise FROM Tage WHERE ID = " + day).AsInt(), 2);
+    EXPECT_EQ(Query("SELECT date(Datum) FROM Tage WHERE ID = " + day).AsText(), "2024-06-01");
     EXPECT_EQ(Query("SELECT count(*) FROM Eintraege WHERE Zeit IS NULL OR Tag IS NULL OR Tag = 0").AsInt(), 0);
 }
 
@@ -576,10 +579,11 @@ TEST_F(EntryTrustTest, DaysRunSaysWhyItIsMissingAndTheAverageCountsRunsOnly) {
     Open(std::string(kTwoTrips) +
          "UPDATE Eintraege SET Position = '54 00.0 N 010 00.0 E', KueG = 0, FueG = 5;"
          "UPDATE Settings SET CurrentTrip = 1, CurrentEntry = 10;");
-    // The first day of a trip: nothing logged 24 hours before its end.
+    // The first day of a trip: nothing logged 24 hours before its end, so the run counts
+    // from its first reading, and the dialog says where the figure comes from.
     uilogbook::CDlgLbTage first(*doc, uilogbook::CDlgLbTage::Mode::DayEnd, 1);
-    EXPECT_EQ(first.EtmalProblem(), uilogbook::Tr("ENT_ETMAL_NO_START"));
-    EXPECT_TRUE(first.Etmal()->IsEmpty());
+    EXPECT_EQ(first.EtmalProblem(), uilogbook::Tr("ENT_ETMAL_FROM_POSITIONS"));
+    EXPECT_FALSE(first.Etmal()->IsEmpty());
     first.OnCancel();
 
     RunSql("INSERT INTO Tage (ID, Reise, Datum, Etmal) VALUES (5, 1, '2024-06-02 12:00:00', 40),"

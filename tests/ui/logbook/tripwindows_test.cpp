@@ -190,3 +190,87 @@ TEST_F(TripWindowsTest, AnEmptyTripSaysSoAndALongTrackIsDrawnDecimated) {
         EXPECT_EQ(window.Charts()->count(), 0);
     }
 }
+
+namespace {
+
+// Trips whose picture once overflowed the stack or could: an entry far off the
+// track, a single point, entries without a track, a track over the date line.
+std::string AwkwardTrips() {
+    std::ostringstream sql;
+    const double kPi = 3.14159265358979323846;
+    const auto point = [&](int trip, int minute, double latDeg, double lonDeg) {
+        char row[160];
+        std::snprintf(row, sizeof row, "INSERT INTO Track VALUES ('2024-06-%02d %02d:%02d:00', %d, %.12f, %.12f);\n",
+                      trip, 8 + minute / 60, minute % 60, trip, latDeg * kPi / 180.0, lonDeg * kPi / 180.0);
+        sql << row;
+    };
+    sql << "INSERT INTO Reisen (ID, Reise) VALUES (4, 'Abseits'), (5, 'Ein Punkt'), (6, 'Ohne Track'), (7, 'Datumsgrenze');\n"
+           "INSERT INTO Tage (ID, Reise, Datum) VALUES (4, 4, '2024-06-04 12:00:00'), (5, 5, '2024-06-05 12:00:00'),"
+           " (6, 6, '2024-06-06 12:00:00'), (7, 7, '2024-06-07 12:00:00');\n"
+           "INSERT INTO Eintraege (Tag, Zeit, ZeitOffset, Position, FueG) VALUES\n"
+           " (4, '2024-06-04 08:30:00', 120, '54°03.000''N 010°13.600''E', 6),\n"  // 8 nm east of the track
+           " (5, '2024-06-05 08:00:00', 120, '54°00.000''N 010°00.000''E', 0),\n"
+           " (6, '2024-06-06 08:00:00', 120, '54°00.000''N 010°00.000''E', 5),\n"
+           " (6, '2024-06-06 10:00:00', 120, '54°10.000''N 010°00.000''E', 5),\n"
+           " (7, '2024-06-07 08:30:00', 720, '16°00.000''S 179°57.000''W', 6);\n";
+    for (int m = 0; m <= 120; ++m) point(4, m, 54.0 + m * 0.1 / 60.0, 10.0);
+    point(5, 0, 54.0, 10.0);
+    for (int m = 0; m <= 60; ++m) point(7, m, -16.0, 179.9 + m * 0.2 / 60.0 - (179.9 + m * 0.2 / 60.0 > 180.0 ? 360.0 : 0.0));
+    return sql.str();
+}
+
+}  // namespace
+
+TEST_F(TripWindowsTest, TheTrackIsDrawnWhateverTheTripHolds) {
+    OpenLogbook(Trip() + AwkwardTrips());
+    for (int trip : {4, 5, 6, 7}) {
+        CTripStatisticsWindow window(logbook::CLogbookDoc::GetLogbookPath(), trip, QString::number(trip));
+        window.setAttribute(Qt::WA_DeleteOnClose, false);
+        window.WaitUntilShown();
+        ASSERT_EQ(window.Charts()->count(), 3) << trip;
+        window.show();
+        window.Charts()->setCurrentIndex(2);
+        auto* view = window.Charts()->widget(2)->findChild<QChartView*>();
+        ASSERT_NE(view, nullptr);
+        for (const QSize size : {QSize(1100, 640), QSize(640, 900), QSize(1500, 500), QSize(420, 300), QSize(1100, 640)}) {
+            window.resize(size);
+            for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+            EXPECT_FALSE(window.grab().isNull()) << trip;
+        }
+        auto* x = qobject_cast<QValueAxis*>(view->chart()->axes(Qt::Horizontal).value(0));
+        auto* y = qobject_cast<QValueAxis*>(view->chart()->axes(Qt::Vertical).value(0));
+        ASSERT_TRUE(x && y);
+        EXPECT_TRUE(std::isfinite(x->min()) && std::isfinite(x->max()) && x->max() > x->min()) << trip;
+        EXPECT_TRUE(std::isfinite(y->min()) && std::isfinite(y->max()) && y->max() > y->min()) << trip;
+        // Everything drawn lies inside the picture; the date line is crossed, not circled.
+        for (auto* s : view->chart()->series()) {
+            for (const QPointF& p : static_cast<QXYSeries*>(s)->points()) {
+                EXPECT_TRUE(p.x() >= x->min() && p.x() <= x->max() && p.y() >= y->min() && p.y() <= y->max())
+                    << trip << ": " << p.x() << "," << p.y();
+            }
+        }
+        EXPECT_LT(x->max() - x->min(), 60.0) << trip;
+        window.close();
+    }
+}
+
+// The night scheme is the program's palette: the charts take it, also when it changes while they show.
+TEST_F(TripWindowsTest, ChartsFollowTheColourScheme) {
+    OpenLogbook(Trip());
+    CTripStatisticsWindow window(logbook::CLogbookDoc::GetLogbookPath(), 1, QStringLiteral("Sound"));
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    window.WaitUntilShown();
+    QPalette night = window.palette();
+    night.setColor(QPalette::Base, QColor(24, 0, 0));
+    night.setColor(QPalette::Text, QColor(150, 20, 20));
+    window.setPalette(night);
+    QCoreApplication::processEvents();
+    const auto views = window.findChildren<QChartView*>();
+    ASSERT_EQ(views.size(), 3);
+    for (QChartView* view : views) {
+        EXPECT_EQ(view->chart()->backgroundBrush().color(), QColor(24, 0, 0));
+        for (QAbstractAxis* axis : view->chart()->axes()) EXPECT_EQ(axis->labelsBrush().color(), QColor(150, 20, 20));
+        const QImage shot = view->grab().toImage();
+        EXPECT_LT(qGray(shot.pixel(5, 5)), 60) << "the chart's corner is dark at night";
+    }
+}

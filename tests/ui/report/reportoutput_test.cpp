@@ -5,6 +5,9 @@
 
 #include "db/connection.h"
 
+#include <QCoreApplication>
+#include <QImage>
+#include <QPalette>
 #include <QPrintPreviewWidget>
 #include <QPrinterInfo>
 #include <QProcess>
@@ -134,6 +137,31 @@ TEST_F(ReportOutputTest, PreviewShowsThePagesAndPrintingWithoutPrinterSaysWhy) {
                                    dbPath);
     EXPECT_FALSE(output.Preview(broken, error));
     EXPECT_NE(error.find("Nix"), std::string::npos) << error;
+}
+
+// At night the previewed page is dark: paper takes the palette's background, ink its text colour.
+TEST_F(ReportOutputTest, ThePreviewFollowsTheColourScheme) {
+    QWidget parent;
+    parent.resize(700, 900);
+    uireport::QtReportOutput output(&parent);
+    QPrintPreviewWidget* preview = output.MakePreviewWidget(&parent);
+    preview->resize(700, 900);
+    std::string error;
+    ASSERT_TRUE(output.Preview(Job(), error)) << error;
+    preview->fitInView();
+    parent.show();
+    QCoreApplication::processEvents();
+    const auto centre = [&] {
+        const QImage shot = parent.grab().toImage();
+        return qGray(shot.pixel(shot.width() / 2, shot.height() / 2));
+    };
+    EXPECT_GT(centre(), 200) << "by day the page is white";
+    QPalette night = parent.palette();
+    night.setColor(QPalette::Base, QColor(20, 0, 0));
+    night.setColor(QPalette::Text, QColor(170, 30, 30));
+    parent.setPalette(night);
+    QCoreApplication::processEvents();
+    EXPECT_LT(centre(), 60) << "at night the page is dark";
 }
 
 }  // namespace
