@@ -430,6 +430,7 @@ std::optional<EntryFields> CLogbookNmeaWatch::AutomaticEntryFields() const {
     f.sog = Rounded(now.sog, 2);
     f.cog = Rounded(now.cog, 0);
     f.stw = Rounded(now.waterSpeed, 2);
+    f.log = Rounded(now.logNm, 1);
     // The heading is the course steered: true from a gyro, by compass (with its deviation) otherwise.
     // An empty one of the two follows from the other when the entry is written.
     f.trueCourse = Rounded(now.trueHeading, 0);

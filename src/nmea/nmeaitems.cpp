@@ -372,6 +372,7 @@ NmeaSnapshot CNmeaMonDoc::GetSnapshot() const {
     s.trueWindAngle = TrueWindAngle();
     s.windSpeedKnots = WindSpeedKnots();
     s.pressureHpa = PressureHpa();
+    s.logNm = GetLogTotalNm();
     return s;
 }
 
@@ -391,6 +392,7 @@ void NmeaSnapshot::FillFrom(const NmeaSnapshot& other) {
     fill(trueWindAngle, other.trueWindAngle);
     fill(windSpeedKnots, other.windSpeedKnots);
     fill(pressureHpa, other.pressureHpa);
+    fill(logNm, other.logNm);
 }
 
 std::optional<std::pair<double, double>> CNmeaMonDoc::GetFixDegrees() const {

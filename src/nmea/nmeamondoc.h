@@ -53,6 +53,7 @@ struct NmeaSnapshot {
     std::optional<double> trueWindAngle;          // TrueWindAngle
     std::optional<double> windSpeedKnots;         // WindSpeedKnots
     std::optional<double> pressureHpa;            // Pressure in a known unit
+    std::optional<double> logNm;                  // Log, the total distance through the water
     // Fills what this one lacks from another, item by item.
     void FillFrom(const NmeaSnapshot& other);
 };

@@ -190,6 +190,23 @@ TEST_F(LogbookNmeaTest, QuarterHourEntriesPersistentOrProposed) {
     }
 }
 
+// The instruments' log (VLW) and speed through the water (VHW) are on the automatic
+// entry, rounded as a skipper's: a log kept by the instruments alone gets its readings.
+TEST_F(LogbookNmeaTest, AutomaticEntriesTakeTheLogAndTheSpeedThroughTheWater) {
+    Open(5, 90);
+    doc.NmeaWatch().SetAutoEntryInterval(1);
+    doc.NmeaWatch().SetAutoEntryPersistent(true);
+    clock.now = CSystemTime(2026, 6, 1, 10, 14, 0);
+    for (const int s : {50, 60, 80}) {
+        port->Feed(nmea::MakeSentence("VWVLW,1234.56,N,12.3,N") + "\r\n");
+        At(CSystemTime(2026, 6, 1, 10, 14, 0) + s, East(2000 + s * 2.5), 5, 90,
+           nmea::MakeSentence("VWVHW,,T,,M,5.234,N,9.69,K"));
+    }
+    ASSERT_EQ(Entries(), 1);
+    EXPECT_DOUBLE_EQ(Query("SELECT Logge FROM Eintraege WHERE Benutzer = 'SYSTEM'").AsDouble(), 1234.6);
+    EXPECT_DOUBLE_EQ(Query("SELECT FdW FROM Eintraege WHERE Benutzer = 'SYSTEM'").AsDouble(), 5.23);
+}
+
 // The skipper cancels the proposed 10:15 entry and unticks "Propose interval entries"
 // within that minute: the cancelled entry is not written; the next quarter hour's is.
 TEST_F(LogbookNmeaTest, ACancelledProposalIsNotWrittenWhenProposalsAreSwitchedOff) {
