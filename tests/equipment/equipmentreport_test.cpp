@@ -61,7 +61,8 @@ TEST_F(EquipmentReportTest, TheEquipmentListHasEveryPieceOnceInTheSkippersLangua
         EXPECT_EQ(Count(texts, english ? "Failed, replace" : "Nicht bestanden, ersetzen"), 1);
         EXPECT_EQ(Count(texts, english ? "In Ordnung" : "In order"), 0);
         EXPECT_EQ(Count(texts, "Berg"), 1);
-        EXPECT_EQ(Count(texts, "01.03.2026"), 1);
+        // Dates as the report's language writes them, not as the computer's locale does.
+        EXPECT_EQ(Count(texts, english ? "01/03/2026" : "01.03.2026"), 1);
     }
 }
 

@@ -198,13 +198,16 @@ TEST_F(LogbookNmeaTest, AutomaticEntriesTakeTheLogAndTheSpeedThroughTheWater) {
     doc.NmeaWatch().SetAutoEntryPersistent(true);
     clock.now = CSystemTime(2026, 6, 1, 10, 14, 0);
     for (const int s : {50, 60, 80}) {
+        const CSystemTime t = CSystemTime(2026, 6, 1, 10, 14, 0) + s;
+        clock.Advance(t - clock.now);
         port->Feed(nmea::MakeSentence("VWVLW,1234.56,N,12.3,N") + "\r\n");
-        At(CSystemTime(2026, 6, 1, 10, 14, 0) + s, East(2000 + s * 2.5), 5, 90,
-           nmea::MakeSentence("VWVHW,,T,,M,5.234,N,9.69,K"));
+        port->Feed(nmea::MakeSentence("VWVHW,,T,,M,5.234,N,9.69,K") + "\r\n");
+        port->Feed(Rmc(t, East(2000 + s * 2.5), 5, 90) + "\r\n");
     }
     ASSERT_EQ(Entries(), 1);
-    EXPECT_DOUBLE_EQ(Query("SELECT Logge FROM Eintraege WHERE Benutzer = 'SYSTEM'").AsDouble(), 1234.6);
-    EXPECT_DOUBLE_EQ(Query("SELECT FdW FROM Eintraege WHERE Benutzer = 'SYSTEM'").AsDouble(), 5.23);
+    // Stored as single-precision columns.
+    EXPECT_NEAR(Query("SELECT Logge FROM Eintraege WHERE Benutzer = 'SYSTEM'").AsDouble(), 1234.6, 1e-4);
+    EXPECT_NEAR(Query("SELECT FdW FROM Eintraege WHERE Benutzer = 'SYSTEM'").AsDouble(), 5.23, 1e-6);
 }
 
 // The skipper cancels the proposed 10:15 entry and unticks "Propose interval entries"
