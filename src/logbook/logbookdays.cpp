@@ -325,13 +325,14 @@ CLogbookDoc::TripLastEntry CLogbookDoc::GetLastEntryOfTrip(int trip) {
     TripLastEntry last;
     try {
         db::Statement s(*m_connection,
-                        "SELECT Zeit, FueG, KueG FROM Eintraege WHERE Tag IN (SELECT ID FROM Tage WHERE Reise = ?) "
-                        "AND Zeit IS NOT NULL ORDER BY Zeit DESC, ID DESC LIMIT 1");
+                        "SELECT Zeit, FueG, KueG, ZeitOffset FROM Eintraege WHERE Tag IN (SELECT ID FROM Tage WHERE Reise = ?) "
+                        "AND Zeit IS NOT NULL ORDER BY julianday(Zeit) - coalesce(ZeitOffset, 0) / 1440.0 DESC, ID DESC LIMIT 1");
         s.Bind(1, Value(trip));
         if (s.Step()) {
             last.time = s.Column(0).AsTime();
             if (!s.Column(1).IsNull()) last.sog = s.Column(1).AsDouble();
             if (!s.Column(2).IsNull()) last.cog = s.Column(2).AsDouble();
+            if (!s.Column(3).IsNull()) last.zoneMinutes = static_cast<int>(s.Column(3).AsInt());
         }
     } catch (...) {
         OperationError("Retrieving last Sog");

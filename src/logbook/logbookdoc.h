@@ -229,7 +229,8 @@ public:
     // under way alone, so an earlier trip's entries (a replay of the same day) cannot
     // silence them.
     struct TripLastEntry {
-        outside::CSystemTime time = outside::CSystemTime::NoTime();
+        outside::CSystemTime time = outside::CSystemTime::NoTime();  // the ship's time it was written in
+        std::optional<int> zoneMinutes;                              // that time's offset from UTC, when kept
         std::optional<double> sog, cog;
     };
     TripLastEntry GetLastEntryOfTrip(int trip);

@@ -260,6 +260,10 @@ void CLogbookNmeaWatch::OnNmeaData(CNmeaMonDoc*) {
     const int trip = m_doc.GetActiveTrip();
     const CLogbookDoc::TripLastEntry last = m_doc.GetLastEntryOfTrip(trip);
     sample.lastEntry = last.time;
+    // In the ship's zone of now: when the clocks go back, an entry of the hour before
+    // must not keep the rule quiet for the hour that repeats.
+    if (last.zoneMinutes)
+        sample.lastEntry = last.time + (base::GetApplication().GetShipTimeZoneOffsetMinutes() - *last.zoneMinutes) * 60.0;
     // Nothing else is read while the rule cannot go on.
     if (IsQuietPeriod(rule, sample.now, sample.lastEntry)) return;
     sample.activeTrip = trip != 0;

@@ -287,6 +287,24 @@ TEST_F(LogbookNmeaTest, TrackKeepsEveryPointWhenTheLocalHourRepeats) {
     EXPECT_EQ(Query("SELECT count(DISTINCT Zeit) FROM Track").AsInt(), 10);
 }
 
+// An entry at 02:45 summer time, then the clocks go back: the fixes of 02:00 to 02:05
+// winter time come after it, so the track goes on instead of waiting out the hour.
+TEST_F(LogbookNmeaTest, AnEntryBeforeTheClocksGoBackDoesNotSilenceTheRepeatedHour) {
+    Open(0, 0, "2026-10-25 02:45:00");
+    doc.GetConnection()->Execute("UPDATE Eintraege SET ZeitOffset = 120");
+    doc.NmeaWatch().SetAutoEntryInterval(1);
+    app->Settings().SetTracking(true);
+    app->Settings().SetMinMovement4Tracking(30);
+    clock.utcOffsetMinutes = 60;
+    for (int i = 0; i < 12; ++i) {
+        const CSystemTime fix = CSystemTime(2026, 10, 25, 1, 0, 0) + i * 30.0;
+        clock.now = fix + 3600.0;
+        clock.monotonicMs += 30000;
+        port->Feed(Rmc(fix, East(100.0 * i), 0.0, 0.0) + "\r\n");
+    }
+    EXPECT_GE(TrackPoints(), 10);
+}
+
 // A logbook of the previous version keys its track by time: it opens with its
 // points, and from then on takes repeated times.
 TEST_F(LogbookNmeaTest, OldTrackTableOpensWithItsPoints) {
