@@ -71,7 +71,7 @@ double RadiansToDegrees(double rad, double* minutes) {
     return whole;
 }
 
-// The designed engine's tables are taken on its first use: the precise engine needs none.
+// The standard engine's series are loaded when it is first used; the precise engine's tables are built in.
 CEphemeriden::CEphemeriden() = default;
 CEphemeriden::CEphemeriden(const CEphemeriden& other) = default;
 CEphemeriden& CEphemeriden::operator=(const CEphemeriden& other) = default;
